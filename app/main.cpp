@@ -1,0 +1,24 @@
+// Tintwright's entry: the application, named and given its look, and its one window. Closing the
+// window ends the program; nothing is read at start or kept at the end, not even
+// the colour dialog's custom colours.
+#include "mainwindow/Appearance.h"
+#include "mainwindow/COlorMain.h"
+#include "mainwindow/ProgramIcon.h"
+#include "toolkit/ScratchSettings.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const tk::ScratchSettings scratchSettings;
+    // Only the name: an explicit display name would be appended to every window title on X11,
+    // and the display name falls back to this one anyway.
+    QApplication::setApplicationName(QStringLiteral("Tintwright"));
+    QApplication::setDesktopFileName(QStringLiteral("tintwright"));
+    QApplication::setWindowIcon(mainwindow::programIcon());
+    mainwindow::applyAppearance();
+
+    mainwindow::COlorMain window;
+    window.show();
+    return QApplication::exec();
+}

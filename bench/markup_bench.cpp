@@ -1,0 +1,96 @@
+// Throughput of the game markup builder, solid and gradient, against a plain copy of as many code
+// units as the gradient build writes. Items and bytes count output code units, so the rates of
+// all three compare directly.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "markup/BuilderOwner.h"
+#include "markup/Characters.h"
+#include "markup/GameMarkup.h"
+
+namespace {
+
+constexpr std::u16string_view kGradientsOn = u"Gradients are ON";
+constexpr std::u16string_view kGradientsOff = u"Gradients are OFF";
+
+// The start colour is black, the end colour a warm orange; every channel moves except blue.
+class BenchOwner : public markup::BuilderOwner {
+  public:
+    BenchOwner(std::u16string_view caption, std::u16string_view text)
+        : caption_(caption), length_(markup::characterCount(text)) {}
+
+    std::u16string gradientCaption() const override { return caption_; }
+    std::int16_t channel(markup::Editor editor, markup::Channel channel) const override {
+        if (editor == markup::Editor::Start || channel == markup::Channel::Blue) {
+            return 1;
+        }
+        return channel == markup::Channel::Red ? 256 : 128;
+    }
+    std::int64_t inputLength() const override { return length_; }
+
+  private:
+    std::u16string caption_;
+    std::int64_t length_;
+};
+
+std::u16string textOf(std::int64_t characters) {
+    constexpr std::u16string_view line = u"Tintwright colours every character.\r\n";
+    std::u16string text;
+    text.reserve(static_cast<std::size_t>(characters));
+    while (text.size() < static_cast<std::size_t>(characters)) {
+        text += line.substr(0, static_cast<std::size_t>(characters) - text.size());
+    }
+    return text;
+}
+
+void reportOutput(benchmark::State& state, std::size_t outputUnits) {
+    const auto units = static_cast<std::int64_t>(outputUnits);
+    state.SetItemsProcessed(state.iterations() * units);
+    state.SetBytesProcessed(state.iterations() * units *
+                            static_cast<std::int64_t>(sizeof(char16_t)));
+    state.counters["output_units"] = static_cast<double>(units);
+}
+
+void build(benchmark::State& state, std::u16string_view caption) {
+    const std::u16string text = textOf(state.range(0));
+    const BenchOwner owner(caption, text);
+    std::size_t outputUnits = 0;
+    for (auto _ : state) {
+        std::u16string markup = markup::builtIT(owner, text, 1, 1, 1, 256);
+        outputUnits = markup.size();
+        benchmark::DoNotOptimize(markup.data());
+        benchmark::ClobberMemory();
+    }
+    reportOutput(state, outputUnits);
+}
+
+void BM_SolidGameMarkup(benchmark::State& state) {
+    build(state, kGradientsOff);
+}
+void BM_GradientGameMarkup(benchmark::State& state) {
+    build(state, kGradientsOn);
+}
+
+// A fresh string holding as many code units as the gradient build of the same text returns.
+void BM_CopyBaseline(benchmark::State& state) {
+    const std::u16string text = textOf(state.range(0));
+    const std::u16string source =
+        markup::builtIT(BenchOwner(kGradientsOn, text), text, 1, 1, 1, 256);
+    for (auto _ : state) {
+        std::u16string copy(source);
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    reportOutput(state, source.size());
+}
+
+BENCHMARK(BM_SolidGameMarkup)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
+BENCHMARK(BM_GradientGameMarkup)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
+BENCHMARK(BM_CopyBaseline)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,164 @@
+#include "mainwindow/COlorMain.h"
+
+#include "editor/ColorControl.h"
+#include "mainwindow/GradientSwitch.h"
+#include "mainwindow/ProgramIcon.h"
+#include "markup/Characters.h"
+#include "markup/GameMarkup.h"
+#include "markup/HtmlMarkup.h"
+#include "toolkit/Button.h"
+#include "toolkit/Component.h"
+#include "toolkit/FocusOrder.h"
+#include "toolkit/Label.h"
+#include "toolkit/PropertyBag.h"
+#include "toolkit/ScrollBar.h"
+#include "toolkit/TextBox.h"
+
+#include <string_view>
+
+namespace mainwindow {
+namespace {
+
+std::u16string_view unitsOf(const QString& text) {
+    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
+}
+
+tk::Label* makeLabel(QWidget* parent, const QString& name, const QString& caption) {
+    auto* label = new tk::Label(caption, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+tk::Button* makeButton(QWidget* parent, const QString& name, const QString& caption) {
+    auto* button = new tk::Button(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+tk::TextBox* makeTextBox(QWidget* parent, const QString& name, tk::TextBoxKind kind,
+                         const QString& text) {
+    auto* box = new tk::TextBox(kind, parent);
+    box->setObjectName(name);
+    box->setText(text);
+    return box;
+}
+
+// The window stores nothing for its editors but their extent, so each loads from an empty bag.
+editor::ColorControl* makeEditor(QWidget* parent, const QString& name) {
+    auto* control = tk::hostComponent<editor::ColorControl>(tk::PropertyBag{}, parent);
+    control->setObjectName(name);
+    return control;
+}
+
+}  // namespace
+
+COlorMain::COlorMain(QWidget* parent) : tk::Form(parent) {
+    setObjectName(QStringLiteral("COlorMain"));
+    setTitle(QStringLiteral("Quillfen's Tintwright"));
+    setIcon(programIcon());
+    setClientSizeTwips(9060, 6405);
+    createControls();
+    placeControls();
+    connectCommands();
+    // The editors' swatch clicks open the colour dialog over this window.
+    makeMainForm();
+}
+
+// Made in tab-index order, so where two rectangles overlap by a pixel the later control lies on
+// top; the labels, drawn without a window of their own, lie under everything.
+void COlorMain::createControls() {
+    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Warcaft3 Tintwright:"));
+    Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("transparency:"));
+    ColorControl1 = makeEditor(this, QStringLiteral("ColorControl1"));
+    Label3 = makeLabel(this, QStringLiteral("Label3"),
+                       QStringLiteral("recommended you keep transperency at 0"));
+    Text1 = makeTextBox(this, QStringLiteral("Text1"), tk::TextBoxKind::MultiLine, QString());
+    Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Build It"));
+    Text2 = makeTextBox(this, QStringLiteral("Text2"), tk::TextBoxKind::MultiLine, QString());
+    Command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Add To"));
+    Command3 = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Undo"));
+    Command4 = makeButton(this, QStringLiteral("Command4"), QStringLiteral("Redo"));
+    Command5 = makeButton(this, QStringLiteral("Command5"), kGradientsOff);
+    ColorControl2 = makeEditor(this, QStringLiteral("ColorControl2"));
+
+    HScroll2 = new tk::ScrollBar(this);
+    HScroll2->setObjectName(QStringLiteral("HScroll2"));
+    HScroll2->setMinimum16(0);
+    HScroll2->setMaximum16(255);
+    HScroll2->setLargeChange(5);
+    HScroll2->setSmallChange(1);
+    // The read-out's design text stays "0" until the slider first moves.
+    HScroll2->setPosition(1);
+
+    Text3 = makeTextBox(this, QStringLiteral("Text3"), tk::TextBoxKind::SingleLine,
+                        QStringLiteral("0"));
+    Command6 = makeButton(this, QStringLiteral("Command6"), QStringLiteral("Sync ->"));
+    Command7 = makeButton(this, QStringLiteral("Command7"), QStringLiteral("<- Sync"));
+    Command8 = makeButton(this, QStringLiteral("Command8"), QStringLiteral("Clear"));
+    Command9 = makeButton(this, QStringLiteral("Command9"), QStringLiteral("Copy"));
+    Label4 = makeLabel(this, QStringLiteral("Label4"), QString());
+
+    for (tk::Label* label : {Label1, Label2, Label3, Label4}) {
+        label->lower();
+    }
+    tk::applyTabOrder({Label1, Label2, ColorControl1, Label3, Text1, Command1, Text2, Command2,
+                       Command3, Command4, Command5, ColorControl2, HScroll2, Text3, Command6,
+                       Command7, Command8, Command9, Label4});
+}
+
+void COlorMain::placeControls() {
+    place(Label1, 240, 240, 1695, 255);
+    place(Label2, 3840, 720, 975, 375);
+    place(ColorControl1, 0, 1080, 3975, 855);
+    place(Label3, 4920, 360, 3135, 255);
+    place(Text1, 120, 2040, 8895, 1455);
+    place(Command1, 3360, 3600, 1215, 375);
+    place(Text2, 120, 4080, 8895, 2295);
+    place(Command2, 2160, 3600, 1095, 375);
+    place(Command3, 240, 3600, 855, 375);
+    place(Command4, 1200, 3600, 855, 375);
+    place(Command5, 2520, 240, 1455, 375);
+    place(ColorControl2, 4800, 1080, 3975, 855);
+    place(HScroll2, 5280, 720, 2895, 255);
+    place(Text3, 4800, 720, 375, 285);
+    place(Command6, 3960, 1200, 735, 255);
+    place(Command7, 3960, 1560, 735, 255);
+    place(Command8, 7200, 3600, 855, 375);
+    place(Command9, 6360, 3600, 855, 375);
+    place(Label4, 4680, 3600, 1575, 375);
+}
+
+QString COlorMain::builtIT(const QString& text, std::int16_t Red, std::int16_t blue,
+                           std::int16_t green, std::int16_t trans) const {
+    return QString::fromStdU16String(
+        markup::builtIT(*this, unitsOf(text), Red, blue, green, trans));
+}
+
+QString COlorMain::builtIThtml(const QString& text, std::int16_t Red, std::int16_t blue,
+                               std::int16_t green, std::int16_t trans) const {
+    return QString::fromStdU16String(
+        markup::builtIThtml(*this, unitsOf(text), Red, blue, green, trans));
+}
+
+std::u16string COlorMain::gradientCaption() const {
+    return Command5->caption().toStdU16String();
+}
+
+std::int16_t COlorMain::channel(markup::Editor which, markup::Channel channel) const {
+    const editor::ColorControl* control =
+        which == markup::Editor::Start ? ColorControl1 : ColorControl2;
+    if (channel == markup::Channel::Red) {
+        return control->RGB_red();
+    }
+    if (channel == markup::Channel::Green) {
+        return control->RGB_green();
+    }
+    return control->RGB_blue();
+}
+
+std::int64_t COlorMain::inputLength() const {
+    const QString text = Text1->text();
+    return markup::characterCount(unitsOf(text));
+}
+
+}  // namespace mainwindow

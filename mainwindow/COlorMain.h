@@ -1,0 +1,93 @@
+// The program's one window: an input box, two colour editors and a transparency slider feed the
+// markup builders, whose result lands in the output box; buttons undo, redo, clear and copy it.
+// The window answers the builders' reads (gradient switch, editor channels, input length).
+#pragma once
+
+#include "markup/BuilderOwner.h"
+#include "toolkit/Form.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+namespace editor {
+class ColorControl;
+}
+
+namespace tk {
+class Button;
+class Label;
+class ScrollBar;
+class TextBox;
+}  // namespace tk
+
+namespace mainwindow {
+
+class COlorMain : public tk::Form, public markup::BuilderOwner {
+    Q_OBJECT
+  public:
+    explicit COlorMain(QWidget* parent = nullptr);
+
+    // Red, blue, green are stored channel values (byte + 1) in that order; trans is the alpha
+    // index. The result is the markup; nothing in the window changes.
+    QString builtIT(const QString& text, std::int16_t Red, std::int16_t blue, std::int16_t green,
+                    std::int16_t trans) const;
+    // The same colouring as HTML font tags; trans is taken and never read.
+    QString builtIThtml(const QString& text, std::int16_t Red, std::int16_t blue,
+                        std::int16_t green, std::int16_t trans) const;
+
+    // The one saved output each way: Build It, Add To and Redo fill UndoSlot, Undo fills RedoSlot.
+    const QString& undoSlot() const { return UndoSlot; }
+    const QString& redoSlot() const { return RedoSlot; }
+
+  private:
+    std::u16string gradientCaption() const override;
+    std::int16_t channel(markup::Editor which, markup::Channel channel) const override;
+    std::int64_t inputLength() const override;
+
+    void createControls();
+    void placeControls();
+    void connectCommands();
+
+    // The commands, one per control event.
+    void buildIt();
+    void addTo();
+    void undo();
+    void redo();
+    void toggleGradients();
+    void syncStartToEnd();
+    void syncEndToStart();
+    void clearOutput();
+    void copyOutput();
+    void showTransparency();
+    void buildHtml();
+
+    // The alpha index for the slider's current position.
+    std::int16_t transparencyIndex() const;
+
+    tk::Label* Label1 = nullptr;
+    tk::Label* Label2 = nullptr;
+    editor::ColorControl* ColorControl1 = nullptr;
+    tk::Label* Label3 = nullptr;
+    tk::TextBox* Text1 = nullptr;
+    tk::Button* Command1 = nullptr;
+    tk::TextBox* Text2 = nullptr;
+    tk::Button* Command2 = nullptr;
+    tk::Button* Command3 = nullptr;
+    tk::Button* Command4 = nullptr;
+    tk::Button* Command5 = nullptr;
+    editor::ColorControl* ColorControl2 = nullptr;
+    tk::ScrollBar* HScroll2 = nullptr;
+    tk::TextBox* Text3 = nullptr;
+    tk::Button* Command6 = nullptr;
+    tk::Button* Command7 = nullptr;
+    tk::Button* Command8 = nullptr;
+    tk::Button* Command9 = nullptr;
+    tk::Label* Label4 = nullptr;
+
+    QString UndoSlot;
+    QString RedoSlot;
+};
+
+}  // namespace mainwindow

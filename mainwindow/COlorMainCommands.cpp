@@ -1,0 +1,113 @@
+// The window's commands: each is the handler of one event of one control and works on what the
+// controls hold at that moment.
+#include "editor/ColorControl.h"
+#include "mainwindow/AlphaIndex.h"
+#include "mainwindow/COlorMain.h"
+#include "mainwindow/GradientSwitch.h"
+#include "toolkit/Button.h"
+#include "toolkit/Clipboard.h"
+#include "toolkit/Label.h"
+#include "toolkit/ScrollBar.h"
+#include "toolkit/TextBox.h"
+
+namespace mainwindow {
+namespace {
+
+// Each channel is read and set before the next is read, so the target's sliders and read-outs
+// follow one channel at a time.
+void copyColour(const editor::ColorControl& from, editor::ColorControl& to) {
+    to.setRGB_red(from.RGB_red());
+    to.setRGB_green(from.RGB_green());
+    to.setRGB_blue(from.RGB_blue());
+}
+
+}  // namespace
+
+void COlorMain::connectCommands() {
+    connect(Command1, &tk::Button::Click, this, &COlorMain::buildIt);
+    connect(Command2, &tk::Button::Click, this, &COlorMain::addTo);
+    connect(Command3, &tk::Button::Click, this, &COlorMain::undo);
+    connect(Command4, &tk::Button::Click, this, &COlorMain::redo);
+    connect(Command5, &tk::Button::Click, this, &COlorMain::toggleGradients);
+    connect(Command6, &tk::Button::Click, this, &COlorMain::syncStartToEnd);
+    connect(Command7, &tk::Button::Click, this, &COlorMain::syncEndToStart);
+    connect(Command8, &tk::Button::Click, this, &COlorMain::clearOutput);
+    connect(Command9, &tk::Button::Click, this, &COlorMain::copyOutput);
+    connect(HScroll2, &tk::ScrollBar::Change, this, &COlorMain::showTransparency);
+    connect(HScroll2, &tk::ScrollBar::Scroll, this, &COlorMain::showTransparency);
+    connect(Label4, &tk::Label::Click, this, &COlorMain::buildHtml);
+}
+
+std::int16_t COlorMain::transparencyIndex() const {
+    return alphaIndexForPosition(HScroll2->position());
+}
+
+void COlorMain::buildIt() {
+    UndoSlot = Text2->text();
+    const QString input = Text1->text();
+    const std::int16_t red = ColorControl1->RGB_red();
+    const std::int16_t blue = ColorControl1->RGB_blue();
+    const std::int16_t green = ColorControl1->RGB_green();
+    const std::int16_t trans = transparencyIndex();
+    Text2->setText(builtIT(input, red, blue, green, trans));
+}
+
+void COlorMain::addTo() {
+    UndoSlot = Text2->text();
+    const QString input = Text1->text();
+    const std::int16_t red = ColorControl1->RGB_red();
+    const std::int16_t blue = ColorControl1->RGB_blue();
+    const std::int16_t green = ColorControl1->RGB_green();
+    const std::int16_t trans = transparencyIndex();
+    const QString old = Text2->text();
+    Text2->setText(old + builtIT(input, red, blue, green, trans));
+}
+
+void COlorMain::undo() {
+    RedoSlot = Text2->text();
+    Text2->setText(UndoSlot);
+}
+
+void COlorMain::redo() {
+    UndoSlot = Text2->text();
+    Text2->setText(RedoSlot);
+}
+
+void COlorMain::toggleGradients() {
+    Command5->setCaption(toggledGradientCaption(Command5->caption()));
+}
+
+void COlorMain::syncStartToEnd() {
+    copyColour(*ColorControl1, *ColorControl2);
+}
+
+void COlorMain::syncEndToStart() {
+    copyColour(*ColorControl2, *ColorControl1);
+}
+
+void COlorMain::clearOutput() {
+    Text2->setText(QString());
+}
+
+void COlorMain::copyOutput() {
+    Text2->setFocus(Qt::OtherFocusReason);
+    Text2->setSelStart(0);
+    Text2->setSelLength(static_cast<int>(Text2->text().size()));
+    tk::clearClipboard();
+    tk::putClipboardText(Text2->text());
+}
+
+void COlorMain::showTransparency() {
+    Text3->setText(QString::number(HScroll2->position()));
+}
+
+void COlorMain::buildHtml() {
+    const QString input = Text1->text();
+    const std::int16_t red = ColorControl1->RGB_red();
+    const std::int16_t blue = ColorControl1->RGB_blue();
+    const std::int16_t green = ColorControl1->RGB_green();
+    const std::int16_t trans = transparencyIndex();
+    Text2->setText(builtIThtml(input, red, blue, green, trans));
+}
+
+}  // namespace mainwindow

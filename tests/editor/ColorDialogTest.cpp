@@ -1,0 +1,226 @@
+#include "editor/cmmnDia.h"
+#include "editor/core/Centring.h"
+#include "toolkit/Form.h"
+#include "toolkit/Screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+
+namespace {
+
+namespace cmmnDia = editor::cmmnDia;
+
+editor::OuterRect outerRectOf(const QRect& frame) {
+    return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+}
+
+// Watches for the colour dialog being shown and, once its own event loop runs, hands it to the
+// test's user, who looks at it and ends it with one of its buttons.
+class ColorDialogUser : public QObject {
+  public:
+    using Act = std::function<void(QColorDialog*)>;
+
+    explicit ColorDialogUser(Act act) : act_(std::move(act)) { qApp->installEventFilter(this); }
+    ~ColorDialogUser() override { qApp->removeEventFilter(this); }
+
+    int shown = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QColorDialog*>(watched);
+        if (dialog != nullptr && event->type() == QEvent::Show) {
+            // One dialog per user: a later dialog is for whoever watches then.
+            qApp->removeEventFilter(this);
+            ++shown;
+            QMetaObject::invokeMethod(
+                dialog,
+                [this, dialog] {
+                    act_(dialog);
+                    if (dialog->isVisible()) {
+                        ADD_FAILURE() << "the test left the dialog open";
+                        dialog->reject();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    Act act_;
+};
+
+void press(QColorDialog* dialog, QDialogButtonBox::StandardButton which) {
+    QDialogButtonBox* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_NE(buttons->button(which), nullptr);
+    QTest::mouseClick(buttons->button(which), Qt::LeftButton);
+}
+
+void addToCustomColours(QColorDialog* dialog) {
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text().contains(QStringLiteral("Custom"))) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button adds to the custom colours";
+}
+
+QColor gray254() {
+    return QColor(254, 254, 254);
+}
+
+class ColorDialogTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        cmmnDia::state() = {};
+        owner.setTitle(QStringLiteral("owner"));
+        owner.resize(601, 400);
+        owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    }
+
+    // Puts the owner's outer frame at left, top.
+    void placeOwner(int left, int top) {
+        owner.move(left, top);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(owner.frameGeometry().topLeft(), QPoint(left, top));
+    }
+
+    static void expectCentredOver(const QWidget& window, QColorDialog* dialog) {
+        const QRect frame = dialog->frameGeometry();
+        const editor::ScreenPoint expected =
+            editor::centreOverOwner(outerRectOf(window.frameGeometry()), outerRectOf(frame));
+        EXPECT_EQ(frame.topLeft(), QPoint(expected.x, expected.y));
+    }
+
+    tk::Form owner;
+};
+
+// The first dialog sets up the custom colours and opens on black; what it leaves (the colour
+// chosen, a custom colour added) is what the next dialog opens with.
+TEST_F(ColorDialogTest, AcceptedDialogGivesTheColourAndTheNextOpensOnIt) {
+    // The owner runs off the screen's right and bottom edges, so a dialog centred over it does
+    // too: not where Qt's own placement, which keeps a dialog on the screen, would put it.
+    ASSERT_NO_FATAL_FAILURE(placeOwner(300, 250));
+    const QColor chosen(0x40, 0x80, 0xFF);
+    ColorDialogUser first([&](QColorDialog* dialog) {
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("ColorDialog"));
+        EXPECT_TRUE(dialog->isModal());
+        EXPECT_EQ(dialog->parentWidget(), &owner);
+        EXPECT_TRUE(dialog->testOption(QColorDialog::DontUseNativeDialog));
+        EXPECT_FALSE(dialog->testOption(QColorDialog::ShowAlphaChannel));
+        EXPECT_EQ(dialog->currentColor(), QColor(0, 0, 0));
+        for (int i = 0; i < QColorDialog::customCount(); ++i) {
+            EXPECT_EQ(QColorDialog::customColor(i), gray254()) << i;
+        }
+        expectCentredOver(owner, dialog);
+
+        dialog->setCurrentColor(chosen);
+        addToCustomColours(dialog);
+        press(dialog, QDialogButtonBox::Ok);
+    });
+
+    const editor::ColorPickResult picked = cmmnDia::ChooseColorCentered(&owner, -1);
+
+    EXPECT_EQ(first.shown, 1);
+    EXPECT_EQ(picked.color, 0x00FF8040u);
+    EXPECT_EQ(picked.cancelled, 0);
+    EXPECT_EQ(cmmnDia::state().rgbResult, 0x00FF8040u);
+    EXPECT_EQ(cmmnDia::state().owner, &owner);
+    EXPECT_EQ(cmmnDia::state().customColors[0], 0x00FF8040u);
+    for (std::size_t i = 1; i < cmmnDia::state().customColors.size(); ++i) {
+        EXPECT_EQ(cmmnDia::state().customColors[i], 0xFEFEFEFEu) << i;
+    }
+
+    // Each call centres anew, wherever the owner has gone.
+    ASSERT_NO_FATAL_FAILURE(placeOwner(40, 30));
+    ColorDialogUser second([&](QColorDialog* dialog) {
+        EXPECT_EQ(dialog->currentColor(), chosen);
+        EXPECT_EQ(QColorDialog::customColor(0), chosen);
+        EXPECT_EQ(QColorDialog::customColor(1), gray254());
+        expectCentredOver(owner, dialog);
+        dialog->setCurrentColor(Qt::red);
+        press(dialog, QDialogButtonBox::Cancel);
+    });
+
+    const editor::ColorPickResult cancelled = cmmnDia::ChooseColorCentered(&owner, -1);
+
+    EXPECT_EQ(second.shown, 1);
+    EXPECT_EQ(cancelled.color, 0u);
+    EXPECT_EQ(cancelled.cancelled, -1);
+    EXPECT_EQ(cmmnDia::state().rgbResult, 0x00FF8040u);
+    EXPECT_EQ(cmmnDia::state().customColors[0], 0x00FF8040u);
+    EXPECT_EQ(cmmnDia::state().customColors[15], 0xFEFEFEFEu);
+}
+
+struct ScreenCentring {
+    const char* name;
+    std::int16_t centreFlag;
+};
+
+// Failures name the row rather than dumping its bytes.
+void PrintTo(const ScreenCentring& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ColorDialogOnScreenTest : public ColorDialogTest,
+                                public ::testing::WithParamInterface<ScreenCentring> {};
+
+// A cancelled dialog gives {0, -1} and leaves the colour of the dialog before; custom colours
+// the user did not touch keep their stored values exactly, top byte included, while one the
+// user added is kept even though the dialog was cancelled.
+TEST_P(ColorDialogOnScreenTest, CancelledDialogCentredOnTheScreenKeepsTheState) {
+    ASSERT_NO_FATAL_FAILURE(placeOwner(300, 250));
+    cmmnDia::state().rgbResult = 0x00336699u;
+    cmmnDia::state().customColorsSet = true;
+    cmmnDia::state().customColors.fill(0xAB102030u);
+    cmmnDia::state().customColors[0] = 0x00000000u;
+
+    ColorDialogUser user([&](QColorDialog* dialog) {
+        EXPECT_EQ(dialog->currentColor(), QColor(0x99, 0x66, 0x33));
+        EXPECT_EQ(QColorDialog::customColor(5), QColor(0x30, 0x20, 0x10));
+        const QRect frame = dialog->frameGeometry();
+        const editor::ScreenPoint expected = editor::centreOnScreen(
+            {static_cast<double>(tk::screenMetrics().widthTwips),
+             static_cast<double>(tk::screenMetrics().heightTwips),
+             tk::screenMetrics().twipsPerPixelX, tk::screenMetrics().twipsPerPixelY},
+            outerRectOf(frame));
+        EXPECT_EQ(frame.topLeft(), QPoint(expected.x, expected.y));
+
+        dialog->setCurrentColor(QColor(1, 2, 3));
+        addToCustomColours(dialog);
+        press(dialog, QDialogButtonBox::Cancel);
+    });
+
+    const editor::ColorPickResult result =
+        cmmnDia::ChooseColorCentered(&owner, GetParam().centreFlag);
+
+    EXPECT_EQ(user.shown, 1);
+    EXPECT_EQ(result.color, 0u);
+    EXPECT_EQ(result.cancelled, -1);
+    EXPECT_EQ(cmmnDia::state().rgbResult, 0x00336699u);
+    EXPECT_EQ(cmmnDia::state().customColors[0], 0x00030201u);
+    for (std::size_t i = 1; i < cmmnDia::state().customColors.size(); ++i) {
+        EXPECT_EQ(cmmnDia::state().customColors[i], 0xAB102030u) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, ColorDialogOnScreenTest,
+                         ::testing::Values(ScreenCentring{"One", 1}, ScreenCentring{"Zero", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "MainWindowHarness.h"
+
+#include "toolkit/Form.h"
+#include "toolkit/Twips.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+using mainwindow_test::WindowUnderTest;
+
+enum class Kind { Label, Button, MultiLineBox, SingleLineBox, ScrollBar, Editor };
+
+struct Design {
+    const char* name;
+    Kind kind;
+    const char* caption;  // caption or start text
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+void PrintTo(const Design& param, std::ostream* os) {
+    *os << param.name;
+}
+
+// Every control of the window with its design values, in tab-index order.
+const Design kDesigns[] = {
+    {"Label1", Kind::Label, "Warcaft3 Tintwright:", 240, 240, 1695, 255},
+    {"Label2", Kind::Label, "transparency:", 3840, 720, 975, 375},
+    {"ColorControl1", Kind::Editor, "", 0, 1080, 3975, 855},
+    {"Label3", Kind::Label, "recommended you keep transperency at 0", 4920, 360, 3135, 255},
+    {"Text1", Kind::MultiLineBox, "", 120, 2040, 8895, 1455},
+    {"Command1", Kind::Button, "Build It", 3360, 3600, 1215, 375},
+    {"Text2", Kind::MultiLineBox, "", 120, 4080, 8895, 2295},
+    {"Command2", Kind::Button, "Add To", 2160, 3600, 1095, 375},
+    {"Command3", Kind::Button, "Undo", 240, 3600, 855, 375},
+    {"Command4", Kind::Button, "Redo", 1200, 3600, 855, 375},
+    {"Command5", Kind::Button, "Gradients are OFF", 2520, 240, 1455, 375},
+    {"ColorControl2", Kind::Editor, "", 4800, 1080, 3975, 855},
+    {"HScroll2", Kind::ScrollBar, "", 5280, 720, 2895, 255},
+    {"Text3", Kind::SingleLineBox, "0", 4800, 720, 375, 285},
+    {"Command6", Kind::Button, "Sync ->", 3960, 1200, 735, 255},
+    {"Command7", Kind::Button, "<- Sync", 3960, 1560, 735, 255},
+    {"Command8", Kind::Button, "Clear", 7200, 3600, 855, 375},
+    {"Command9", Kind::Button, "Copy", 6360, 3600, 855, 375},
+    {"Label4", Kind::Label, "", 4680, 3600, 1575, 375},
+};
+
+class ControlDesignTest : public ::testing::TestWithParam<Design> {};
+
+TEST_P(ControlDesignTest, HasItsKindCaptionAndPlace) {
+    const Design& design = GetParam();
+    WindowUnderTest w;
+    QWidget* control = w.own<QWidget>(design.name);
+    ASSERT_NE(control, nullptr) << design.name;
+
+    const QString caption = QString::fromUtf8(design.caption);
+    switch (design.kind) {
+        case Kind::Label: {
+            auto* label = qobject_cast<tk::Label*>(control);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->caption(), caption);
+            EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+            break;
+        }
+        case Kind::Button: {
+            auto* button = qobject_cast<tk::Button*>(control);
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->caption(), caption);
+            EXPECT_FALSE(button->isDefault());
+            EXPECT_FALSE(button->autoDefault());
+            break;
+        }
+        case Kind::MultiLineBox:
+        case Kind::SingleLineBox: {
+            auto* box = qobject_cast<tk::TextBox*>(control);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->kind(), design.kind == Kind::MultiLineBox ? tk::TextBoxKind::MultiLine
+                                                                     : tk::TextBoxKind::SingleLine);
+            EXPECT_EQ(box->text(), caption);
+            EXPECT_FALSE(box->isReadOnly());
+            if (design.kind == Kind::MultiLineBox) {
+                EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            }
+            break;
+        }
+        case Kind::ScrollBar:
+            ASSERT_NE(qobject_cast<tk::ScrollBar*>(control), nullptr);
+            break;
+        case Kind::Editor:
+            ASSERT_NE(qobject_cast<editor::ColorControl*>(control), nullptr);
+            break;
+    }
+    EXPECT_EQ(control->geometry(), tk::twipsRect(design.left, design.top, design.width,
+                                                 design.height, w.window->logicalDpi()));
+    EXPECT_TRUE(control->isEnabled());
+    EXPECT_TRUE(control->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryControl, ControlDesignTest, ::testing::ValuesIn(kDesigns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MainWindowTest, IsTheFixedMainWindow) {
+    WindowUnderTest w;
+    mainwindow::COlorMain& window = *w.window;
+    EXPECT_EQ(window.objectName(), QStringLiteral("COlorMain"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillfen's Tintwright"));
+    const double dpi = window.logicalDpi();
+    const QSize client(tk::twipsToPixels(9060, dpi), tk::twipsToPixels(6405, dpi));
+    EXPECT_EQ(window.size(), client);
+    EXPECT_EQ(window.minimumSize(), client);
+    EXPECT_EQ(window.maximumSize(), client);
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_EQ(tk::Form::mainForm(), &window);
+}
+
+TEST(MainWindowTest, IconIsThirtyTwoSquareInSixteenColoursOrFewer) {
+    WindowUnderTest w;
+    const QIcon icon = w.window->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    ASSERT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+    const QImage image = icon.pixmap(QSize(32, 32)).toImage();
+    ASSERT_EQ(image.size(), QSize(32, 32));
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    EXPECT_LE(colours.size(), 16);
+    EXPECT_TRUE(colours.contains(qRgb(0, 0, 0))) << "black letters";
+    const bool darkRed = std::any_of(colours.begin(), colours.end(), [](QRgb c) {
+        return qAlpha(c) == 255 && qRed(c) >= 0x50 && qRed(c) < 0xC0 && qGreen(c) < 0x30 &&
+               qBlue(c) < 0x30;
+    });
+    EXPECT_TRUE(darkRed) << "dark red stroke";
+}
+
+TEST(MainWindowTest, StartsWithNothingRun) {
+    WindowUnderTest w;
+    EXPECT_EQ(w.Text1->text(), QString());
+    EXPECT_EQ(w.Text2->text(), QString());
+    EXPECT_EQ(w.window->undoSlot(), QString());
+    EXPECT_EQ(w.window->redoSlot(), QString());
+    EXPECT_EQ(w.Command5->caption(), QStringLiteral("Gradients are OFF"));
+
+    EXPECT_EQ(w.HScroll2->minimum16(), 0);
+    EXPECT_EQ(w.HScroll2->maximum16(), 255);
+    EXPECT_EQ(w.HScroll2->smallChange(), 1);
+    EXPECT_EQ(w.HScroll2->largeChange(), 5);
+    EXPECT_EQ(w.HScroll2->position(), 1);
+    // The read-out keeps its design text: no handler ran for the slider's start position.
+    EXPECT_EQ(w.Text3->text(), QStringLiteral("0"));
+
+    for (const mainwindow_test::EditorControls* editor : {&w.ColorControl1, &w.ColorControl2}) {
+        EXPECT_EQ(editor->control->RGB_red(), 1);
+        EXPECT_EQ(editor->control->RGB_green(), 1);
+        EXPECT_EQ(editor->control->RGB_blue(), 1);
+        EXPECT_EQ(editor->control->RGB_color(), 0u);
+        EXPECT_EQ(editor->Text1->text(), QStringLiteral("1"));
+        EXPECT_EQ(editor->Text2->text(), QStringLiteral("1"));
+        EXPECT_EQ(editor->Text3->text(), QStringLiteral("1"));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "MainWindowHarness.h"
+
+#include "mainwindow/AlphaIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+#include <cstdint>
+
+namespace {
+
+using mainwindow_test::WindowUnderTest;
+
+struct Mapping {
+    std::int16_t position;
+    std::int16_t index;
+};
+
+TEST(AlphaIndexTest, PositionZeroWritesAlpha00LikePositionOne) {
+    const Mapping mappings[] = {{0, 1}, {1, 1}, {2, 2}, {128, 128}, {254, 254}, {255, 255}};
+    for (const Mapping& mapping : mappings) {
+        EXPECT_EQ(mainwindow::alphaIndexForPosition(mapping.position), mapping.index)
+            << "position " << mapping.position;
+    }
+}
+
+struct KeyStep {
+    Qt::Key key;
+    int position;
+};
+
+TEST(TransparencyReadoutTest, ShowsThePositionAfterEveryKey) {
+    WindowUnderTest w;
+    const KeyStep steps[] = {{Qt::Key_Right, 2},   {Qt::Key_PageDown, 7}, {Qt::Key_End, 255},
+                             {Qt::Key_Right, 255}, {Qt::Key_Left, 254},   {Qt::Key_PageUp, 249},
+                             {Qt::Key_Home, 0},    {Qt::Key_Left, 0},     {Qt::Key_Right, 1}};
+    for (const KeyStep& step : steps) {
+        WindowUnderTest::press(w.HScroll2, step.key);
+        EXPECT_EQ(w.HScroll2->position(), step.position);
+        EXPECT_EQ(w.Text3->text(), QString::number(step.position)) << "key " << step.key;
+    }
+    EXPECT_EQ(w.Text2->text(), QString());
+}
+
+QRect thumbOf(const tk::ScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Horizontal;
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                        bar);
+}
+
+TEST(TransparencyReadoutTest, FollowsTheThumbWhileItIsDragged) {
+    WindowUnderTest w;
+    const QPoint grip = thumbOf(w.HScroll2).center();
+    QTest::mousePress(w.HScroll2, Qt::LeftButton, Qt::NoModifier, grip);
+    QString lastShown = w.Text3->text();
+    int changes = 0;
+    for (int dx = 8; dx <= 64; dx += 8) {
+        QTest::mouseMove(w.HScroll2, grip + QPoint(dx, 0));
+        ASSERT_TRUE(w.HScroll2->isSliderDown());
+        EXPECT_EQ(w.Text3->text(), QString::number(w.HScroll2->position()));
+        changes += w.Text3->text() != lastShown ? 1 : 0;
+        lastShown = w.Text3->text();
+    }
+    EXPECT_GT(changes, 4) << "the read-out moved with the thumb";
+    QTest::mouseRelease(w.HScroll2, Qt::LeftButton, Qt::NoModifier, grip + QPoint(64, 0));
+    EXPECT_GT(w.HScroll2->position(), 1);
+    EXPECT_EQ(w.Text3->text(), QString::number(w.HScroll2->position()));
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The builders against the gradient written the plainest way: one pass after the other, rounding
+// with std::nearbyint and hex digits from a format of their own. Random inputs reach the
+// builders' block paths: long plain texts, steady and changing colours, passes out of range,
+// zero indices, surrogates and owner lengths that differ from the text.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "markup/Characters.h"
+#include "markup/FakeOwner.h"
+#include "markup/GameMarkup.h"
+#include "markup/HtmlMarkup.h"
+
+namespace markup::testing {
+namespace {
+
+std::u16string modelPair(long index) {
+    constexpr std::u16string_view hex = u"0123456789ABCDEF";
+    if (index == 0) {
+        return u"";
+    }
+    const long byte = index - 1;
+    return {hex[static_cast<std::size_t>(byte / 16)], hex[static_cast<std::size_t>(byte % 16)]};
+}
+
+bool inTable(long index) {
+    return index >= 0 && index <= 256;
+}
+
+struct ModelCall {
+    std::u16string text;
+    Rgb params;
+    Rgb start;
+    Rgb end;
+    std::int16_t trans;
+    std::int64_t length;
+};
+
+std::u16string modelGradient(const ModelCall& call, bool game) {
+    if (call.length == 0) {
+        return u"";
+    }
+    const auto n = static_cast<double>(call.length);
+    const double redStep = (call.end.red - call.start.red) / n;
+    const double greenStep = (call.end.green - call.start.green) / n;
+    const double blueStep = (call.end.blue - call.start.blue) / n;
+    std::vector<std::u16string_view> characters;
+    const std::u16string_view text = call.text;
+    for (std::size_t at = 0; at < text.size(); at += characterUnits(text, at)) {
+        characters.push_back(text.substr(at, characterUnits(text, at)));
+    }
+    std::u16string markup;
+    for (std::int64_t i = 0; i < call.length; ++i) {
+        const auto pass = static_cast<double>(i);
+        const auto red = static_cast<long>(std::nearbyint(call.params.red + redStep * pass));
+        const auto green = static_cast<long>(std::nearbyint(call.params.green + greenStep * pass));
+        const auto blue = static_cast<long>(std::nearbyint(call.params.blue + blueStep * pass));
+        if ((game && !inTable(call.trans)) || !inTable(red) || !inTable(green) || !inTable(blue)) {
+            continue;
+        }
+        const std::u16string colour = modelPair(red) + modelPair(green) + modelPair(blue);
+        const std::u16string character(
+            static_cast<std::size_t>(i) < characters.size() ? characters[i] : u"");
+        markup += game ? u"|c" + modelPair(call.trans) + colour + character + u"|r"
+                       : u"<font color='#" + colour + u"'>" + character + u"</font>";
+    }
+    return markup;
+}
+
+class RandomCalls {
+  public:
+    explicit RandomCalls(unsigned seed) : random_(seed) {}
+
+    ModelCall next() {
+        ModelCall call;
+        call.text = text();
+        call.start = colour();
+        call.end = endFrom(call.start);
+        call.params = chance(0.8) ? call.start : Rgb{around(), around(), around()};
+        call.trans = chance(0.85) ? between(1, 256) : pick<std::int16_t>({0, -1, 257, 300});
+        const std::int64_t characters = characterCount(call.text);
+        call.length =
+            chance(0.85) ? characters : std::max<std::int64_t>(0, characters + between(-80, 80));
+        return call;
+    }
+
+  private:
+    std::u16string text() {
+        const std::int16_t size = pick<std::int16_t>({0, 1, 5, 63, 64, 65, 200, 1500});
+        const double special = pick<double>({0.0, 0.002, 0.05});
+        std::u16string text;
+        for (int count = 0; count < size; ++count) {
+            if (!chance(special)) {
+                text += static_cast<char16_t>(u'a' + between(0, 25));
+                continue;
+            }
+            text += pick<std::u16string_view>(
+                {u"\r\n", u"\U0001F600", u"\xD800", u"\xDC00", u"|", u"<", u"&"});
+        }
+        return text;
+    }
+
+    Rgb colour() { return {between(1, 256), between(1, 256), between(1, 256)}; }
+
+    // Equal (one colour throughout), close (long runs of one colour) or anywhere.
+    Rgb endFrom(const Rgb& start) {
+        switch (between(0, 2)) {
+            case 0:
+                return start;
+            case 1:
+                return {near(start.red), near(start.green), near(start.blue)};
+            default:
+                return colour();
+        }
+    }
+
+    std::int16_t near(std::int16_t value) {
+        return static_cast<std::int16_t>(std::clamp(value + between(-3, 3), 1, 256));
+    }
+    std::int16_t around() { return between(-30, 286); }
+
+    std::int16_t between(int low, int high) {
+        return static_cast<std::int16_t>(std::uniform_int_distribution<int>(low, high)(random_));
+    }
+    bool chance(double probability) { return std::bernoulli_distribution(probability)(random_); }
+    template <class T>
+    T pick(std::initializer_list<T> values) {
+        return *(values.begin() + between(0, static_cast<int>(values.size()) - 1));
+    }
+
+    std::mt19937 random_;
+};
+
+TEST(GradientModel, BothBuildersMatchThePlainPassLoop) {
+    RandomCalls calls(7);
+    for (int round = 0; round < 400; ++round) {
+        const ModelCall call = calls.next();
+        FakeOwner owner = FakeOwner::holding(kGradientsOn, call.text, call.start, call.end);
+        owner.length = call.length;
+        SCOPED_TRACE(::testing::Message() << "round " << round << ", " << call.text.size()
+                                          << " code units, length " << call.length);
+        const Rgb& p = call.params;
+        ASSERT_EQ(builtIT(owner, call.text, p.red, p.blue, p.green, call.trans),
+                  modelGradient(call, true));
+        ASSERT_EQ(builtIThtml(owner, call.text, p.red, p.blue, p.green, call.trans),
+                  modelGradient(call, false));
+    }
+}
+
+}  // namespace
+}  // namespace markup::testing

@@ -1,0 +1,210 @@
+// Random runs of the user's edits on random texts, checked against a model that holds the text
+// as its units (a character, a surrogate pair, or one break): the text, the caret and the
+// selection must follow the model after every key, and undoing everything must give back the text
+// that was set, redoing everything the text that was reached.
+#include "TextBoxFixture.h"
+
+#include "toolkit/TextLines.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+using textbox_test::spelled;
+using textbox_test::TextBoxTest;
+
+constexpr int kLong = static_cast<int>(tk::TextLines::kMaxBlockLength);
+
+// One thing the caret steps over: a character, a surrogate pair, or a break (CR LF is one).
+using Unit = QString;
+
+std::vector<Unit> unitsOf(const QString& text) {
+    std::vector<Unit> units;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool crLf = text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const qsizetype length = crLf || pair ? 2 : 1;
+        units.push_back(text.mid(i, length));
+        i += length - 1;
+    }
+    return units;
+}
+
+class Model {
+  public:
+    void set(const QString& text) {
+        units_ = unitsOf(text);
+        start_ = end_ = 0;
+    }
+
+    QString text() const {
+        QString text;
+        for (const Unit& unit : units_) {
+            text += unit;
+        }
+        return text;
+    }
+
+    int selStart() const { return position(start_); }
+    int selLength() const { return position(end_) - position(start_); }
+    std::size_t size() const { return units_.size(); }
+
+    void select(std::size_t from, std::size_t to) {
+        start_ = from;
+        end_ = to;
+    }
+
+    void insert(const QString& text) {
+        erase();
+        const std::vector<Unit> added = unitsOf(text);
+        units_.insert(units_.begin() + static_cast<std::ptrdiff_t>(start_), added.begin(),
+                      added.end());
+        start_ = end_ = start_ + added.size();
+    }
+
+    void backspace() {
+        if (start_ == end_ && start_ > 0) {
+            --start_;
+        }
+        erase();
+    }
+
+    void deleteForward() {
+        if (start_ == end_ && end_ < units_.size()) {
+            ++end_;
+        }
+        erase();
+    }
+
+    void left() { start_ = end_ = start_ > 0 ? start_ - 1 : 0; }
+    void right() { start_ = end_ = std::min(end_ + 1, units_.size()); }
+    void extendRight() { end_ = std::min(end_ + 1, units_.size()); }
+
+  private:
+    int position(std::size_t unit) const {
+        int position = 0;
+        for (std::size_t i = 0; i < unit; ++i) {
+            position += static_cast<int>(units_[i].size());
+        }
+        return position;
+    }
+
+    void erase() {
+        units_.erase(units_.begin() + static_cast<std::ptrdiff_t>(start_),
+                     units_.begin() + static_cast<std::ptrdiff_t>(end_));
+        end_ = start_;
+    }
+
+    std::vector<Unit> units_;
+    std::size_t start_ = 0;
+    std::size_t end_ = 0;
+};
+
+class TextBoxRandomEdits : public TextBoxTest {
+  protected:
+    QString randomText(int maxUnits) {
+        static const QString pieces[] = {
+            QStringLiteral("a"),      QStringLiteral("b"),          QStringLiteral(" "),
+            QStringLiteral("\u00a0"), QStringLiteral("\u2028"),     QString(QChar(0)),
+            QString(QChar(0xD800)),   QStringLiteral("\U0001F600"), QStringLiteral("\r\n"),
+            QStringLiteral("\r"),     QStringLiteral("\n"),         QStringLiteral("\u2029"),
+            QString(QChar(0xFDD0)),   QString(QChar(0xFDD1)),
+        };
+        std::uniform_int_distribution<int> pick(0, std::size(pieces) - 1);
+        std::uniform_int_distribution<int> count(0, maxUnits);
+        QString text;
+        for (int n = count(random); n > 0; --n) {
+            text += pieces[pick(random)];
+        }
+        return text;
+    }
+
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+
+    std::mt19937 random{7};
+};
+
+TEST_F(TextBoxRandomEdits, KeysFollowTheModelAndUndoRedoRetraceIt) {
+    for (int round = 0; round < 60; ++round) {
+        // Every fourth text holds a long line, so the keys also meet joins.
+        QString initial = randomText(12);
+        if (round % 4 == 3) {
+            initial.insert(below(static_cast<int>(initial.size()) + 1),
+                           QString(kLong + below(kLong), u'm'));
+        }
+        box->setText(initial);
+        Model model;
+        model.set(initial);
+
+        for (int step = 0; step < 25; ++step) {
+            std::size_t from = below(static_cast<int>(model.size()) + 1);
+            std::size_t to = below(3) == 0 ? below(static_cast<int>(model.size()) + 1) : from;
+            if (to < from) {
+                std::swap(from, to);
+            }
+            model.select(from, to);
+            select(model.selStart(), model.selLength());
+            ASSERT_EQ(box->selStart(), model.selStart()) << "round " << round;
+            ASSERT_EQ(box->selLength(), model.selLength()) << "round " << round;
+
+            const int action = below(8);
+            const bool collapsed = from == to;
+            std::string did;
+            if (action == 0) {
+                did = "type";
+                press(Qt::Key_X);
+                model.insert(QStringLiteral("x"));
+            } else if (action == 1) {
+                did = "enter";
+                press(Qt::Key_Return);
+                model.insert(QStringLiteral("\r\n"));
+            } else if (action == 2) {
+                did = "backspace";
+                press(Qt::Key_Backspace);
+                model.backspace();
+            } else if (action == 3) {
+                did = "delete";
+                press(Qt::Key_Delete);
+                model.deleteForward();
+            } else if (action == 4) {
+                const QString pasted = randomText(5);
+                did = "paste " + spelled(pasted);
+                paste(pasted);
+                model.insert(pasted);
+            } else if (action == 5 && collapsed) {
+                did = "left";
+                press(Qt::Key_Left);
+                model.left();
+            } else if (action == 6 && collapsed) {
+                did = "right";
+                press(Qt::Key_Right);
+                model.right();
+            } else {
+                did = "shift+right";
+                press(Qt::Key_Right, Qt::ShiftModifier);
+                model.extendRight();
+            }
+            ASSERT_EQ(spelled(box->text()), spelled(model.text()))
+                << "round " << round << " step " << step << ": " << did << " at " << from << ".."
+                << to;
+            ASSERT_EQ(box->selStart(), model.selStart()) << "round " << round << ": " << did;
+            ASSERT_EQ(box->selLength(), model.selLength()) << "round " << round << ": " << did;
+        }
+
+        const QString reached = box->text();
+        for (int guard = 0; box->document()->isUndoAvailable() && guard < 200; ++guard) {
+            undo();
+        }
+        ASSERT_EQ(spelled(box->text()), spelled(initial)) << "round " << round << " undo";
+        for (int guard = 0; box->document()->isRedoAvailable() && guard < 200; ++guard) {
+            redo();
+        }
+        ASSERT_EQ(spelled(box->text()), spelled(reached)) << "round " << round << " redo";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// A plain painted area: its background is a colour value (system references included, read back
+// as set), and Click comes for a press and release inside it.
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+
+namespace tk {
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    std::uint32_t backColor() const { return backColor_; }
+    void setBackColor(std::uint32_t value);
+    std::uint32_t foreColor() const { return foreColor_; }
+    void setForeColor(std::uint32_t value);
+
+signals:
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::uint32_t backColor_;
+    std::uint32_t foreColor_;
+    bool pressedInside_ = false;
+};
+
+}  // namespace tk

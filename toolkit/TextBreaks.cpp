@@ -1,0 +1,118 @@
+#include "toolkit/TextBreaks.h"
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+
+constexpr char16_t kFrameStart = 0xFDD0;
+constexpr char16_t kFrameEnd = 0xFDD1;
+
+// A cut here would part a surrogate pair or put a combining mark at the start of a piece, where
+// it would be drawn on its own.
+bool partsCharacter(QStringView text, qsizetype at) {
+    const QChar next = text[at];
+    return (text[at - 1].isHighSurrogate() && next.isLowSurrogate()) || next.isMark();
+}
+
+qsizetype cutPlace(QStringView text, qsizetype start, qsizetype maxLength) {
+    const qsizetype limit = start + maxLength;
+    const qsizetype lookBack = std::max<qsizetype>(1, maxLength / 8);
+    for (qsizetype at = limit; at > limit - lookBack; --at) {
+        if (text[at - 1] == u' ' || text[at - 1] == u'\t') {
+            return at;
+        }
+    }
+    qsizetype at = limit;
+    while (at - 1 > start && partsCharacter(text, at)) {
+        --at;
+    }
+    return at;
+}
+
+void addLine(QStringView text, qsizetype start, qsizetype end, TextBreak before,
+             qsizetype maxLength, std::vector<TextPiece>& pieces) {
+    while (end - start > maxLength) {
+        const qsizetype cut = cutPlace(text, start, maxLength);
+        pieces.push_back({start, cut - start, before});
+        before = TextBreak::Join;
+        start = cut;
+    }
+    pieces.push_back({start, end - start, before});
+}
+
+}  // namespace
+
+QStringView breakCharacters(TextBreak kind) {
+    static constexpr char16_t frameStart[] = {kFrameStart, 0};
+    static constexpr char16_t frameEnd[] = {kFrameEnd, 0};
+    switch (kind) {
+        case TextBreak::Join:
+            return {};
+        case TextBreak::CrLf:
+            return u"\r\n";
+        case TextBreak::Cr:
+            return u"\r";
+        case TextBreak::Lf:
+            return u"\n";
+        case TextBreak::ParagraphSeparator:
+            return u"\u2029";
+        case TextBreak::FrameStart:
+            return frameStart;
+        case TextBreak::FrameEnd:
+            return frameEnd;
+    }
+    return {};
+}
+
+bool isBreakCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    return u == u'\r' || u == u'\n' || u == 0x2029 || u == kFrameStart || u == kFrameEnd;
+}
+
+bool containsBreak(QStringView text) {
+    return std::any_of(text.begin(), text.end(), isBreakCharacter);
+}
+
+std::vector<TextPiece> splitIntoPieces(QStringView text, qsizetype maxLength) {
+    maxLength = std::max<qsizetype>(maxLength, 2);
+    std::vector<TextPiece> pieces;
+    pieces.reserve(static_cast<std::size_t>(text.size() / maxLength + 1));
+    qsizetype lineStart = 0;
+    TextBreak before = TextBreak::Join;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!isBreakCharacter(c)) {
+            continue;
+        }
+        addLine(text, lineStart, i, before, maxLength, pieces);
+        switch (c.unicode()) {
+            case u'\r':
+                if (i + 1 < text.size() && text[i + 1] == u'\n') {
+                    before = TextBreak::CrLf;
+                    ++i;
+                } else {
+                    before = TextBreak::Cr;
+                }
+                break;
+            case u'\n':
+                before = TextBreak::Lf;
+                break;
+            case 0x2029:
+                before = TextBreak::ParagraphSeparator;
+                break;
+            case kFrameStart:
+                before = TextBreak::FrameStart;
+                break;
+            default:
+                before = TextBreak::FrameEnd;
+                break;
+        }
+        lineStart = i + 1;
+    }
+    addLine(text, lineStart, text.size(), before, maxLength, pieces);
+    return pieces;
+}
+
+}  // namespace tk

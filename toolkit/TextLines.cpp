@@ -1,0 +1,194 @@
+#include "toolkit/TextLines.h"
+
+#include <QScopedValueRollback>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+
+constexpr int kBreakProperty = QTextFormat::UserProperty + 1;
+
+// A block that came without a kind (Qt made it, or it predates this object) reads as the line
+// break of a multi-line box.
+TextBreak storedBreak(const QTextBlock& block) {
+    const QVariant value = block.blockFormat().property(kBreakProperty);
+    if (!value.isValid()) {
+        return TextBreak::CrLf;
+    }
+    const int kind = value.toInt();
+    if (kind < static_cast<int>(TextBreak::Join) || kind > static_cast<int>(TextBreak::FrameEnd)) {
+        return TextBreak::CrLf;
+    }
+    return static_cast<TextBreak>(kind);
+}
+
+QTextBlockFormat withBreak(QTextBlockFormat format, TextBreak kind) {
+    format.setProperty(kBreakProperty, static_cast<int>(kind));
+    return format;
+}
+
+}  // namespace
+
+TextLines::TextLines(QTextDocument* document) : document_(document) {
+    readAllBreaks();
+    connect(document_, &QTextDocument::contentsChange, this, &TextLines::followChange);
+}
+
+void TextLines::setText(QStringView text) {
+    const std::vector<TextPiece> pieces = splitIntoPieces(text, kMaxBlockLength);
+    const QScopedValueRollback<bool> rebuilding(rebuilding_, true);
+    const bool undoable = document_->isUndoRedoEnabled();
+    document_->clear();
+    document_->setUndoRedoEnabled(false);
+    breaks_.clear();
+    breaks_.reserve(pieces.size());
+
+    QTextCursor cursor(document_);
+    cursor.beginEditBlock();
+    const QTextBlockFormat format = cursor.blockFormat();
+    cursor.setBlockFormat(withBreak(format, TextBreak::Join));
+    for (const TextPiece& piece : pieces) {
+        if (!breaks_.empty()) {
+            cursor.insertBlock(withBreak(format, piece.before));
+        }
+        breaks_.push_back(piece.before);
+        if (piece.length > 0) {
+            cursor.insertText(text.sliced(piece.start, piece.length).toString());
+        }
+    }
+    cursor.endEditBlock();
+    document_->setUndoRedoEnabled(undoable);
+}
+
+QString TextLines::text() const {
+    QString text;
+    text.reserve(textLength());
+    int number = 0;
+    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next(), ++number) {
+        text += breakCharacters(breakBefore(number));
+        text += block.text();
+    }
+    return text;
+}
+
+qsizetype TextLines::textLength() const {
+    // Each block break takes one position of the document.
+    qsizetype length = document_->characterCount() - 1;
+    for (int number = 1; number < document_->blockCount(); ++number) {
+        length += breakLength(breakBefore(number)) - 1;
+    }
+    return length;
+}
+
+qsizetype TextLines::textPosition(int documentPosition) const {
+    documentPosition = std::clamp(documentPosition, 0, document_->characterCount() - 1);
+    const int last = document_->findBlock(documentPosition).blockNumber();
+    qsizetype position = documentPosition;
+    for (int number = 1; number <= last; ++number) {
+        position += breakLength(breakBefore(number)) - 1;
+    }
+    return position;
+}
+
+int TextLines::documentPosition(qsizetype textPosition, bool afterBreak) const {
+    if (textPosition <= 0) {
+        return 0;
+    }
+    qsizetype start = 0;  // where the current break begins in the text
+    int number = 0;
+    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next(), ++number) {
+        const qsizetype breakEnd = start + breakLength(breakBefore(number));
+        if (textPosition < breakEnd) {
+            return afterBreak ? block.position() : block.position() - 1;
+        }
+        const qsizetype blockEnd = breakEnd + block.length() - 1;
+        if (textPosition <= blockEnd) {
+            return block.position() + static_cast<int>(textPosition - breakEnd);
+        }
+        start = blockEnd;
+    }
+    return document_->characterCount() - 1;
+}
+
+void TextLines::insert(QTextCursor& cursor, QStringView text) const {
+    const std::vector<TextPiece> pieces = splitIntoPieces(text, kMaxBlockLength);
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    const QTextBlockFormat format = cursor.blockFormat();
+    bool first = true;
+    for (const TextPiece& piece : pieces) {
+        if (!first) {
+            cursor.insertBlock(withBreak(format, piece.before));
+        }
+        first = false;
+        if (piece.length > 0) {
+            cursor.insertText(text.sliced(piece.start, piece.length).toString());
+        }
+    }
+    cursor.endEditBlock();
+}
+
+bool TextLines::joinedToPrevious(const QTextBlock& block) const {
+    return block.isValid() && block.blockNumber() > 0 &&
+           breakBefore(block.blockNumber()) == TextBreak::Join;
+}
+
+TextBreak TextLines::breakBefore(int blockNumber) const {
+    if (blockNumber <= 0) {
+        return TextBreak::Join;
+    }
+    const auto number = static_cast<std::size_t>(blockNumber);
+    return number < breaks_.size() ? breaks_[number] : TextBreak::CrLf;
+}
+
+// The change replaced the document's range [from, from + removed) by [from, from + added). The
+// break in front of the block holding `from` lies before the range, so no change can alter it,
+// yet Qt gives the merged block the format of the later block when the removal begins at a block
+// start. That block gets its break back here, in the same step of undo, so that undo and redo
+// only ever see the right breaks.
+void TextLines::followChange(int from, int /*removed*/, int added) {
+    if (rebuilding_) {
+        return;
+    }
+    const QTextBlock first = document_->findBlock(from);
+    const int firstNumber = first.blockNumber();
+    const int end = std::min(from + added, document_->characterCount() - 1);
+    const int lastNew = document_->findBlock(end).blockNumber();
+    const int lastOld = lastNew + static_cast<int>(breaks_.size()) - document_->blockCount();
+    if (!first.isValid() || lastOld < firstNumber || lastOld >= static_cast<int>(breaks_.size())) {
+        readAllBreaks();
+        return;
+    }
+
+    const TextBreak kept = breakBefore(firstNumber);
+    std::vector<TextBreak> inserted;
+    for (QTextBlock block = first.next(); block.isValid() && block.blockNumber() <= lastNew;
+         block = block.next()) {
+        inserted.push_back(storedBreak(block));
+    }
+    const auto at = breaks_.begin() + firstNumber + 1;
+    breaks_.insert(breaks_.erase(at, breaks_.begin() + lastOld + 1), inserted.begin(),
+                   inserted.end());
+
+    // The first block has no break in front of it, whatever its format says.
+    if (firstNumber > 0 && storedBreak(first) != kept) {
+        QTextCursor cursor(first);
+        cursor.joinPreviousEditBlock();
+        cursor.setBlockFormat(withBreak(first.blockFormat(), kept));
+        cursor.endEditBlock();
+    }
+}
+
+void TextLines::readAllBreaks() {
+    breaks_.clear();
+    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
+        breaks_.push_back(breaks_.empty() ? TextBreak::Join : storedBreak(block));
+    }
+}
+
+}  // namespace tk
