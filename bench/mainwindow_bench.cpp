@@ -50,7 +50,7 @@ constexpr std::int16_t kEndGreen = 128;
 constexpr std::int16_t kEndBlue = 1;
 
 class FixedOwner : public markup::BuilderOwner {
-  public:
+public:
     explicit FixedOwner(std::u16string_view text) : length_(markup::characterCount(text)) {}
 
     std::u16string gradientCaption() const override { return u"Gradients are ON"; }
@@ -64,7 +64,7 @@ class FixedOwner : public markup::BuilderOwner {
     }
     std::int64_t inputLength() const override { return length_; }
 
-  private:
+private:
     std::int64_t length_;
 };
 

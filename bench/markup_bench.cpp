@@ -18,7 +18,7 @@ constexpr std::u16string_view kGradientsOff = u"Gradients are OFF";
 
 // The start colour is black, the end colour a warm orange; every channel moves except blue.
 class BenchOwner : public markup::BuilderOwner {
-  public:
+public:
     BenchOwner(std::u16string_view caption, std::u16string_view text)
         : caption_(caption), length_(markup::characterCount(text)) {}
 
@@ -31,7 +31,7 @@ class BenchOwner : public markup::BuilderOwner {
     }
     std::int64_t inputLength() const override { return length_; }
 
-  private:
+private:
     std::u16string caption_;
     std::int64_t length_;
 };

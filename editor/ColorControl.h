@@ -19,7 +19,7 @@ namespace editor {
 
 class ColorControl : public tk::Component {
     Q_OBJECT
-  public:
+public:
     static constexpr const char* kClassId = "Tintwright.ColorControl";
 
     explicit ColorControl(QWidget* parent = nullptr);
@@ -48,14 +48,14 @@ class ColorControl : public tk::Component {
     using ColorChooser = std::function<ColorPickResult(QWidget* owner, std::int16_t centreFlag)>;
     void setColorChooser(ColorChooser chooser);
 
-  protected:
+protected:
     // The editor takes no focus of its own: given the focus, it hands it on to the swatch, the
     // first of its controls. A focus proxy would do the same, but would also make the editor a
     // tab stop of its own wherever the container's tab order leaves it in the focus chain, and
     // Tab could then loop inside the editor.
     void focusInEvent(QFocusEvent* event) override;
 
-  private:
+private:
     // The change handling of a slider: the swatch from all three sliders, then the slider's
     // read-out with its byte.
     void followSlider(const tk::ScrollBar* slider, tk::TextBox* readout);

@@ -12,15 +12,15 @@
 namespace editor {
 
 class DialogCentring : public QObject {
-  public:
+public:
     // A centre flag of -1 centres over the owner's window, any other value on the screen. The
     // dialog is moved by its outer frame and keeps its size.
     DialogCentring(QWidget* dialog, QWidget* owner, std::int16_t centreFlag);
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void moveIntoPlace();
 
     QPointer<QWidget> dialog_;

@@ -26,7 +26,7 @@ namespace mainwindow {
 
 class COlorMain : public tk::Form, public markup::BuilderOwner {
     Q_OBJECT
-  public:
+public:
     explicit COlorMain(QWidget* parent = nullptr);
 
     // Red, blue, green are stored channel values (byte + 1) in that order; trans is the alpha
@@ -41,7 +41,7 @@ class COlorMain : public tk::Form, public markup::BuilderOwner {
     const QString& undoSlot() const { return UndoSlot; }
     const QString& redoSlot() const { return RedoSlot; }
 
-  private:
+private:
     std::u16string gradientCaption() const override;
     std::int16_t channel(markup::Editor which, markup::Channel channel) const override;
     std::int64_t inputLength() const override;

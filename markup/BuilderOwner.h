@@ -14,7 +14,7 @@ enum class Editor { Start, End };
 enum class Channel { Red, Green, Blue };
 
 class BuilderOwner {
-  public:
+public:
     virtual ~BuilderOwner() = default;
 
     // Caption of the gradient toggle Command5.

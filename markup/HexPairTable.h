@@ -11,7 +11,7 @@
 namespace markup {
 
 class HexPairTable {
-  public:
+public:
     static constexpr std::int64_t kEntries = 257;
 
     // Two code units of storage for every entry, entry 0 included, so a writer can always copy
@@ -40,7 +40,7 @@ class HexPairTable {
         return entries_[static_cast<std::size_t>(index)].digits;
     }
 
-  private:
+private:
     struct Entry {
         alignas(4) Digits digits{};
     };

@@ -8,7 +8,7 @@ namespace markup {
 
 // Thrown inside a unit for a failure that is not an exception of its own (a division by zero).
 class UnitFailure : public std::exception {
-  public:
+public:
     const char* what() const noexcept override { return "markup unit failed"; }
 };
 

@@ -20,6 +20,7 @@
 #include "markup/PassColours.h"
 #include "markup/SkipOnFailure.h"
 #include "markup/UnitWriting.h"
+#include "markup/WritePrefetch.h"
 
 namespace markup::detail {
 
@@ -82,6 +83,7 @@ void appendPasses(std::u16string& output, const HexPairTable& table, std::u16str
         const auto inBlock =
             static_cast<std::size_t>(std::min<std::int64_t>(kPassBlock, count - first));
         const auto last = first + static_cast<std::int64_t>(inBlock) - 1;
+        prefetchAppend(built, bufferUnits);
         const char16_t* end = nullptr;
         if (const auto steady = steadyColour(first, last, base, steps)) {
             end = putSteadyBlock<Format>(buffer.data(), table, trans, *steady, inBlock, text,

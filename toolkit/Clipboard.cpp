@@ -5,7 +5,9 @@
 
 namespace tk {
 
-void clearClipboard() { QGuiApplication::clipboard()->clear(QClipboard::Clipboard); }
+void clearClipboard() {
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+}
 
 void putClipboardText(const QString& text) {
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);

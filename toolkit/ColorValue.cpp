@@ -52,7 +52,9 @@ QPalette::ColorRole roleForSystemColor(std::uint32_t index) {
 
 }  // namespace
 
-bool isSystemColorReference(std::uint32_t value) { return (value & 0xFF000000u) == 0x80000000u; }
+bool isSystemColorReference(std::uint32_t value) {
+    return (value & 0xFF000000u) == 0x80000000u;
+}
 
 QColor resolveColorValue(std::uint32_t value, const QPalette& palette) {
     if (isSystemColorReference(value)) {

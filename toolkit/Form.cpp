@@ -31,10 +31,16 @@ void Form::place(QWidget* control, int left, int top, int width, int height) {
     control->setGeometry(twipsRect(left, top, width, height, logicalDpi()));
 }
 
-double Form::logicalDpi() const { return logicalDpiX(); }
+double Form::logicalDpi() const {
+    return logicalDpiX();
+}
 
-Form* Form::mainForm() { return mainFormSlot().data(); }
+Form* Form::mainForm() {
+    return mainFormSlot().data();
+}
 
-void Form::makeMainForm() { mainFormSlot() = this; }
+void Form::makeMainForm() {
+    mainFormSlot() = this;
+}
 
 }  // namespace tk

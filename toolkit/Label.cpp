@@ -14,8 +14,7 @@ Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) 
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        pressedInside_ = rect().contains(event->position().toPoint());
+    if (clicks_.press(*event, rect())) {
         event->accept();
         return;
     }
@@ -23,11 +22,10 @@ void Label::mousePressEvent(QMouseEvent* event) {
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        const bool click = pressedInside_ && rect().contains(event->position().toPoint());
-        pressedInside_ = false;
+    bool clicked = false;
+    if (clicks_.release(*event, rect(), clicked)) {
         event->accept();
-        if (click) {
+        if (clicked) {
             runHandler([this] { emit Click(); });
         }
         return;

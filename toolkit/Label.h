@@ -2,6 +2,8 @@
 // inside its rectangle, also when it has no caption at all.
 #pragma once
 
+#include "toolkit/ClickTracker.h"
+
 #include <QLabel>
 
 namespace tk {
@@ -22,7 +24,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool pressedInside_ = false;
+    ClickTracker clicks_;
 };
 
 }  // namespace tk

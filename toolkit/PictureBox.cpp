@@ -41,8 +41,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        pressedInside_ = rect().contains(event->position().toPoint());
+    if (clicks_.press(*event, rect())) {
         event->accept();
         return;
     }
@@ -50,11 +49,10 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        const bool click = pressedInside_ && rect().contains(event->position().toPoint());
-        pressedInside_ = false;
+    bool clicked = false;
+    if (clicks_.release(*event, rect(), clicked)) {
         event->accept();
-        if (click) {
+        if (clicked) {
             runHandler([this] { emit Click(); });
         }
         return;

@@ -2,6 +2,8 @@
 // as set), and Click comes for a press and release inside it.
 #pragma once
 
+#include "toolkit/ClickTracker.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -30,7 +32,7 @@ protected:
 private:
     std::uint32_t backColor_;
     std::uint32_t foreColor_;
-    bool pressedInside_ = false;
+    ClickTracker clicks_;
 };
 
 }  // namespace tk

@@ -14,7 +14,7 @@ enum class TextBoxKind { SingleLine, MultiLine };
 
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
-  public:
+public:
     explicit TextBox(TextBoxKind kind, QWidget* parent = nullptr);
 
     TextBoxKind kind() const { return kind_; }
@@ -31,12 +31,12 @@ class TextBox : public QPlainTextEdit {
     int selLength() const;
     void setSelLength(int length);
 
-  signals:
+signals:
     // After every key release in the box while it has the focus. keyCode is the Qt::Key value;
     // shift is 1 for Shift, 2 for Control, 4 for Alt, added together.
     void KeyUp(int keyCode, int shift);
 
-  protected:
+protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -44,7 +44,7 @@ class TextBox : public QPlainTextEdit {
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
 
-  private:
+private:
     void insertAtCursor(QStringView text);
     void stepOverJoins(const QKeyEvent* event);
     bool removesBreakAlone(const QKeyEvent* event) const;

@@ -19,7 +19,7 @@ namespace tk {
 
 class TextLines : public QObject {
     Q_OBJECT
-  public:
+public:
     // Longest block the text is cut into when it is set or inserted; a block is laid out whole,
     // so this bounds the work of drawing any part of a very long line.
     static constexpr qsizetype kMaxBlockLength = 4000;
@@ -45,7 +45,7 @@ class TextLines : public QObject {
     // True when nothing of the text stands between this block and the one before it.
     bool joinedToPrevious(const QTextBlock& block) const;
 
-  private:
+private:
     void followChange(int from, int removed, int added);
     void readAllBreaks();
     // The break in front of a block; the first block has none.

@@ -8,7 +8,9 @@ int twipsToPixels(int twips, double logicalDpi) {
     return static_cast<int>(std::nearbyint(twips * logicalDpi / kTwipsPerInch));
 }
 
-float twipsPerPixel(double logicalDpi) { return static_cast<float>(kTwipsPerInch / logicalDpi); }
+float twipsPerPixel(double logicalDpi) {
+    return static_cast<float>(kTwipsPerInch / logicalDpi);
+}
 
 QRect twipsRect(int left, int top, int width, int height, double logicalDpi) {
     const int x = twipsToPixels(left, logicalDpi);

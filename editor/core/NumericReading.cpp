@@ -15,7 +15,7 @@ namespace {
 // were not there. Past the end it shows NUL, which nothing in a number matches, so the end of
 // the text and a NUL in it both stop the reading.
 class Cursor {
-  public:
+public:
     explicit Cursor(std::u16string_view text) : text_(text) { skipIgnored(); }
 
     char16_t peek() const { return pos_ < text_.size() ? text_[pos_] : u'\0'; }
@@ -33,7 +33,7 @@ class Cursor {
         return true;
     }
 
-  private:
+private:
     void skipIgnored() {
         while (pos_ < text_.size() &&
                (text_[pos_] == u' ' || text_[pos_] == u'\t' || text_[pos_] == u'\n')) {
@@ -107,7 +107,7 @@ constexpr std::int64_t kCertainOverflow = 309;
 constexpr std::int64_t kCertainZero = -400;
 
 class SignificantDigits {
-  public:
+public:
     void add(char16_t digit) {
         if (digit == u'0' && digits_.empty()) {
             return;
@@ -137,7 +137,7 @@ class SignificantDigits {
         return text;
     }
 
-  private:
+private:
     std::string digits_;
     bool dropped_nonzero_ = false;
 };

@@ -42,7 +42,7 @@ const ChannelProperty kBlue{"RGB_blue",      &ColorControl::setRGB_blue, &ColorC
                             &Controls::blue, &Controls::Text3,           16};
 
 class ColorControlChannelPropertyTest : public ::testing::TestWithParam<ChannelProperty> {
-  protected:
+protected:
     void SetUp() override {
         control.Initialize();
         ASSERT_TRUE(c.complete());

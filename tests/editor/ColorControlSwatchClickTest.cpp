@@ -36,7 +36,7 @@ void PrintTo(const Pick& row, std::ostream* out) {
 }
 
 class ColorControlSwatchClickTest : public ::testing::TestWithParam<Pick> {
-  protected:
+protected:
     void SetUp() override {
         hosted.form.makeMainForm();
         hosted.control->setRGB_red(kRedBefore);

@@ -29,7 +29,7 @@ editor::OuterRect outerRectOf(const QRect& frame) {
 // Watches for the colour dialog being shown and, once its own event loop runs, hands it to the
 // test's user, who looks at it and ends it with one of its buttons.
 class ColorDialogUser : public QObject {
-  public:
+public:
     using Act = std::function<void(QColorDialog*)>;
 
     explicit ColorDialogUser(Act act) : act_(std::move(act)) { qApp->installEventFilter(this); }
@@ -37,7 +37,7 @@ class ColorDialogUser : public QObject {
 
     int shown = 0;
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* dialog = qobject_cast<QColorDialog*>(watched);
         if (dialog != nullptr && event->type() == QEvent::Show) {
@@ -58,7 +58,7 @@ class ColorDialogUser : public QObject {
         return false;
     }
 
-  private:
+private:
     Act act_;
 };
 
@@ -84,7 +84,7 @@ QColor gray254() {
 }
 
 class ColorDialogTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         cmmnDia::state() = {};
         owner.setTitle(QStringLiteral("owner"));

@@ -84,7 +84,7 @@ inline QRect scrollBarPart(const tk::ScrollBar* bar, QStyle::SubControl part) {
 // Sees every message box the application shows, notes what it said, and presses its OK once
 // the box's own event loop runs.
 class MessageBoxWatcher : public QObject {
-  public:
+public:
     struct Seen {
         QString text;
         QString title;
@@ -98,7 +98,7 @@ class MessageBoxWatcher : public QObject {
 
     QList<Seen> seen;
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* box = qobject_cast<QMessageBox*>(watched);
         if (box != nullptr && event->type() == QEvent::Show) {

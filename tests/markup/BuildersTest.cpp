@@ -35,7 +35,7 @@ void PrintTo(const Row& row, std::ostream* os) {
 }
 
 class Builders : public ::testing::TestWithParam<Row> {
-  protected:
+protected:
     FakeOwner owner() const {
         const Row& row = GetParam();
         FakeOwner fake = FakeOwner::holding(row.caption, row.text, row.start, row.end);

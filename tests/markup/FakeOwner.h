@@ -29,7 +29,7 @@ struct Rgb {
 enum class FailingRead { None, Caption, Length, StartRed, EndGreen };
 
 class FakeOwner : public BuilderOwner {
-  public:
+public:
     std::u16string caption{kGradientsOff};
     Rgb start;
     Rgb end;
@@ -78,7 +78,7 @@ class FakeOwner : public BuilderOwner {
         return lengthsByRead[read];
     }
 
-  private:
+private:
     mutable std::size_t lengthReads = 0;
 
     void failIf(FailingRead read) const {

@@ -72,7 +72,7 @@ std::u16string modelGradient(const ModelCall& call, bool game) {
 }
 
 class RandomCalls {
-  public:
+public:
     explicit RandomCalls(unsigned seed) : random_(seed) {}
 
     ModelCall next() {
@@ -88,7 +88,7 @@ class RandomCalls {
         return call;
     }
 
-  private:
+private:
     std::u16string text() {
         const std::int16_t size = pick<std::int16_t>({0, 1, 5, 63, 64, 65, 200, 1500});
         const double special = pick<double>({0.0, 0.002, 0.05});

@@ -15,7 +15,8 @@ TEST(ButtonTest, CaptionReadsBackExactlyAsSet) {
     tk::Button button(QStringLiteral("Build It"));
     for (const QString& caption :
          {QStringLiteral("Gradients are ON"), QStringLiteral("Gradients are ON "),
-          QStringLiteral("<- Sync"), QStringLiteral("a&b"), QString(), QStringLiteral("\u00a0x\r\n")}) {
+          QStringLiteral("<- Sync"), QStringLiteral("a&b"), QString(),
+          QStringLiteral("\u00a0x\r\n")}) {
         button.setCaption(caption);
         EXPECT_EQ(button.caption(), caption);
     }

@@ -71,8 +71,7 @@ TEST(ScreenTest, MetricsAgreeWithThePixelsOfTheScreen) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     EXPECT_FLOAT_EQ(metrics.twipsPerPixelX, tk::twipsPerPixel(screen->logicalDotsPerInchX()));
     EXPECT_FLOAT_EQ(metrics.twipsPerPixelY, tk::twipsPerPixel(screen->logicalDotsPerInchY()));
-    EXPECT_EQ(std::lround(metrics.widthTwips / metrics.twipsPerPixelX),
-              screen->geometry().width());
+    EXPECT_EQ(std::lround(metrics.widthTwips / metrics.twipsPerPixelX), screen->geometry().width());
     EXPECT_EQ(std::lround(metrics.heightTwips / metrics.twipsPerPixelY),
               screen->geometry().height());
 }

@@ -215,7 +215,7 @@ TEST_F(TextBoxTest, InputMethodCommitWithBreaksIsInsertedExactly) {
 // A line longer than one block is held as several blocks; the keys must act on the characters
 // on each side of such a join, never on the join itself.
 class TextBoxLongLine : public TextBoxTest {
-  protected:
+protected:
     TextBoxLongLine() {
         for (int i = 0; i < 3 * kLong; ++i) {
             line += QChar(u'a' + i % 26);

@@ -38,7 +38,7 @@ inline std::string spelled(const QString& text) {
 
 // A box the size of the main window's output box, alone in a shown and active window.
 class TextBoxTest : public ::testing::Test {
-  protected:
+protected:
     explicit TextBoxTest(tk::TextBoxKind kind = tk::TextBoxKind::MultiLine) {
         window.resize(640, 200);
         box = new tk::TextBox(kind, &window);

@@ -118,7 +118,7 @@ TEST_F(TextBoxTest, MultiLineBoxShowsItsVerticalBarAndWrapsAtItsWidth) {
 }
 
 class SingleLineBox : public TextBoxTest {
-  protected:
+protected:
     SingleLineBox() : TextBoxTest(tk::TextBoxKind::SingleLine) {}
 };
 

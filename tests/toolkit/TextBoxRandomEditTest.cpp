@@ -35,7 +35,7 @@ std::vector<Unit> unitsOf(const QString& text) {
 }
 
 class Model {
-  public:
+public:
     void set(const QString& text) {
         units_ = unitsOf(text);
         start_ = end_ = 0;
@@ -84,7 +84,7 @@ class Model {
     void right() { start_ = end_ = std::min(end_ + 1, units_.size()); }
     void extendRight() { end_ = std::min(end_ + 1, units_.size()); }
 
-  private:
+private:
     int position(std::size_t unit) const {
         int position = 0;
         for (std::size_t i = 0; i < unit; ++i) {
@@ -105,7 +105,7 @@ class Model {
 };
 
 class TextBoxRandomEdits : public TextBoxTest {
-  protected:
+protected:
     QString randomText(int maxUnits) {
         static const QString pieces[] = {
             QStringLiteral("a"),      QStringLiteral("b"),          QStringLiteral(" "),
