@@ -2,12 +2,15 @@
 // character exactly when it reads "Gradients are ON".
 #pragma once
 
+#include "markup/GradientCaptions.h"
+
 #include <QString>
 
 namespace mainwindow {
 
-inline const QString kGradientsOff = QStringLiteral("Gradients are OFF");
-inline const QString kGradientsOn = QStringLiteral("Gradients are ON");
+inline const QString kGradientsOff =
+    QString::fromStdU16String(std::u16string(markup::kGradientsOff));
+inline const QString kGradientsOn = QString::fromStdU16String(std::u16string(markup::kGradientsOn));
 
 // The caption after one click: ON from exactly "Gradients are OFF", OFF from anything else.
 inline QString toggledGradientCaption(const QString& caption) {

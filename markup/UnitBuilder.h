@@ -16,6 +16,7 @@
 #include "markup/BlockWriting.h"
 #include "markup/BuilderOwner.h"
 #include "markup/Characters.h"
+#include "markup/GradientCaptions.h"
 #include "markup/HexPairTable.h"
 #include "markup/PassColours.h"
 #include "markup/SkipOnFailure.h"
@@ -23,9 +24,6 @@
 #include "markup/WritePrefetch.h"
 
 namespace markup::detail {
-
-// The caption of Command5 that switches the builders to one unit per character.
-inline constexpr std::u16string_view kGradientsOn = u"Gradients are ON";
 
 inline double stepOver(std::int16_t start, std::int16_t end, std::int64_t count) {
     if (count == 0) {
