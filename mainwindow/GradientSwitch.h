@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <string>
+
 namespace mainwindow {
 
 inline const QString kGradientsOff =
