@@ -2,8 +2,10 @@
 
 #include "toolkit/Handler.h"
 
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -72,6 +74,7 @@ JoinStep joinStepFor(const QKeyEvent* event) {
 
 TextBox::TextBox(TextBoxKind kind, QWidget* parent)
     : QPlainTextEdit(parent), kind_(kind), lines_(document()) {
+    connect(&lines_, &TextLines::changed, this, [this] { runHandler([this] { emit Change(); }); });
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (kind_ == TextBoxKind::MultiLine) {
@@ -92,6 +95,34 @@ QString TextBox::text() const {
 void TextBox::setText(const QString& text) {
     lines_.setText(text);
     setTextCursor(QTextCursor(document()));
+}
+
+void TextBox::replaceTextAsEdit(const QString& text) {
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    lines_.insert(cursor, text);
+    setTextCursor(cursor);
+}
+
+void TextBox::addContextAction(QAction* action) {
+    contextActions_.append(action);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    bool separated = false;
+    for (QAction* action : std::as_const(contextActions_)) {
+        if (action == nullptr) {
+            continue;
+        }
+        if (!separated) {
+            menu->addSeparator();
+            separated = true;
+        }
+        menu->addAction(action);
+    }
+    menu->popup(event->globalPos());
 }
 
 int TextBox::selStart() const {

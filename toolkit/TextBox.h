@@ -5,8 +5,12 @@
 
 #include "toolkit/TextLines.h"
 
+#include <QList>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QString>
+
+class QAction;
 
 namespace tk {
 
@@ -22,8 +26,15 @@ public:
     // Exactly the UTF-16 string last set, with the user's edits applied; Enter typed by the user
     // is CR LF.
     QString text() const;
-    // Replaces the whole text; raises no KeyUp.
+    // Replaces the whole text; raises no KeyUp. It cannot be undone in the box.
     void setText(const QString& text);
+    // Replaces the whole text as one step of the box's own undo, as if the user had selected all
+    // and pasted it; the caret ends after the text.
+    void replaceTextAsEdit(const QString& text);
+
+    // Appends the action, after a separator, to the menu the box shows on a right click; the box
+    // does not own it.
+    void addContextAction(QAction* action);
 
     // Selection in the same units as text(): a CR LF counts two.
     int selStart() const;
@@ -35,6 +46,9 @@ signals:
     // After every key release in the box while it has the focus. keyCode is the Qt::Key value;
     // shift is 1 for Shift, 2 for Control, 4 for Alt, added together.
     void KeyUp(int keyCode, int shift);
+    // After every change of the text, whether set by the program, typed, pasted, cut, or undone
+    // or redone in the box.
+    void Change();
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -43,6 +57,7 @@ protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void insertAtCursor(QStringView text);
@@ -51,6 +66,7 @@ private:
 
     TextBoxKind kind_;
     TextLines lines_;
+    QList<QPointer<QAction>> contextActions_;
 };
 
 }  // namespace tk

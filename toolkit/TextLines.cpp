@@ -63,6 +63,7 @@ void TextLines::setText(QStringView text) {
     }
     cursor.endEditBlock();
     document_->setUndoRedoEnabled(undoable);
+    emit changed();
 }
 
 QString TextLines::text() const {
@@ -151,8 +152,8 @@ TextBreak TextLines::breakBefore(int blockNumber) const {
 // yet Qt gives the merged block the format of the later block when the removal begins at a block
 // start. That block gets its break back here, in the same step of undo, so that undo and redo
 // only ever see the right breaks.
-void TextLines::followChange(int from, int /*removed*/, int added) {
-    if (rebuilding_) {
+void TextLines::followChange(int from, int removed, int added) {
+    if (rebuilding_ || restoringBreak_ || (removed == 0 && added == 0)) {
         return;
     }
     const QTextBlock first = document_->findBlock(from);
@@ -162,6 +163,7 @@ void TextLines::followChange(int from, int /*removed*/, int added) {
     const int lastOld = lastNew + static_cast<int>(breaks_.size()) - document_->blockCount();
     if (!first.isValid() || lastOld < firstNumber || lastOld >= static_cast<int>(breaks_.size())) {
         readAllBreaks();
+        emit changed();
         return;
     }
 
@@ -177,11 +179,13 @@ void TextLines::followChange(int from, int /*removed*/, int added) {
 
     // The first block has no break in front of it, whatever its format says.
     if (firstNumber > 0 && storedBreak(first) != kept) {
+        const QScopedValueRollback<bool> restoring(restoringBreak_, true);
         QTextCursor cursor(first);
         cursor.joinPreviousEditBlock();
         cursor.setBlockFormat(withBreak(first.blockFormat(), kept));
         cursor.endEditBlock();
     }
+    emit changed();
 }
 
 void TextLines::readAllBreaks() {

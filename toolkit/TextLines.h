@@ -45,6 +45,10 @@ public:
     // True when nothing of the text stands between this block and the one before it.
     bool joinedToPrevious(const QTextBlock& block) const;
 
+signals:
+    // After every change of the text: once for setText, once for each edit, undo or redo.
+    void changed();
+
 private:
     void followChange(int from, int removed, int added);
     void readAllBreaks();
@@ -54,6 +58,7 @@ private:
     QTextDocument* document_;
     std::vector<TextBreak> breaks_;  // one per block: the break in front of it
     bool rebuilding_ = false;
+    bool restoringBreak_ = false;
 };
 
 }  // namespace tk
