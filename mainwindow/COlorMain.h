@@ -24,6 +24,8 @@ class TextBox;
 
 namespace mainwindow {
 
+class GamePreview;
+
 class COlorMain : public tk::Form, public markup::BuilderOwner {
     Q_OBJECT
 public:
@@ -63,6 +65,14 @@ private:
     void showTransparency();
     void buildHtml();
 
+    // The game preview and the commands that live beside the window's own: F2 and the output
+    // box's menu open the preview, the input box's menu takes the colour codes out of the input.
+    void connectPreview();
+    void openGamePreview();
+    void followOutput();
+    void compactOutput();
+    void removeColourCodes();
+
     // The alpha index for the slider's current position.
     std::int16_t transparencyIndex() const;
 
@@ -88,6 +98,9 @@ private:
 
     QString UndoSlot;
     QString RedoSlot;
+
+    // Made when first opened.
+    GamePreview* preview_ = nullptr;
 };
 
 }  // namespace mainwindow
