@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace editor {
@@ -98,6 +99,10 @@ private:
 
     QString UndoSlot;
     QString RedoSlot;
+    // While a builder runs, Text1's length is counted once: the builder asks for it once per
+    // channel and once more, and Text1 cannot change meanwhile.
+    mutable bool building_ = false;
+    mutable std::optional<std::int64_t> inputLengthOfBuild_;
 
     // Made when first opened.
     GamePreview* preview_ = nullptr;

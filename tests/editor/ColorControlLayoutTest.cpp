@@ -1,4 +1,5 @@
 #include "EditorHarness.h"
+#include "support/FocusedControl.h"
 
 #include "editor/ColorControl.h"
 #include "toolkit/ColorValue.h"
@@ -119,7 +120,7 @@ TEST(ColorControlLayoutTest, TabWalksSwatchGreenBlueRedThenTheReadOuts) {
     ASSERT_EQ(QApplication::focusWidget(), c.Color) << "the editor hands its focus to the swatch";
     for (qsizetype i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), order[i]) << order[i]->objectName().toStdString();
+        EXPECT_EQ(test_support::focusedControl(), order[i]) << order[i]->objectName().toStdString();
     }
 }
 
@@ -147,7 +148,7 @@ TEST(ColorControlLayoutTest, TabWalksEachEditorOnceInAContainersOrder) {
     QStringList walk;
     for (int i = 0; i < 16; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* focused = QApplication::focusWidget();
+        QWidget* focused = test_support::focusedControl();
         walk << focused->parentWidget()->objectName() + QLatin1Char('.') + focused->objectName();
     }
     const QStringList inEditor{"Color", "green", "blue", "Red", "Text1", "Text2", "Text3"};

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
 
@@ -44,8 +45,9 @@ T* partOf(QWidget* preview, const char* name) {
     return preview->findChild<T*>(QString::fromLatin1(name));
 }
 
+// The box shows its menu for a right click on the edit inside it.
 QMenu* openContextMenu(tk::TextBox* box) {
-    QWidget* target = box->viewport();
+    QWidget* target = box->findChild<QPlainTextEdit*>()->viewport();
     const QPoint at(20, 20);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
     QApplication::sendEvent(target, &event);

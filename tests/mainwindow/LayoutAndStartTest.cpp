@@ -4,6 +4,7 @@
 #include "toolkit/Twips.h"
 
 #include <gtest/gtest.h>
+#include <QPlainTextEdit>
 
 #include <QImage>
 #include <QSet>
@@ -85,9 +86,11 @@ TEST_P(ControlDesignTest, HasItsKindCaptionAndPlace) {
             EXPECT_EQ(box->kind(), design.kind == Kind::MultiLineBox ? tk::TextBoxKind::MultiLine
                                                                      : tk::TextBoxKind::SingleLine);
             EXPECT_EQ(box->text(), caption);
-            EXPECT_FALSE(box->isReadOnly());
+            const auto* edit = box->findChild<QPlainTextEdit*>();
+            ASSERT_NE(edit, nullptr);
+            EXPECT_FALSE(edit->isReadOnly());
             if (design.kind == Kind::MultiLineBox) {
-                EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+                EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
             }
             break;
         }

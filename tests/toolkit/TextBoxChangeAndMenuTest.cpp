@@ -141,7 +141,7 @@ TEST_F(TextBoxTest, ReplacingAsAnEditKeepsAVeryLongLineExact) {
 
 // Opens the box's context menu as a right click does and returns it while it shows.
 QMenu* openContextMenu(tk::TextBox* box) {
-    QWidget* target = box->viewport();
+    QWidget* target = box->findChild<QPlainTextEdit*>()->viewport();
     const QPoint at(20, 20);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
     QApplication::sendEvent(target, &event);
