@@ -7,6 +7,7 @@
 #include "toolkit/ColorValue.h"
 #include "toolkit/FocusOrder.h"
 #include "toolkit/Form.h"
+#include "toolkit/Handler.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/ScrollBar.h"
@@ -90,15 +91,15 @@ ColorControl::ColorControl(QWidget* parent)
 
     const auto wire = [this](tk::ScrollBar* slider, tk::TextBox* readout) {
         const auto follow = [this, slider, readout] { followSlider(slider, readout); };
-        connect(slider, &tk::ScrollBar::Change, this, follow);
-        connect(slider, &tk::ScrollBar::Scroll, this, follow);
-        connect(readout, &tk::TextBox::KeyUp, this,
-                [this, readout, slider] { takeTypedValue(readout, slider); });
+        tk::connectHandler(slider, &tk::ScrollBar::Change, this, follow);
+        tk::connectHandler(slider, &tk::ScrollBar::Scroll, this, follow);
+        tk::connectHandler(readout, &tk::TextBox::KeyUp, this,
+                           [this, readout, slider] { takeTypedValue(readout, slider); });
     };
     wire(red_, text1_);
     wire(green_, text2_);
     wire(blue_, text3_);
-    connect(color_, &tk::PictureBox::Click, this, &ColorControl::pickColorFromDialog);
+    tk::connectHandler(color_, &tk::PictureBox::Click, this, &ColorControl::pickColorFromDialog);
 }
 
 std::uint32_t ColorControl::RGB_color() const {
@@ -186,6 +187,11 @@ void ColorControl::setColorChooser(ColorChooser chooser) {
 void ColorControl::followSlider(const tk::ScrollBar* slider, tk::TextBox* readout) {
     color_->setBackColor(channelColor());
     const QString byte = QString::number(slider->position() - 1);
+    // A read-out that already shows the byte is left alone, so the user's caret and selection
+    // stay (Ctrl+A in the start text "1" moves the slider to byte 1 and must keep its selection).
+    if (readout->text() == byte) {
+        return;
+    }
     readout->setText(byte);
     // The user may be typing in this read-out; the next key goes after the rewritten number.
     readout->setSelStart(static_cast<int>(byte.size()));

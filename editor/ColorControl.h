@@ -57,7 +57,7 @@ protected:
 
 private:
     // The change handling of a slider: the swatch from all three sliders, then the slider's
-    // read-out with its byte.
+    // read-out with its byte unless it shows that text already.
     void followSlider(const tk::ScrollBar* slider, tk::TextBox* readout);
     // The typed entry of a read-out into its slider, on every key release in it.
     void takeTypedValue(const tk::TextBox* readout, tk::ScrollBar* slider);
