@@ -54,7 +54,6 @@ tk::PictureBox* makeSwatch(QWidget* parent) {
     auto* swatch = new tk::PictureBox(parent);
     swatch->setObjectName(QStringLiteral("Color"));
     swatch->setBackColor(tk::kSystemColorWindow);
-    swatch->setForeColor(tk::kSystemColorWindowText);
     return swatch;
 }
 
@@ -77,15 +76,14 @@ ColorControl::ColorControl(QWidget* parent)
       blue_(makeSlider(this, QStringLiteral("blue"))),
       color_(makeSwatch(this)),
       chooser_(&cmmnDia::ChooseColorCentered) {
-    const double dpi = logicalDpiX();
-    resize(tk::twipsToPixels(3915, dpi), tk::twipsToPixels(825, dpi));
-    text1_->setGeometry(tk::twipsRect(0, 0, 375, 285, dpi));
-    text2_->setGeometry(tk::twipsRect(0, 240, 375, 285, dpi));
-    text3_->setGeometry(tk::twipsRect(0, 480, 375, 285, dpi));
-    red_->setGeometry(tk::twipsRect(480, 0, 2895, 255, dpi));
-    green_->setGeometry(tk::twipsRect(480, 240, 2895, 255, dpi));
-    blue_->setGeometry(tk::twipsRect(480, 480, 2895, 255, dpi));
-    color_->setGeometry(tk::twipsRect(3360, 0, 495, 735, dpi));
+    resize(tk::twipsToPixels(3915), tk::twipsToPixels(825));
+    text1_->setGeometry(tk::twipsRect(0, 0, 375, 285));
+    text2_->setGeometry(tk::twipsRect(0, 240, 375, 285));
+    text3_->setGeometry(tk::twipsRect(0, 480, 375, 285));
+    red_->setGeometry(tk::twipsRect(480, 0, 2895, 255));
+    green_->setGeometry(tk::twipsRect(480, 240, 2895, 255));
+    blue_->setGeometry(tk::twipsRect(480, 480, 2895, 255));
+    color_->setGeometry(tk::twipsRect(3360, 0, 495, 735));
 
     tk::applyTabOrder(tabStops());
 

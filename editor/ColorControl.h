@@ -20,8 +20,6 @@ namespace editor {
 class ColorControl : public tk::Component {
     Q_OBJECT
 public:
-    static constexpr const char* kClassId = "Tintwright.ColorControl";
-
     explicit ColorControl(QWidget* parent = nullptr);
 
     std::uint32_t RGB_color() const;

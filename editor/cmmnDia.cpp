@@ -42,7 +42,6 @@ ColorDialogState& state() {
 
 ColorPickResult ChooseColorCentered(QWidget* owner, std::int16_t centreFlag) {
     ColorDialogState& dialogState = state();
-    dialogState.owner = owner;
     if (!dialogState.customColorsSet) {
         dialogState.customColors.fill(kFirstCustomColor);
         dialogState.customColorsSet = true;
