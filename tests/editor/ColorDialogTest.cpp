@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLayout>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstddef>
@@ -173,6 +176,68 @@ TEST_F(ColorDialogTest, AcceptedDialogGivesTheColourAndTheNextOpensOnIt) {
     EXPECT_EQ(cmmnDia::state().rgbResult, 0x00FF8040u);
     EXPECT_EQ(cmmnDia::state().customColors[0], 0x00FF8040u);
     EXPECT_EQ(cmmnDia::state().customColors[15], 0xFEFEFEFEu);
+}
+
+// The custom wells of a dialog: of its two well arrays, the one with two rows.
+QWidget* customWells(QColorDialog* dialog) {
+    QWidget* wells = nullptr;
+    for (QWidget* child : dialog->findChildren<QWidget*>()) {
+        if (QLatin1String(child->metaObject()->className()) == QLatin1String("QWellArray") &&
+            (wells == nullptr || child->height() < wells->height())) {
+            wells = child;
+        }
+    }
+    return wells;
+}
+
+// Nothing the dialogs do reaches the user's settings, added custom colours included, while the
+// colours still go from one dialog to the next. Qt would write them where QSettings keeps the
+// "QtProject" settings; here that is an empty directory of the test's own.
+TEST_F(ColorDialogTest, CustomColoursLastTheRunAndAreWrittenNowhere) {
+    const QTemporaryDir settings;
+    ASSERT_TRUE(settings.isValid());
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+            QSettings::setPath(format, scope, settings.path());
+        }
+    }
+    const auto written = [&] {
+        return QDir(settings.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+
+    ColorDialogUser first([&](QColorDialog* dialog) {
+        dialog->setCurrentColor(QColor(1, 2, 3));
+        addToCustomColours(dialog);
+        dialog->setCurrentColor(QColor(4, 5, 6));
+        addToCustomColours(dialog);
+        press(dialog, QDialogButtonBox::Ok);
+    });
+    cmmnDia::ChooseColorCentered(&owner, -1);
+    ASSERT_EQ(first.shown, 1);
+    EXPECT_EQ(written(), QStringList());
+
+    // The well in the second row of the third column is custom colour 5, numbered down each
+    // column; each well is 28 by 24 pixels.
+    ColorDialogUser second([&](QColorDialog* dialog) {
+        EXPECT_EQ(QColorDialog::customColor(0), QColor(1, 2, 3));
+        EXPECT_EQ(QColorDialog::customColor(1), QColor(4, 5, 6));
+        EXPECT_EQ(QColorDialog::customColor(2), gray254());
+        QWidget* wells = customWells(dialog);
+        ASSERT_NE(wells, nullptr);
+        QTest::mouseClick(wells, Qt::LeftButton, {}, QPoint(2 * 28 + 14, 24 + 12));
+        dialog->setCurrentColor(QColor(9, 8, 7));
+        addToCustomColours(dialog);
+        press(dialog, QDialogButtonBox::Cancel);
+    });
+    cmmnDia::ChooseColorCentered(&owner, -1);
+    ASSERT_EQ(second.shown, 1);
+    EXPECT_EQ(written(), QStringList());
+    EXPECT_EQ(cmmnDia::state().customColors[0], 0x00030201u);
+    EXPECT_EQ(cmmnDia::state().customColors[1], 0x00060504u);
+    EXPECT_EQ(cmmnDia::state().customColors[2], 0xFEFEFEFEu);
+    EXPECT_EQ(cmmnDia::state().customColors[5], 0x00070809u);
+    EXPECT_TRUE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).allKeys().isEmpty());
 }
 
 struct ScreenCentring {
