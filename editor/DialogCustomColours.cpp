@@ -27,7 +27,7 @@ CustomColours shownCustomColours() {
 
 // The add button and the custom wells are told apart from the dialog's other buttons and its
 // standard wells by what Qt connected them to.
-CustomColourAdding::CustomColourAdding(QColorDialog* dialog) : QObject(dialog), dialog_(dialog) {
+CustomColourAdding::CustomColourAdding(QColorDialog* dialog) : dialog_(dialog) {
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
         if (QObject::disconnect(button, SIGNAL(clicked()), dialog, SLOT(_q_addCustom()))) {
             connect(button, SIGNAL(clicked()), this, SLOT(add()));
@@ -44,9 +44,6 @@ CustomColourAdding::CustomColourAdding(QColorDialog* dialog) : QObject(dialog), 
 }
 
 void CustomColourAdding::add() {
-    if (dialog_ == nullptr) {
-        return;
-    }
     QColorDialogOptions::customColors()[next_] = dialog_->currentColor().rgb();
     if (wells_ != nullptr) {
         wells_->update();

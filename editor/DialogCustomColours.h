@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QRgb>
 
 #include <array>
@@ -35,8 +34,9 @@ private slots:
     void chooseWell(int row, int column);
 
 private:
-    QPointer<QColorDialog> dialog_;
-    QPointer<QWidget> wells_;
+    // The dialog outlives this, and its add button and wells with it.
+    QColorDialog* dialog_;
+    QWidget* wells_ = nullptr;
     int next_ = 0;
 };
 
