@@ -90,7 +90,8 @@ void BM_CopyBaseline(benchmark::State& state) {
     reportOutput(state, source.size());
 }
 
-// The rainbow preset's seven stops, planned in a colour space and written in one form.
+// The rainbow preset's seven stops, planned in a colour space and written in one form; 24
+// characters stand for one line of a list planned line by line.
 void planAndWrite(benchmark::State& state, markup::ColourSpace space, bool compact) {
     const std::u16string text = textOf(state.range(0));
     markup::Gradient gradient = markup::gradientOf(*markup::findPreset("rainbow"));
@@ -119,9 +120,9 @@ void BM_RainbowRgbCompact(benchmark::State& state) {
 BENCHMARK(BM_SolidGameMarkup)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
 BENCHMARK(BM_GradientGameMarkup)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
 BENCHMARK(BM_CopyBaseline)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
-BENCHMARK(BM_RainbowRgbClassic)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
-BENCHMARK(BM_RainbowOklabClassic)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
-BENCHMARK(BM_RainbowRgbCompact)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
+BENCHMARK(BM_RainbowRgbClassic)->Arg(24)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
+BENCHMARK(BM_RainbowOklabClassic)->Arg(24)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
+BENCHMARK(BM_RainbowRgbCompact)->Arg(24)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
 
 }  // namespace
 

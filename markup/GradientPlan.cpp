@@ -103,9 +103,13 @@ class StopColours {
 public:
     StopColours(const Gradient& gradient, std::int64_t steps) : gradient_(gradient) {
         const std::vector<Rgb>& stops = gradient.stops;
+        // Only the space in use: a list of short lines plans each line on its own.
         for (std::size_t k = 0; k < stops.size(); ++k) {
-            oklab_.push_back(oklabFromRgb(stops[k]));
-            hsv_.push_back(hsvFromRgb(stops[k]));
+            if (gradient.space == ColourSpace::Oklab) {
+                oklab_.push_back(oklabFromRgb(stops[k]));
+            } else if (gradient.space == ColourSpace::Hsv) {
+                hsv_.push_back(hsvFromRgb(stops[k]));
+            }
             if (k + 1 == stops.size()) {
                 break;
             }
