@@ -2,7 +2,9 @@
 // codes it leaves out, and whitespace left without a code.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -132,6 +134,15 @@ TEST(CompactPlanWriter, RunsOfOneColourShareACode) {
 TEST(CompactPlanWriter, CarriesThePlansAlpha) {
     const ColourPlan plan{0x81, {{u"a", kRed}, {u"b", kBlue}}};
     EXPECT_EQ(writeCompact(plan), u"|c80FF0000a|c800000FFb|r");
+}
+
+// The longest classic code is "|c" and eight digits and "|r" around its text; an HTML tag is the
+// 14 units of its opening, six digits, "'>" and "</font>".
+TEST(LongestCodes, BoundTheOutputAndRefuseWhatCannotBeSized) {
+    EXPECT_EQ(longestCodes(CodeForm::Classic, 3, 5), 3u * 12 + 5);
+    EXPECT_EQ(longestCodes(CodeForm::Html, 3, 5), 3u * 29 + 5);
+    EXPECT_THROW(longestCodes(CodeForm::Classic, std::numeric_limits<std::size_t>::max() / 12, 64),
+                 std::length_error);
 }
 
 }  // namespace
