@@ -12,6 +12,7 @@
 
 #include "markup/GameReader.h"
 #include "markup/PlainGameReader.h"
+#include "markup/RandomMarkupText.h"
 
 namespace markup::testing {
 namespace {
@@ -192,25 +193,6 @@ const Row kRows[] = {
 INSTANTIATE_TEST_SUITE_P(Rules, GameReaderRows, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Pieces a random text is made of: the markup letters, hex digits and not, every break, bars,
-// whole codes, surrogates and NUL.
-const std::u16string_view kPieces[] = {
-    u"|",  u"|",    u"c",          u"C",         u"r",         u"R",          u"n",
-    u"N",  u"F",    u"0",          u"a",         u"g",         u" ",          u"\r",
-    u"\n", u"\r\n", u"\U0001F600", u"\xD800",    u"\xDC00",    u"\0"sv,       u"|cFF00ff00",
-    u"|r", u"|n",   u"|c12345678", u"|c1234567", u"|cFFFFFFF", u"|cFF00FF0g", u"||",
-};
-
-std::u16string randomText(std::mt19937& random, std::size_t maxPieces) {
-    std::uniform_int_distribution<std::size_t> length(0, maxPieces);
-    std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
-    std::u16string text;
-    for (std::size_t count = length(random); count > 0; --count) {
-        text += kPieces[piece(random)];
-    }
-    return text;
-}
-
 std::vector<DrawnUnit> unitsOf(std::u16string_view text, const GameReading& reading) {
     std::vector<DrawnUnit> drawnUnits;
     for (const DrawnPiece& piece : reading.pieces) {
@@ -241,7 +223,7 @@ std::u16string plainStripped(const PlainReading& reading) {
 TEST(GameReaderModel, AgreesWithThePlainModelOnRandomTexts) {
     std::mt19937 random(20261222);
     for (int round = 0; round < 20000; ++round) {
-        const std::u16string text = randomText(random, 12);
+        const std::u16string text = randomMarkupText(random, 12);
         const GameReading reading = readGameMarkup(text);
         const PlainReading model = plainRead(text);
         ASSERT_EQ(unitsOf(text, reading), model.drawn) << "round " << round;
@@ -257,7 +239,7 @@ TEST(GameReaderModel, AgreesWithThePlainModelOnRandomTexts) {
 TEST(GameReaderModel, PiecesAreNonEmptyAndSplitOnlyAtMarkup) {
     std::mt19937 random(7);
     for (int round = 0; round < 5000; ++round) {
-        const std::u16string text = randomText(random, 12);
+        const std::u16string text = randomMarkupText(random, 12);
         const GameReading reading = readGameMarkup(text);
         std::size_t end = 0;
         bool lastWasText = false;

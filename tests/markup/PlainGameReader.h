@@ -23,6 +23,9 @@ struct DrawnUnit {
 
 struct PlainReading {
     std::vector<DrawnUnit> drawn;
+    // One letter per thing read, in order: c a code, r a reset, d a drawn unit other than
+    // whitespace, w drawn whitespace, b a line break.
+    std::string marks;
     std::optional<Argb> endColour;
     std::size_t codes = 0;
     std::size_t resets = 0;
@@ -50,9 +53,11 @@ inline PlainReading plainRead(std::u16string_view text) {
     bool barsDrawn = false;
     const auto draw = [&](char16_t unit) {
         reading.drawn.push_back({unit, {}, reading.endColour});
+        reading.marks += unit == u' ' || unit == u'\t' ? 'w' : 'd';
     };
     const auto lineBreak = [&](std::u16string_view written) {
         reading.drawn.push_back({0, std::u16string(written), reading.endColour});
+        reading.marks += 'b';
     };
     std::size_t at = 0;
     while (at < text.size()) {
@@ -83,6 +88,7 @@ inline PlainReading plainRead(std::u16string_view text) {
                          {static_cast<std::uint8_t>(value >> 16),
                           static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)}};
                 ++reading.codes;
+                reading.marks += 'c';
                 at += 10;
             } else if (plainCharacterCount(rest.substr(1)) < 8) {
                 barsDrawn = true;
@@ -94,6 +100,7 @@ inline PlainReading plainRead(std::u16string_view text) {
         } else if (rest[0] == u'r' || rest[0] == u'R') {
             reading.endColour.reset();
             ++reading.resets;
+            reading.marks += 'r';
             at += 2;
         } else if (rest[0] == u'n' || rest[0] == u'N') {
             lineBreak(text.substr(at, 2));
