@@ -2,6 +2,7 @@
 
 #include "markup/BuilderOwner.h"
 #include "markup/Characters.h"
+#include "markup/CompactWriter.h"
 #include "markup/GameMarkup.h"
 #include "markup/GradientCaptions.h"
 #include "markup/HtmlMarkup.h"
@@ -52,9 +53,9 @@ std::optional<std::string> requestProblem(const ColouringRequest& request) {
     if (request.stops.empty()) {
         return "no colour given: use -c/--color or --preset";
     }
-    if (request.stops.size() > 2 || request.space != Space::Rgb || request.form == Form::Compact ||
-        request.toEnd || request.skipSpace) {
-        return "this build writes one or two colours in rgb, classic or --html";
+    if (request.stops.size() > 2 || request.space != Space::Rgb || request.toEnd ||
+        request.skipSpace) {
+        return "this build writes one or two colours in rgb, without --to-end or --skip-space";
     }
     return std::nullopt;
 }
@@ -70,6 +71,9 @@ Colouring colourText(const ColouringRequest& request, std::u16string_view text) 
     result.markup = request.form == Form::Html
                         ? markup::builtIThtml(owner, text, red, blue, green, trans)
                         : markup::builtIT(owner, text, red, blue, green, trans);
+    if (request.form == Form::Compact) {
+        result.markup = markup::compactMarkup(result.markup);
+    }
     result.fits = !request.maxBytes || markup::utf8Bytes(result.markup) <= *request.maxBytes;
     return result;
 }

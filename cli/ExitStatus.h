@@ -1,4 +1,5 @@
-// The exit statuses of tintwright-cli, one per kind of failure, so that scripts can tell them apart.
+// The exit statuses of tintwright-cli, one per kind of failure, so that scripts can tell them
+// apart.
 #pragma once
 
 namespace cli {

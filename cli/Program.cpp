@@ -33,8 +33,7 @@ void report(std::FILE* errors, const std::string& message) {
 // One result at a time: a whole input, or one line of it with --per-line.
 class Worker {
 public:
-    Worker(const Options& options, ColouringRequest request, std::FILE* output,
-           std::FILE* errors)
+    Worker(const Options& options, ColouringRequest request, std::FILE* output, std::FILE* errors)
         : options_(options), request_(std::move(request)), output_(output), errors_(errors) {}
 
     // The text of one result, where it starts in the input, and what follows it in the output.
@@ -101,14 +100,17 @@ private:
     }
 
     ExitStatus appendBuilt() {
+        if (options_.perLine && text_.empty()) {
+            // An empty line of a list stays empty rather than getting a code around nothing.
+            return ExitStatus::Success;
+        }
         const Colouring built = colourText(request_, text_);
         if (!built.fits) {
             std::string where = options_.perLine ? "line " + std::to_string(results_) + ": " : "";
-            report(errors_, where + "the result takes " +
-                                std::to_string(markup::utf8Bytes(built.markup)) +
-                                " bytes, more than --max-bytes " +
-                                std::to_string(*request_.maxBytes) +
-                                (options_.fit ? ", and no form fits" : " (--fit may help)"));
+            report(errors_,
+                   where + "the result takes " + std::to_string(markup::utf8Bytes(built.markup)) +
+                       " bytes, more than --max-bytes " + std::to_string(*request_.maxBytes) +
+                       (options_.fit ? ", and no form fits" : " (--fit may help)"));
             return ExitStatus::OverBudget;
         }
         if (options_.preview) {

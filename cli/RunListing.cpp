@@ -92,8 +92,7 @@ void appendRunTable(const markup::GameReading& reading, std::u16string_view text
     }
 }
 
-void appendRunJson(const markup::GameReading& reading, std::u16string_view text,
-                   std::string& out) {
+void appendRunJson(const markup::GameReading& reading, std::u16string_view text, std::string& out) {
     out.push_back('[');
     bool first = true;
     for (const Run& run : runsOf(reading, text)) {

@@ -12,8 +12,7 @@ namespace cli {
 // Appends one row per run: the text as a quoted string with escapes, a tab, and the colour as
 // AARRGGBB or "default"; a break is a row with the break quoted and "break". Neighbouring pieces
 // of text in the same colour form one run.
-void appendRunTable(const markup::GameReading& reading, std::u16string_view text,
-                    std::string& out);
+void appendRunTable(const markup::GameReading& reading, std::u16string_view text, std::string& out);
 
 // Appends a JSON array of objects {"text": ..., "colour": "AARRGGBB" or null} and
 // {"break": ...}, on one line.
