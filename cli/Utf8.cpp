@@ -80,32 +80,47 @@ std::optional<std::size_t> appendUtf16(std::string_view bytes, std::u16string& t
     return std::nullopt;
 }
 
-void appendUtf8(std::u16string_view text, std::string& bytes) {
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t units = markup::characterUnits(text, at);
-        char32_t value = text[at];
-        if (units == 2) {
-            value = 0x10000 + ((value - 0xD800) << 10) + (text[at + 1] - 0xDC00);
-        } else if (markup::isHighSurrogate(text[at]) || markup::isLowSurrogate(text[at])) {
-            value = 0xFFFD;
-        }
-        at += units;
+char* writeUtf8(std::u16string_view text, char* out) {
+    const char16_t* unit = text.data();
+    const char16_t* const end = unit + text.size();
+    while (unit != end) {
+        char32_t value = *unit;
         if (value < 0x80) {
-            bytes.push_back(static_cast<char>(value));
-        } else if (value < 0x800) {
-            bytes.push_back(static_cast<char>(0xC0 | (value >> 6)));
-            bytes.push_back(static_cast<char>(0x80 | (value & 0x3F)));
-        } else if (value < 0x10000) {
-            bytes.push_back(static_cast<char>(0xE0 | (value >> 12)));
-            bytes.push_back(static_cast<char>(0x80 | ((value >> 6) & 0x3F)));
-            bytes.push_back(static_cast<char>(0x80 | (value & 0x3F)));
+            *out++ = static_cast<char>(value);
+            ++unit;
+            continue;
+        }
+        if (markup::isHighSurrogate(*unit) && unit + 1 != end && markup::isLowSurrogate(unit[1])) {
+            value = 0x10000 + ((value - 0xD800) << 10) + (unit[1] - 0xDC00);
+            unit += 2;
         } else {
-            bytes.push_back(static_cast<char>(0xF0 | (value >> 18)));
-            bytes.push_back(static_cast<char>(0x80 | ((value >> 12) & 0x3F)));
-            bytes.push_back(static_cast<char>(0x80 | ((value >> 6) & 0x3F)));
-            bytes.push_back(static_cast<char>(0x80 | (value & 0x3F)));
+            if (markup::isHighSurrogate(*unit) || markup::isLowSurrogate(*unit)) {
+                value = 0xFFFD;
+            }
+            ++unit;
+        }
+        if (value < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (value >> 6));
+            *out++ = static_cast<char>(0x80 | (value & 0x3F));
+        } else if (value < 0x10000) {
+            *out++ = static_cast<char>(0xE0 | (value >> 12));
+            *out++ = static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (value & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xF0 | (value >> 18));
+            *out++ = static_cast<char>(0x80 | ((value >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (value & 0x3F));
         }
     }
+    return out;
+}
+
+void appendUtf8(std::u16string_view text, std::string& bytes) {
+    const std::size_t before = bytes.size();
+    bytes.resize(before + kMostUtf8BytesPerUnit * text.size());
+    const char* const end = writeUtf8(text, bytes.data() + before);
+    bytes.resize(static_cast<std::size_t>(end - bytes.data()));
 }
 
 }  // namespace cli

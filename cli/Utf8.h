@@ -16,7 +16,12 @@ namespace cli {
 // characters before that sequence.
 std::optional<std::size_t> appendUtf16(std::string_view bytes, std::u16string& text);
 
-// Appends the UTF-8 form of `text` to `bytes`; a lone surrogate becomes U+FFFD.
+// Writes the UTF-8 form of `text` from `out` on and returns the end of what it wrote; a lone
+// surrogate becomes U+FFFD. Expects room for kMostUtf8BytesPerUnit bytes per code unit.
+char* writeUtf8(std::u16string_view text, char* out);
+inline constexpr std::size_t kMostUtf8BytesPerUnit = 3;
+
+// Appends the UTF-8 form of `text` to `bytes`, as writeUtf8 writes it.
 void appendUtf8(std::u16string_view text, std::string& bytes);
 
 }  // namespace cli
