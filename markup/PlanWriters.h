@@ -1,0 +1,29 @@
+// The writers of a colour plan, one per output form:
+//   classic: one game code "|cAARRGGBB" + text + "|r" for each code of the plan;
+//   HTML:    one font tag "<font color='#RRGGBB'>" + text + "</font>" for each code, no alpha;
+//   compact: the fewest game codes that draw the same colours (see CompactWriter.h).
+#pragma once
+
+#include <string>
+
+#include "markup/ColourPlan.h"
+
+namespace markup {
+
+// Whitespace (space, tab, CR, LF) takes no colour in the game, so a code whose text is nothing
+// but whitespace may be left out and its text written bare.
+struct WriteOptions {
+    bool skipWhitespace = false;
+};
+
+// A code with an index outside 0..256 is left out, its text with it; the classic form writes
+// nothing at all for a plan whose alpha index lies outside 0..256.
+std::u16string writeClassic(const ColourPlan& plan, WriteOptions options = {});
+std::u16string writeHtml(const ColourPlan& plan, WriteOptions options = {});
+
+// Expects the indices 1..256 that the gradient plans make (a byte each); leaves whitespace
+// without a code and merges neighbouring colours whose every channel differs from the run's
+// first by at most mergeTolerance.
+std::u16string writeCompact(const ColourPlan& plan, int mergeTolerance = 0);
+
+}  // namespace markup
