@@ -2,11 +2,10 @@
 
 #include "markup/BuilderOwner.h"
 #include "markup/Characters.h"
-#include "markup/CompactWriter.h"
-#include "markup/GameMarkup.h"
 #include "markup/GradientCaptions.h"
-#include "markup/HtmlMarkup.h"
+#include "markup/PlanWriters.h"
 #include "markup/Utf8Length.h"
+#include "markup/WindowPlan.h"
 
 namespace cli {
 
@@ -53,9 +52,8 @@ std::optional<std::string> requestProblem(const ColouringRequest& request) {
     if (request.stops.empty()) {
         return "no colour given: use -c/--color or --preset";
     }
-    if (request.stops.size() > 2 || request.space != Space::Rgb || request.toEnd ||
-        request.skipSpace) {
-        return "this build writes one or two colours in rgb, without --to-end or --skip-space";
+    if (request.stops.size() > 2 || request.space != Space::Rgb || request.toEnd) {
+        return "this build writes one or two colours in rgb, without --to-end";
     }
     return std::nullopt;
 }
@@ -67,12 +65,19 @@ Colouring colourText(const ColouringRequest& request, std::u16string_view text) 
     const auto red = static_cast<std::int16_t>(start.red + 1);
     const auto green = static_cast<std::int16_t>(start.green + 1);
     const auto blue = static_cast<std::int16_t>(start.blue + 1);
+    const markup::ColourPlan plan = markup::windowPlan(owner, text, red, blue, green, trans);
+    const markup::WriteOptions options{.skipWhitespace = request.skipSpace};
     Colouring result;
-    result.markup = request.form == Form::Html
-                        ? markup::builtIThtml(owner, text, red, blue, green, trans)
-                        : markup::builtIT(owner, text, red, blue, green, trans);
-    if (request.form == Form::Compact) {
-        result.markup = markup::compactMarkup(result.markup);
+    switch (request.form) {
+        case Form::Classic:
+            result.markup = markup::writeClassic(plan, options);
+            break;
+        case Form::Html:
+            result.markup = markup::writeHtml(plan, options);
+            break;
+        case Form::Compact:
+            result.markup = markup::writeCompact(plan);
+            break;
     }
     result.fits = !request.maxBytes || markup::utf8Bytes(result.markup) <= *request.maxBytes;
     return result;

@@ -47,6 +47,10 @@ ROWS = [
     Row("a character outside the BMP is one character", ["-c", "red", "-c", "blue",
         "a\U0001F600c"],
         stdout="|cFFFF0000a|r|cFFAA0055\U0001F600|r|cFF5500AAc|r\n".encode()),
+    Row("skip-space leaves whitespace bare", ["--skip-space", "-c", "red", "-c", "blue", "a b"],
+        stdout=b"|cFFFF0000a|r |cFF5500AAb|r\n"),
+    Row("compact writes a code where the colour changes", ["--compact", "-c", "red", "-c",
+        "blue", "abc"], stdout=b"|cFFFF0000a|cFFAA0055b|cFF5500AAc|r\n"),
     Row("html font tags", ["--html", "-c", "red", "x"],
         stdout=b"<font color='#FF0000'>x</font>\n"),
 
