@@ -35,6 +35,14 @@ private:
     bool heldCr_ = false;
     std::size_t consumed_ = 0;
 
+    // The position of the first CR or LF from `from` on; the size of `chunk` when there is none.
+    static std::size_t breakFrom(std::string_view chunk, std::size_t from) {
+        while (from < chunk.size() && chunk[from] != '\n' && chunk[from] != '\r') {
+            ++from;
+        }
+        return from;
+    }
+
     template <class Visitor>
     void closePending(std::string_view lineBreak, Visitor& visit) {
         visit(Line{pending_, lineBreak, pendingOffset_});
@@ -58,8 +66,8 @@ void LineSplitter::push(std::string_view chunk, Visitor&& visit) {
         begin = crlf ? 1 : 0;
     }
     for (;;) {
-        const std::size_t found = chunk.find_first_of("\r\n", begin);
-        if (found == std::string_view::npos) {
+        const std::size_t found = breakFrom(chunk, begin);
+        if (found == chunk.size()) {
             break;
         }
         const std::string_view text = chunk.substr(begin, found - begin);

@@ -1,5 +1,7 @@
 #include "cli/Utf8.h"
 
+#include <cstring>
+
 #include "markup/Characters.h"
 
 namespace cli {
@@ -43,6 +45,8 @@ constexpr LeadRule leadRule(unsigned char lead) {
     return {0, 0, 0};
 }
 
+constexpr std::ptrdiff_t kAsciiBlock = 16;
+
 }  // namespace
 
 std::optional<std::size_t> appendUtf16(std::string_view bytes, std::u16string& text) {
@@ -84,6 +88,29 @@ char* writeUtf8(std::u16string_view text, char* out) {
     const char16_t* unit = text.data();
     const char16_t* const end = unit + text.size();
     while (unit != end) {
+        // Markup is mostly ASCII: copy blocks of it at a time. The block is read into a local
+        // first, so that writing bytes cannot change it and the copy can be vectorised.
+        while (end - unit >= kAsciiBlock) {
+            char16_t block[kAsciiBlock];
+            std::memcpy(block, unit, sizeof block);
+            char16_t all = 0;
+            for (const char16_t u : block) {
+                all = static_cast<char16_t>(all | u);
+            }
+            if (all >= 0x80) {
+                break;
+            }
+            char bytes[kAsciiBlock];
+            for (std::ptrdiff_t at = 0; at < kAsciiBlock; ++at) {
+                bytes[at] = static_cast<char>(block[at]);
+            }
+            std::memcpy(out, bytes, sizeof bytes);
+            unit += kAsciiBlock;
+            out += kAsciiBlock;
+        }
+        if (unit == end) {
+            break;
+        }
         char32_t value = *unit;
         if (value < 0x80) {
             *out++ = static_cast<char>(value);

@@ -50,4 +50,19 @@ TEST(Utf8Test, EncodesEveryLengthAndReplacesLoneSurrogates) {
     EXPECT_EQ(bytes, "x\xEF\xBF\xBDy\xEF\xBF\xBD");
 }
 
+// Long texts go through the block copy: non-ASCII characters at every position around a block
+// edge must come out as the plain encoding of each character would write them.
+TEST(Utf8Test, BlockCopyKeepsCharactersAtEveryPosition) {
+    const std::string ascii = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGH";
+    for (std::size_t at = 0; at < ascii.size(); ++at) {
+        std::u16string text(ascii.begin(), ascii.end());
+        text.insert(at, u"\u00E9\U0001F600");
+        std::string expected = ascii;
+        expected.insert(at, "\xC3\xA9\xF0\x9F\x98\x80");
+        std::string bytes = "x";
+        cli::appendUtf8(text, bytes);
+        EXPECT_EQ(bytes, "x" + expected) << "at " << at;
+    }
+}
+
 }  // namespace
