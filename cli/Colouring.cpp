@@ -1,85 +1,103 @@
 #include "cli/Colouring.h"
 
-#include "markup/BuilderOwner.h"
-#include "markup/Characters.h"
-#include "markup/GradientCaptions.h"
+#include "markup/ByteBudget.h"
+#include "markup/ColourPlan.h"
 #include "markup/PlanWriters.h"
-#include "markup/Utf8Length.h"
-#include "markup/WindowPlan.h"
+#include "markup/Presets.h"
 
 namespace cli {
 
 namespace {
 
-// The window as the builders see it: the two colour editors and the gradient switch.
-class StopsOwner : public markup::BuilderOwner {
-public:
-    StopsOwner(const ColouringRequest& request, std::u16string_view text)
-        : start_(request.stops.front().rgb),
-          end_(request.stops.back().rgb),
-          gradient_(request.stops.size() > 1),
-          length_(markup::characterCount(text)) {}
-
-    std::u16string gradientCaption() const override {
-        return std::u16string(gradient_ ? markup::kGradientsOn : markup::kGradientsOff);
+markup::ColourSpace spaceOf(Space space) {
+    switch (space) {
+        case Space::Oklab:
+            return markup::ColourSpace::Oklab;
+        case Space::Hsv:
+            return markup::ColourSpace::Hsv;
+        case Space::Rgb:
+            break;
     }
-    std::int16_t channel(markup::Editor editor, markup::Channel channel) const override {
-        const markup::Rgb& colour = editor == markup::Editor::Start ? start_ : end_;
-        switch (channel) {
-            case markup::Channel::Red:
-                return static_cast<std::int16_t>(colour.red + 1);
-            case markup::Channel::Green:
-                return static_cast<std::int16_t>(colour.green + 1);
-            case markup::Channel::Blue:
-                return static_cast<std::int16_t>(colour.blue + 1);
-        }
-        return 1;
-    }
-    std::int64_t inputLength() const override { return length_; }
+    return markup::ColourSpace::Rgb;
+}
 
-private:
-    markup::Rgb start_, end_;
-    bool gradient_;
-    std::int64_t length_;
-};
+std::string presetNames() {
+    std::string names;
+    for (const markup::Preset& preset : markup::presets()) {
+        names += (names.empty() ? "" : ", ") + std::string(preset.name);
+    }
+    return names;
+}
+
+std::u16string written(const ColouringRequest& request, const markup::ColourPlan& plan) {
+    const markup::WriteOptions options{.skipWhitespace = request.skipSpace};
+    switch (request.form) {
+        case Form::Html:
+            return markup::writeHtml(plan, options);
+        case Form::Compact:
+            return markup::writeCompact(plan);
+        case Form::Classic:
+            break;
+    }
+    return markup::writeClassic(plan, options);
+}
 
 }  // namespace
 
-std::optional<std::string> requestProblem(const ColouringRequest& request) {
+GradientOrProblem gradientFor(const ColouringRequest& request) {
+    markup::Gradient gradient;
     if (request.preset) {
-        return "unknown preset \"" + *request.preset + "\"";
+        const markup::Preset* preset = markup::findPreset(*request.preset);
+        if (preset == nullptr) {
+            return {std::nullopt,
+                    "unknown preset \"" + *request.preset + "\": use one of " + presetNames()};
+        }
+        gradient = markup::gradientOf(*preset);
+        gradient.alpha = request.presetAlpha;
+    } else if (request.stops.empty()) {
+        return {std::nullopt, "no colour given: use -c/--color or --preset"};
+    } else {
+        gradient.alpha = request.stops.front().alpha;
+        for (const markup::Argb& stop : request.stops) {
+            if (stop.alpha != gradient.alpha) {
+                return {std::nullopt,
+                        "the colours have different alpha bytes; every code of a result carries "
+                        "the same one"};
+            }
+            gradient.stops.push_back(stop.rgb);
+        }
+        gradient.positions = request.positions;
     }
-    if (request.stops.empty()) {
-        return "no colour given: use -c/--color or --preset";
+    gradient.space = spaceOf(request.space);
+    gradient.toEnd = request.toEnd;
+    if (auto problem = markup::gradientProblem(gradient)) {
+        return {std::nullopt, std::move(*problem)};
     }
-    if (request.stops.size() > 2 || request.space != Space::Rgb || request.toEnd) {
-        return "this build writes one or two colours in rgb, without --to-end";
-    }
-    return std::nullopt;
+    return {gradient, {}};
 }
 
-Colouring colourText(const ColouringRequest& request, std::u16string_view text) {
-    const StopsOwner owner(request, text);
-    const markup::Rgb& start = request.stops.front().rgb;
-    const auto trans = static_cast<std::int16_t>(request.stops.front().alpha + 1);
-    const auto red = static_cast<std::int16_t>(start.red + 1);
-    const auto green = static_cast<std::int16_t>(start.green + 1);
-    const auto blue = static_cast<std::int16_t>(start.blue + 1);
-    const markup::ColourPlan plan = markup::windowPlan(owner, text, red, blue, green, trans);
-    const markup::WriteOptions options{.skipWhitespace = request.skipSpace};
-    Colouring result;
-    switch (request.form) {
-        case Form::Classic:
-            result.markup = markup::writeClassic(plan, options);
-            break;
-        case Form::Html:
-            result.markup = markup::writeHtml(plan, options);
-            break;
-        case Form::Compact:
-            result.markup = markup::writeCompact(plan);
-            break;
+Colouring colourText(const ColouringRequest& request, const markup::Gradient& gradient,
+                     std::u16string_view text) {
+    const markup::ColourPlan plan = markup::gradientPlan(gradient, text);
+    Colouring result{written(request, plan), {}};
+    if (!request.maxBytes) {
+        return result;
     }
-    result.fits = !request.maxBytes || markup::utf8Bytes(result.markup) <= *request.maxBytes;
+    const auto problem = markup::budgetProblem(result.markup, *request.maxBytes);
+    if (!problem) {
+        return result;
+    }
+    if (!request.fit) {
+        result.overBudget = *problem + " (--fit may make it fit)";
+        return result;
+    }
+    markup::Fit fit = markup::fitToBudget(
+        plan, *request.maxBytes, markup::WriteOptions{.skipWhitespace = request.skipSpace});
+    if (!fit.fits) {
+        result.overBudget = fit.problem;
+        return result;
+    }
+    result.markup = std::move(fit.markup);
     return result;
 }
 

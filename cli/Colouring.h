@@ -1,8 +1,9 @@
-// The step from options to markup: which colours the text gets and in which form the result is
-// written, and whether it fits a byte budget. The colour plans and writers live in markup/.
+// The step from options to markup: the gradient the options describe (colours or a preset, the
+// colour space, --to-end, the alpha), the form it is written in, and the byte budget.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "cli/Options.h"
 #include "markup/Colour.h"
+#include "markup/Gradient.h"
 
 namespace cli {
 
@@ -17,7 +19,11 @@ enum class Form { Classic, Compact, Html };
 
 struct ColouringRequest {
     std::vector<markup::Argb> stops;
+    // Empty, or one position (0 to 1) per stop.
+    std::vector<double> positions;
     std::optional<std::string> preset;
+    // The alpha of a preset's codes (--alpha); colours carry their own.
+    std::uint8_t presetAlpha = 0xFF;
     Space space = Space::Rgb;
     Form form = Form::Classic;
     bool skipSpace = false;
@@ -26,17 +32,23 @@ struct ColouringRequest {
     bool fit = false;
 };
 
-// Why the request cannot be built at all (an unknown preset, no colour), checked once before
-// any input is read; nullopt when it can.
-std::optional<std::string> requestProblem(const ColouringRequest& request);
+// The gradient of the request, or why there is none (no colour, an unknown preset, colours
+// that disagree on their alpha, too many stops, positions out of order), checked once before any
+// input is read.
+struct GradientOrProblem {
+    std::optional<markup::Gradient> gradient;
+    std::string problem;
+};
+GradientOrProblem gradientFor(const ColouringRequest& request);
 
 struct Colouring {
     std::u16string markup;
-    // False when the result is over request.maxBytes and --fit found no form that fits.
-    bool fits = true;
+    // Why the result is over request.maxBytes when --fit was not given or found no form that
+    // fits; empty when it is within the budget.
+    std::string overBudget;
 };
 
-// Expects requestProblem(request) to be nullopt.
-Colouring colourText(const ColouringRequest& request, std::u16string_view text);
+Colouring colourText(const ColouringRequest& request, const markup::Gradient& gradient,
+                     std::u16string_view text);
 
 }  // namespace cli

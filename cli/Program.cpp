@@ -1,6 +1,7 @@
 #include "cli/Program.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -16,7 +17,6 @@
 #include "cli/Utf8.h"
 #include "markup/GameReader.h"
 #include "markup/HtmlReader.h"
-#include "markup/Utf8Length.h"
 
 namespace cli {
 
@@ -33,8 +33,13 @@ void report(std::FILE* errors, const std::string& message) {
 // One result at a time: a whole input, or one line of it with --per-line.
 class Worker {
 public:
-    Worker(const Options& options, ColouringRequest request, std::FILE* output, std::FILE* errors)
-        : options_(options), request_(std::move(request)), output_(output), errors_(errors) {}
+    Worker(const Options& options, ColouringRequest request,
+           std::optional<markup::Gradient> gradient, std::FILE* output, std::FILE* errors)
+        : options_(options),
+          request_(std::move(request)),
+          gradient_(std::move(gradient)),
+          output_(output),
+          errors_(errors) {}
 
     // The text of one result, where it starts in the input, and what follows it in the output.
     ExitStatus take(std::string_view bytes, std::size_t offset, std::string_view after) {
@@ -80,6 +85,8 @@ public:
 private:
     const Options& options_;
     const ColouringRequest request_;
+    // The gradient of a build; none for --strip and --decode.
+    const std::optional<markup::Gradient> gradient_;
     std::FILE* output_;
     std::FILE* errors_;
     std::u16string text_;
@@ -104,13 +111,11 @@ private:
             // An empty line of a list stays empty rather than getting a code around nothing.
             return ExitStatus::Success;
         }
-        const Colouring built = colourText(request_, text_);
-        if (!built.fits) {
-            std::string where = options_.perLine ? "line " + std::to_string(results_) + ": " : "";
-            report(errors_,
-                   where + "the result takes " + std::to_string(markup::utf8Bytes(built.markup)) +
-                       " bytes, more than --max-bytes " + std::to_string(*request_.maxBytes) +
-                       (options_.fit ? ", and no form fits" : " (--fit may help)"));
+        const Colouring built = colourText(request_, *gradient_, text_);
+        if (!built.overBudget.empty()) {
+            const std::string where =
+                options_.perLine ? "line " + std::to_string(results_) + ": " : "";
+            report(errors_, where + built.overBudget);
             return ExitStatus::OverBudget;
         }
         if (options_.preview) {
@@ -122,29 +127,64 @@ private:
     }
 };
 
-std::optional<ColouringRequest> requestFor(const Options& options, std::FILE* errors) {
-    ColouringRequest request;
-    for (const std::string& argument : options.colours) {
-        const auto colour = readColourArgument(argument, options.alpha);
-        if (!colour) {
-            report(errors, "unknown colour \"" + argument +
-                               "\": use #RRGGBB, RRGGBB, AARRGGBB or a CSS colour name");
-            return std::nullopt;
-        }
-        request.stops.push_back(*colour);
+// A colour argument with an optional position after "@", as in "gold@0.25".
+bool addStop(const std::string& argument, std::uint8_t alpha, ColouringRequest& request,
+             std::FILE* errors) {
+    const std::size_t at = argument.find('@');
+    const std::string name = argument.substr(0, at);
+    const auto colour = readColourArgument(name, alpha);
+    if (!colour) {
+        report(errors, "unknown colour \"" + name +
+                           "\": use #RRGGBB, RRGGBB, AARRGGBB or a CSS colour name");
+        return false;
     }
-    request.preset = options.preset;
-    request.space = options.space;
-    request.form = options.html ? Form::Html : options.compact ? Form::Compact : Form::Classic;
-    request.skipSpace = options.skipSpace;
-    request.toEnd = options.toEnd;
-    request.maxBytes = options.maxBytes;
-    request.fit = options.fit;
-    if (options.action == Action::Build) {
-        if (const auto problem = requestProblem(request)) {
-            report(errors, *problem);
+    request.stops.push_back(*colour);
+    if (at == std::string::npos) {
+        return true;
+    }
+    const std::string position = argument.substr(at + 1);
+    char* end = nullptr;
+    const double value = std::strtod(position.c_str(), &end);
+    if (position.empty() || *end != '\0' || !(value >= 0 && value <= 1)) {
+        report(errors, "the position in \"" + argument + "\" is not a number from 0 to 1");
+        return false;
+    }
+    request.positions.push_back(value);
+    return true;
+}
+
+struct Request {
+    ColouringRequest colouring;
+    std::optional<markup::Gradient> gradient;
+};
+
+std::optional<Request> requestFor(const Options& options, std::FILE* errors) {
+    Request request;
+    ColouringRequest& colouring = request.colouring;
+    for (const std::string& argument : options.colours) {
+        if (!addStop(argument, options.alpha, colouring, errors)) {
             return std::nullopt;
         }
+    }
+    if (!colouring.positions.empty() && colouring.positions.size() != colouring.stops.size()) {
+        report(errors, "give a position to every colour or to none");
+        return std::nullopt;
+    }
+    colouring.preset = options.preset;
+    colouring.presetAlpha = options.alpha;
+    colouring.space = options.space;
+    colouring.form = options.html ? Form::Html : options.compact ? Form::Compact : Form::Classic;
+    colouring.skipSpace = options.skipSpace;
+    colouring.toEnd = options.toEnd;
+    colouring.maxBytes = options.maxBytes;
+    colouring.fit = options.fit;
+    if (options.action == Action::Build) {
+        GradientOrProblem gradient = gradientFor(colouring);
+        if (!gradient.gradient) {
+            report(errors, gradient.problem);
+            return std::nullopt;
+        }
+        request.gradient = std::move(gradient.gradient);
     }
     return request;
 }
@@ -227,7 +267,8 @@ ExitStatus runProgram(const Options& options, std::FILE* input, std::FILE* outpu
     if (!request) {
         return ExitStatus::Usage;
     }
-    Worker worker(options, *request, output, errors);
+    Worker worker(options, std::move(request->colouring), std::move(request->gradient), output,
+                  errors);
     Feeder feeder(options, worker);
     if (fromWords) {
         if (feeder.push(joinedWords(options.words)) != ExitStatus::Success) {

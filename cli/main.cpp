@@ -10,6 +10,7 @@
 #include "cli/Options.h"
 #include "cli/Program.h"
 #include "cli/Version.h"
+#include "markup/Presets.h"
 
 namespace {
 
@@ -35,7 +36,11 @@ int main(int argc, char** argv) {
         "Writes Warcraft III text-colour markup (|cAARRGGBB...|r) for a text: one colour around "
         "the whole text, or a gradient over its characters.",
         "tintwright-cli"};
-    app.footer(kExitStatuses);
+    std::string footer = "Presets:\n";
+    for (const markup::Preset& preset : markup::presets()) {
+        footer += "  " + std::string(preset.name) + ": " + std::string(preset.description) + "\n";
+    }
+    app.footer(footer + "\n" + kExitStatuses);
     app.set_version_flag("--version", "tintwright-cli " + std::string(cli::kVersion));
 
     app.add_option("text", options.words,
@@ -43,13 +48,14 @@ int main(int argc, char** argv) {
                    "with -, standard input is read");
     app.add_option("--file", options.file, "Read the text from PATH")->type_name("PATH");
     app.add_option("-c,--color", options.colours,
-                   "A colour of the gradient; give it once for one colour around the text, "
-                   "again for each further stop (up to 16)")
+                   "A colour of the gradient, optionally at a position from 0 to 1 "
+                   "(gold@0.25); give it once for one colour around the text, again for each "
+                   "further stop (up to 16)")
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->type_name("COLOUR");
     auto* preset = app.add_option("--preset", options.preset,
-                                  "A named gradient instead of colours: rainbow, fire, ice, gold")
+                                  "A named gradient instead of colours: rainbow, fire, ice or gold")
                        ->type_name("NAME");
     std::string space = "rgb";
     app.add_option("--space", space, "The colour space the gradient runs through (default rgb)")
@@ -82,7 +88,8 @@ int main(int argc, char** argv) {
     app.add_flag("--fit", options.fit,
                  "Within --max-bytes, use the first form that fits: classic, compact, then "
                  "compact with near colours merged")
-        ->needs(maxBytes);
+        ->needs(maxBytes)
+        ->excludes(html);
     bool strip = false;
     bool decode = false;
     auto* stripFlag =
