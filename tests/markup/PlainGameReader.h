@@ -90,7 +90,8 @@ inline PlainReading plainRead(std::u16string_view text) {
                 ++reading.codes;
                 reading.marks += 'c';
                 at += 10;
-            } else if (plainCharacterCount(rest.substr(1)) < 8) {
+            } else if (plainCharacterCount(rest.substr(1, 16)) < 8) {
+                // 16 units always hold 8 characters, so the count needs no more.
                 barsDrawn = true;
                 at += 1;
             } else {
