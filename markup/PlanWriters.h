@@ -4,6 +4,7 @@
 //   compact: the fewest game codes that draw the same colours (see CompactWriter.h).
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "markup/ColourPlan.h"
@@ -16,10 +17,20 @@ struct WriteOptions {
     bool skipWhitespace = false;
 };
 
+enum class CodeForm { Classic, Html };
+
 // A code with an index outside 0..256 is left out, its text with it; the classic form writes
 // nothing at all for a plan whose alpha index lies outside 0..256.
 std::u16string writeClassic(const ColourPlan& plan, WriteOptions options = {});
 std::u16string writeHtml(const ColourPlan& plan, WriteOptions options = {});
+
+// The same, appended to `output`, for a plan that comes in pieces (see WindowPlan.h).
+void appendCodes(std::u16string& output, CodeForm form, const ColourPlan& plan,
+                 WriteOptions options = {});
+
+// The longest output of `codes` codes holding `textUnits` code units of text between them, so a
+// caller can reserve once for all the pieces of a plan.
+std::size_t longestCodes(CodeForm form, std::size_t codes, std::size_t textUnits);
 
 // Expects the indices 1..256 that the gradient plans make (a byte each); leaves whitespace
 // without a code and merges neighbouring colours whose every channel differs from the run's
