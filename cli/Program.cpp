@@ -30,6 +30,15 @@ void report(std::FILE* errors, const std::string& message) {
     std::fprintf(errors, "tintwright-cli: %s\n", message.c_str());
 }
 
+// The text of every piece of a reading, breaks as written.
+std::u16string drawnText(const markup::GameReading& reading, std::u16string_view text) {
+    std::u16string drawn;
+    for (const markup::DrawnPiece& piece : reading.pieces) {
+        drawn.append(text.substr(piece.begin, piece.length));
+    }
+    return drawn;
+}
+
 // One result at a time: a whole input, or one line of it with --per-line.
 class Worker {
 public:
@@ -52,7 +61,9 @@ public:
         }
         switch (options_.action) {
             case Action::Strip:
-                appendUtf8(markup::stripMarkup(text_), out_);
+                appendUtf8(options_.html ? drawnText(markup::readHtmlFontTags(text_), text_)
+                                         : markup::stripMarkup(text_),
+                           out_);
                 out_.append(after);
                 break;
             case Action::Decode:
@@ -74,7 +85,8 @@ public:
     }
 
     ExitStatus flush() {
-        if (!out_.empty() && std::fwrite(out_.data(), 1, out_.size(), output_) != out_.size()) {
+        if ((!out_.empty() && std::fwrite(out_.data(), 1, out_.size(), output_) != out_.size()) ||
+            std::fflush(output_) != 0) {
             report(errors_, std::string("cannot write the output: ") + std::strerror(errno));
             return ExitStatus::InputOutput;
         }

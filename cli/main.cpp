@@ -72,7 +72,9 @@ int main(int argc, char** argv) {
                    "The alpha byte of colours written without one, 0 to 255 (default 255)")
         ->check(CLI::Range(0, 255).description(""))
         ->type_name("0..255");
-    auto* html = app.add_flag("--html", options.html, "Write HTML font tags instead of codes");
+    auto* html =
+        app.add_flag("--html", options.html,
+                     "Write HTML font tags instead of codes; with --strip or --decode, read them");
     app.add_flag("--compact", options.compact,
                  "Write a code only where the colour changes, none on whitespace")
         ->excludes(html);

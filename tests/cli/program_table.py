@@ -97,6 +97,9 @@ ROWS = [
     # Reading markup back.
     Row("strip takes codes and resets out", ["--strip"], stdin=b"|cffff0000Hel|rlo\n",
         stdout=b"Hello\n"),
+    Row("strip reads html with --html", ["--strip", "--html"],
+        stdin=b"<font color='#FF0000'>H</font><FONT COLOR=\"#00FF00\">i</FONT>\n",
+        stdout=b"Hi\n"),
     Row("strip writes |n as CR LF", ["--strip", "a|nb"], stdout=b"a\r\nb\n"),
     Row("decode lists runs as a table", ["--decode", "|cFFFF0000ab|r|cFFFF0000c|rd"],
         stdout=b'"abc"\tFFFF0000\n"d"\tdefault\n'),
@@ -228,6 +231,12 @@ for name, text in [("LF lines", b"one\ntwo\n\nthree\n"), ("CR LF lines", b"one\r
     stripped = run(["--strip", "--per-line"], built.stdout)
     if built.returncode != 0 or stripped.stdout != text:
         failures.append(f"per-line round trip {name}: stripped to {stripped.stdout!r}")
+
+# An output that cannot be written is an error, not a silent loss.
+with open("/dev/full", "wb") as full:
+    result = subprocess.run([PROGRAM, "-c", "red", "x"], stdout=full, stderr=subprocess.PIPE)
+if result.returncode != 1 or b"cannot write the output" not in result.stderr:
+    failures.append(f"a full disk: status {result.returncode}, stderr {result.stderr!r}")
 
 for failure in failures:
     print("FAIL", failure)
