@@ -6,19 +6,9 @@ namespace markup {
 
 namespace {
 
+// No channel differs by more than 255, so at this tolerance every colour merges into the first:
+// one code around the whole text.
 constexpr int kMergeEverything = 256;
-
-// The whole text of the plan in one code of its first colour.
-std::u16string solidOf(const ColourPlan& plan) {
-    std::u16string text;
-    for (const PlannedCode& code : plan.codes) {
-        text += code.text;
-    }
-    ColourPlan solid;
-    solid.alpha = plan.alpha;
-    solid.codes.push_back({text, plan.codes.empty() ? PairColour{} : plan.codes.front().colour});
-    return writeClassic(solid);
-}
 
 }  // namespace
 
@@ -45,12 +35,12 @@ Fit fitToBudget(const ColourPlan& plan, std::size_t maxBytes, WriteOptions class
         tryForm(FitForm::Compact, writeCompact(plan), 0)) {
         return fit;
     }
-    for (int tolerance = 1; tolerance <= kMergeEverything; tolerance *= 2) {
+    for (int tolerance = 1; tolerance < kMergeEverything; tolerance *= 2) {
         if (tryForm(FitForm::Merged, writeCompact(plan, tolerance), tolerance)) {
             return fit;
         }
     }
-    if (tryForm(FitForm::Solid, solidOf(plan), 0)) {
+    if (tryForm(FitForm::Solid, writeCompact(plan, kMergeEverything), kMergeEverything)) {
         return fit;
     }
     fit.problem = "even one colour code around the whole text takes " + std::to_string(fit.bytes) +

@@ -23,7 +23,7 @@ struct Fit {
     // The first form that fits and its markup; empty when none fits.
     FitForm form = FitForm::Classic;
     std::u16string markup;
-    // Merged: the largest difference of any channel that was merged into one colour.
+    // Merged and Solid: the largest difference of any channel that was merged into one colour.
     int tolerance = 0;
     // Fits: the markup's UTF-8 bytes. Does not fit: the bytes of the smallest form tried, one
     // code around the whole text, and the reason in `problem`.
@@ -32,8 +32,9 @@ struct Fit {
 };
 
 // Tries, in order: the classic form (with `classic` options), the compact form, the compact form
-// with neighbouring colours merged where every channel differs by at most 1, 2, 4, ... 256, and
-// last one code in the plan's first colour around the whole text.
+// with neighbouring colours merged where every channel differs by at most 1, 2, 4, ... 128, and
+// last every colour merged into the first: one code around the whole text (whitespace at its
+// edges left outside, as the compact form leaves it).
 Fit fitToBudget(const ColourPlan& plan, std::size_t maxBytes, WriteOptions classic = {});
 
 }  // namespace markup

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 #include <string_view>
 
 #include "markup/HexPairTable.h"
@@ -159,6 +161,9 @@ void appendCodes(std::u16string& output, CodeForm form, const ColourPlan& plan,
 std::size_t longestCodes(CodeForm form, std::size_t codes, std::size_t textUnits) {
     const std::size_t longest = form == CodeForm::Classic ? kLongestCodeWithoutText<GameCode>
                                                           : kLongestCodeWithoutText<HtmlFontTag>;
+    if (codes > (std::numeric_limits<std::size_t>::max() - textUnits) / longest) {
+        throw std::length_error("markup output too long");
+    }
     return codes * longest + textUnits;
 }
 

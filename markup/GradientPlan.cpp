@@ -25,17 +25,30 @@ struct Place {
 
 // The stops evenly spread: with m stops, character i of a gradient of `steps` steps sits at
 // i * (m - 1) / steps, counted in whole multiples of steps so that two stops step exactly as the
-// window does (offset i over span n).
-Place evenPlace(std::int64_t character, std::int64_t steps, std::size_t stops) {
-    if (steps == 0) {
-        return {};
+// window does (offset i over span n). The characters come in order, so the segment only moves
+// on, and no character needs a division.
+class EvenPlaces {
+public:
+    EvenPlaces(std::int64_t steps, std::size_t stops)
+        : steps_(steps), segments_(static_cast<std::int64_t>(stops) - 1) {}
+
+    Place of(std::int64_t character) {
+        if (steps_ == 0) {
+            return {};
+        }
+        const std::int64_t along = character * segments_;
+        while (segment_ + 1 < segments_ && along >= (segment_ + 1) * steps_) {
+            ++segment_;
+        }
+        return {static_cast<std::size_t>(segment_), static_cast<double>(along - segment_ * steps_),
+                static_cast<double>(steps_)};
     }
-    const auto segments = static_cast<std::int64_t>(stops - 1);
-    const std::int64_t along = character * segments;
-    const std::int64_t segment = std::min(along / steps, segments - 1);
-    return {static_cast<std::size_t>(segment), static_cast<double>(along - segment * steps),
-            static_cast<double>(steps)};
-}
+
+private:
+    std::int64_t steps_;
+    std::int64_t segments_;
+    std::int64_t segment_ = 0;
+};
 
 Place positionedPlace(std::int64_t character, std::int64_t steps,
                       const std::vector<double>& positions) {
@@ -53,17 +66,6 @@ Place positionedPlace(std::int64_t character, std::int64_t steps,
     const auto next = std::upper_bound(positions.begin(), positions.end(), at);
     const auto segment = static_cast<std::size_t>(next - positions.begin()) - 1;
     return {segment, at - positions[segment], positions[segment + 1] - positions[segment]};
-}
-
-// Each channel's stored value (byte + 1) steps from one stop towards the next, as the window's
-// channels do.
-PairColour rgbBetween(Rgb from, Rgb to, const Place& place) {
-    const auto channel = [&](std::uint8_t start, std::uint8_t end) {
-        const double base = start + 1;
-        const double step = static_cast<double>(end - start) / place.span;
-        return static_cast<std::uint16_t>(steppedChannel(base, step, place.offset));
-    };
-    return {channel(from.red, to.red), channel(from.green, to.green), channel(from.blue, to.blue)};
 }
 
 double lerp(double from, double to, double fraction) {
@@ -94,18 +96,43 @@ Rgb hsvBetween(Hsv from, Hsv to, double fraction) {
                        lerp(from.value, to.value, fraction)});
 }
 
-// The colour at each place, with the stops converted once.
+// The colour at each place, with the stops converted once. In rgb each channel's stored value
+// (byte + 1) steps from one stop towards the next as the window's channels do, by the channel's
+// difference over the segment's span, divided once per segment.
 class StopColours {
 public:
-    explicit StopColours(const Gradient& gradient) : gradient_(gradient) {
-        for (const Rgb stop : gradient.stops) {
-            oklab_.push_back(oklabFromRgb(stop));
-            hsv_.push_back(hsvFromRgb(stop));
+    StopColours(const Gradient& gradient, std::int64_t steps) : gradient_(gradient) {
+        const std::vector<Rgb>& stops = gradient.stops;
+        // Only the space in use: a list of short lines plans each line on its own.
+        for (std::size_t k = 0; k < stops.size(); ++k) {
+            if (gradient.space == ColourSpace::Oklab) {
+                oklab_.push_back(oklabFromRgb(stops[k]));
+            } else if (gradient.space == ColourSpace::Hsv) {
+                hsv_.push_back(hsvFromRgb(stops[k]));
+            }
+            if (k + 1 == stops.size()) {
+                break;
+            }
+            const double span = gradient.positions.empty()
+                                    ? static_cast<double>(steps)
+                                    : gradient.positions[k + 1] - gradient.positions[k];
+            const auto step = [&](std::uint8_t start, std::uint8_t end) {
+                return span > 0 ? static_cast<double>(end - start) / span : 0.0;
+            };
+            rgbSteps_.push_back({step(stops[k].red, stops[k + 1].red),
+                                 step(stops[k].green, stops[k + 1].green),
+                                 step(stops[k].blue, stops[k + 1].blue)});
         }
     }
 
     PairColour at(const Place& place) const {
         const std::size_t k = place.segment;
+        if (place.offset == 0) {
+            return pairColourOf(gradient_.stops[k]);
+        }
+        if (place.offset >= place.span) {
+            return pairColourOf(gradient_.stops[k + 1]);
+        }
         const double fraction = place.offset / place.span;
         switch (gradient_.space) {
             case ColourSpace::Oklab:
@@ -115,13 +142,26 @@ public:
             case ColourSpace::Rgb:
                 break;
         }
-        return rgbBetween(gradient_.stops[k], gradient_.stops[k + 1], place);
+        const Rgb& from = gradient_.stops[k];
+        const RgbSteps& step = rgbSteps_[k];
+        const auto channel = [&](std::uint8_t start, double channelStep) {
+            return static_cast<std::uint16_t>(steppedChannel(start + 1, channelStep, place.offset));
+        };
+        return {channel(from.red, step.red), channel(from.green, step.green),
+                channel(from.blue, step.blue)};
     }
 
 private:
+    struct RgbSteps {
+        double red = 0;
+        double green = 0;
+        double blue = 0;
+    };
+
     const Gradient& gradient_;
     std::vector<Oklab> oklab_;
     std::vector<Hsv> hsv_;
+    std::vector<RgbSteps> rgbSteps_;
 };
 
 }  // namespace
@@ -164,15 +204,21 @@ ColourPlan gradientPlan(const Gradient& gradient, std::u16string_view text) {
     }
     const std::int64_t characters = characterCount(text);
     const std::int64_t steps = gradient.toEnd ? characters - 1 : characters;
-    const StopColours colours(gradient);
-    plan.codes.reserve(static_cast<std::size_t>(characters));
+    const StopColours colours(gradient, steps);
+    // Field by field through a pointer: a push_back or a whole-struct store per character costs
+    // more than working out its colour (see WindowPlan.cpp).
+    plan.codes.resize(static_cast<std::size_t>(characters));
+    PlannedCode* code = plan.codes.data();
+    EvenPlaces evenPlaces(steps, gradient.stops.size());
     std::size_t position = 0;
     for (std::int64_t character = 0; character < characters; ++character) {
         const std::size_t units = characterUnits(text, position);
         const Place place = gradient.positions.empty()
-                                ? evenPlace(character, steps, gradient.stops.size())
+                                ? evenPlaces.of(character)
                                 : positionedPlace(character, steps, gradient.positions);
-        plan.codes.push_back({text.substr(position, units), colours.at(place)});
+        code->text = std::u16string_view(text.data() + position, units);
+        code->colour = colours.at(place);
+        ++code;
         position += units;
     }
     return plan;

@@ -29,7 +29,8 @@ void appendCodes(std::u16string& output, CodeForm form, const ColourPlan& plan,
                  WriteOptions options = {});
 
 // The longest output of `codes` codes holding `textUnits` code units of text between them, so a
-// caller can reserve once for all the pieces of a plan.
+// caller can reserve once for all the pieces of a plan. Throws std::length_error when that does
+// not fit a size_t.
 std::size_t longestCodes(CodeForm form, std::size_t codes, std::size_t textUnits);
 
 // Expects the indices 1..256 that the gradient plans make (a byte each); leaves whitespace

@@ -48,7 +48,7 @@ PairColour pairColour(Index red, Index green, Index blue) {
 
 WindowPlan::WindowPlan(const BuilderOwner& owner, std::u16string_view text, std::int16_t Red,
                        std::int16_t blue, std::int16_t green, std::int16_t trans) noexcept
-    : owner_(owner), text_(text), trans_(trans), base_{double(Red), double(green), double(blue)} {
+    : text_(text), trans_(trans), base_{double(Red), double(green), double(blue)} {
     // A caption that cannot be read never compares equal, so it means solid mode.
     runUnit([&] { gradient_ = owner.gradientCaption() == kGradientsOn; });
     if (!gradient_) {
@@ -127,22 +127,6 @@ void WindowPlan::nextPasses(ColourPlan& piece) {
     pass_ = pass;
     position_ = position;
     piece.codes.resize(static_cast<std::size_t>(code - piece.codes.data()));
-}
-
-ColourPlan windowPlan(const BuilderOwner& owner, std::u16string_view text, std::int16_t Red,
-                      std::int16_t blue, std::int16_t green, std::int16_t trans) noexcept {
-    ColourPlan plan;
-    plan.alpha = trans;
-    runUnit([&] {
-        WindowPlan window(owner, text, Red, blue, green, trans);
-        ColourPlan piece;
-        std::vector<PlannedCode> codes;
-        while (window.next(piece)) {
-            codes.insert(codes.end(), piece.codes.begin(), piece.codes.end());
-        }
-        plan.codes = std::move(codes);
-    });
-    return plan;
 }
 
 }  // namespace markup

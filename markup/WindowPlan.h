@@ -45,7 +45,6 @@ private:
 
     void nextPasses(ColourPlan& piece);
 
-    const BuilderOwner& owner_;
     std::u16string_view text_;
     std::int16_t trans_;
     bool gradient_ = false;
@@ -57,9 +56,5 @@ private:
     std::int64_t pass_ = 0;
     std::size_t position_ = 0;
 };
-
-// The whole plan at once.
-ColourPlan windowPlan(const BuilderOwner& owner, std::u16string_view text, std::int16_t Red,
-                      std::int16_t blue, std::int16_t green, std::int16_t trans) noexcept;
 
 }  // namespace markup
