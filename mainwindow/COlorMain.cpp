@@ -62,6 +62,7 @@ COlorMain::COlorMain(QWidget* parent) : tk::Form(parent) {
     createControls();
     placeControls();
     connectCommands();
+    connectPreview();
     // The editors' swatch clicks open the colour dialog over this window.
     makeMainForm();
 }

@@ -25,6 +25,8 @@ class TextBox;
 
 namespace mainwindow {
 
+class GamePreview;
+
 class COlorMain : public tk::Form, public markup::BuilderOwner {
     Q_OBJECT
 public:
@@ -64,6 +66,14 @@ private:
     void showTransparency();
     void buildHtml();
 
+    // The game preview and the commands that live beside the window's own: F2 and the output
+    // box's menu open the preview, the input box's menu takes the colour codes out of the input.
+    void connectPreview();
+    void openGamePreview();
+    void followOutput();
+    void compactOutput();
+    void removeColourCodes();
+
     // The alpha index for the slider's current position.
     std::int16_t transparencyIndex() const;
 
@@ -93,6 +103,9 @@ private:
     // channel and once more, and Text1 cannot change meanwhile.
     mutable bool building_ = false;
     mutable std::optional<std::int64_t> inputLengthOfBuild_;
+
+    // Made when first opened.
+    GamePreview* preview_ = nullptr;
 };
 
 }  // namespace mainwindow
