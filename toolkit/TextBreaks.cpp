@@ -142,6 +142,23 @@ std::vector<TextPiece> splitIntoPieces(QStringView text, qsizetype maxLength) {
     return pieces;
 }
 
+bool hasLineLongerThan(QStringView text, qsizetype maxLength) {
+    if (text.size() <= maxLength) {
+        return false;
+    }
+    qsizetype lineStart = 0;
+    for (qsizetype i = nextBreakCandidate(text, 0); i < text.size();
+         i = nextBreakCandidate(text, i + 1)) {
+        if (isBreakCharacter(text[i])) {
+            if (i - lineStart > maxLength) {
+                return true;
+            }
+            lineStart = i + 1;
+        }
+    }
+    return text.size() - lineStart > maxLength;
+}
+
 QString documentText(QStringView text, const std::vector<TextPiece>& pieces) {
     QString document;
     document.reserve(text.size() + static_cast<qsizetype>(pieces.size()));

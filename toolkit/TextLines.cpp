@@ -32,15 +32,6 @@ QTextBlockFormat withBreak(QTextBlockFormat format, TextBreak kind) {
     return format;
 }
 
-bool hasLongerBlock(const QTextDocument& document, qsizetype maxLength) {
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.length() - 1 > maxLength) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 TextLines::TextLines(QTextDocument* document) : document_(document) {
@@ -53,10 +44,10 @@ TextLines::TextLines(QTextDocument* document) : document_(document) {
 void TextLines::setText(const QString& text) {
     {
         const QScopedValueRollback<bool> rebuilding(rebuilding_, true);
-        document_->setPlainText(text);
-        if (hasLongerBlock(*document_, kMaxBlockLength)) {
-            const std::vector<TextPiece> pieces = splitIntoPieces(text, kMaxBlockLength);
-            document_->setPlainText(documentText(text, pieces));
+        if (hasLineLongerThan(text, kMaxBlockLength)) {
+            document_->setPlainText(documentText(text, splitIntoPieces(text, kMaxBlockLength)));
+        } else {
+            document_->setPlainText(text);
         }
     }
     text_ = text;
