@@ -43,19 +43,21 @@ void addLine(QStringView text, qsizetype start, qsizetype end, TextBreak before,
 }
 
 // Every break character is either at most U+000D or at least U+2029, so runs of the text with
-// neither are skipped a chunk at a time, in a loop the compiler can vectorise.
+// neither are skipped a chunk at a time, in a loop of fixed length that the compiler vectorises.
+// Subtracting 14 in 16 bits maps both ends of that range above 0x201A and the rest below.
 qsizetype nextBreakCandidate(QStringView text, qsizetype from) {
-    constexpr qsizetype kChunk = 32;
+    constexpr qsizetype kChunk = 64;
+    constexpr char16_t kRest = 0x2029 - 14;
     const char16_t* units = text.utf16();
     const qsizetype size = text.size();
-    const auto candidate = [](char16_t u) { return u <= u'\r' || u >= 0x2029; };
+    const auto candidate = [](char16_t u) { return static_cast<char16_t>(u - 14u) >= kRest; };
     qsizetype at = from;
     while (at + kChunk <= size) {
-        bool any = false;
+        unsigned hits = 0;
         for (qsizetype i = 0; i < kChunk; ++i) {
-            any |= candidate(units[at + i]);
+            hits |= candidate(units[at + i]) ? 1u : 0u;
         }
-        if (any) {
+        if (hits != 0) {
             break;
         }
         at += kChunk;
@@ -138,6 +140,23 @@ std::vector<TextPiece> splitIntoPieces(QStringView text, qsizetype maxLength) {
     }
     addLine(text, lineStart, text.size(), before, maxLength, pieces);
     return pieces;
+}
+
+bool hasLineLongerThan(QStringView text, qsizetype maxLength) {
+    if (text.size() <= maxLength) {
+        return false;
+    }
+    qsizetype lineStart = 0;
+    for (qsizetype i = nextBreakCandidate(text, 0); i < text.size();
+         i = nextBreakCandidate(text, i + 1)) {
+        if (isBreakCharacter(text[i])) {
+            if (i - lineStart > maxLength) {
+                return true;
+            }
+            lineStart = i + 1;
+        }
+    }
+    return text.size() - lineStart > maxLength;
 }
 
 QString documentText(QStringView text, const std::vector<TextPiece>& pieces) {

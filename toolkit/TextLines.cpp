@@ -39,24 +39,21 @@ TextLines::TextLines(QTextDocument* document) : document_(document) {
     connect(document_, &QTextDocument::contentsChange, this, &TextLines::followChange);
 }
 
+// Qt's document makes a block at every break character itself, in one pass. Only a line longer
+// than a block needs more: the text is then given with a character standing for every join.
 void TextLines::setText(const QString& text) {
-    const std::vector<TextPiece> pieces = splitIntoPieces(text, kMaxBlockLength);
-    breaks_.clear();
-    breaks_.reserve(pieces.size());
-    bool joined = false;
-    for (const TextPiece& piece : pieces) {
-        joined = joined || (!breaks_.empty() && piece.before == TextBreak::Join);
-        breaks_.push_back(piece.before);
-    }
     {
-        // Qt's document makes a block at every break character itself, in one pass; a join
-        // needs a character of its own to stand for it there.
         const QScopedValueRollback<bool> rebuilding(rebuilding_, true);
-        document_->setPlainText(joined ? documentText(text, pieces) : text);
+        if (hasLineLongerThan(text, kMaxBlockLength)) {
+            document_->setPlainText(documentText(text, splitIntoPieces(text, kMaxBlockLength)));
+        } else {
+            document_->setPlainText(text);
+        }
     }
     text_ = text;
     textFresh_ = true;
-    stamped_ = breaks_.size() <= 1;
+    breaksKnown_ = false;
+    stamped_ = document_->blockCount() <= 1;
     emit changed();
 }
 
@@ -86,6 +83,19 @@ qsizetype TextLines::textLength() const {
         length += breakLength(breakBefore(number)) - 1;
     }
     return length;
+}
+
+void TextLines::knowBreaks() const {
+    if (breaksKnown_) {
+        return;
+    }
+    breaksKnown_ = true;
+    const std::vector<TextPiece> pieces = splitIntoPieces(text_, kMaxBlockLength);
+    breaks_.clear();
+    breaks_.reserve(pieces.size());
+    for (const TextPiece& piece : pieces) {
+        breaks_.push_back(piece.before);
+    }
 }
 
 qsizetype TextLines::textPosition(int documentPosition) const {
@@ -138,6 +148,7 @@ void TextLines::insert(QTextCursor& cursor, QStringView text) {
 }
 
 void TextLines::prepareForEdit() {
+    knowBreaks();
     if (!stamped_) {
         stampBreaks();
     }
@@ -146,6 +157,7 @@ void TextLines::prepareForEdit() {
 // Only a block that came from setText lacks its break, and setText leaves no undo behind, so
 // switching undo off for the stamping loses nothing.
 void TextLines::stampBreaks() {
+    knowBreaks();
     stamped_ = true;
     const QScopedValueRollback<bool> rebuilding(rebuilding_, true);
     const bool undoable = document_->isUndoRedoEnabled();
@@ -173,6 +185,7 @@ TextBreak TextLines::breakBefore(int blockNumber) const {
     if (blockNumber <= 0) {
         return TextBreak::Join;
     }
+    knowBreaks();
     const auto number = static_cast<std::size_t>(blockNumber);
     return number < breaks_.size() ? breaks_[number] : TextBreak::CrLf;
 }
@@ -186,6 +199,8 @@ void TextLines::followChange(int from, int removed, int added) {
     if (rebuilding_ || restoringBreak_ || (removed == 0 && added == 0)) {
         return;
     }
+    // The text still holds what was there before the change.
+    knowBreaks();
     textFresh_ = false;
     text_.clear();
     const QTextBlock first = document_->findBlock(from);
@@ -226,6 +241,7 @@ void TextLines::followChange(int from, int removed, int added) {
 }
 
 void TextLines::readAllBreaks() {
+    breaksKnown_ = true;
     breaks_.clear();
     for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
         breaks_.push_back(breaks_.empty() ? TextBreak::Join : storedBreak(block));

@@ -1,7 +1,8 @@
 // A text box's document read and written as exact text. Each piece of the text (see TextBreaks.h)
 // is one block, and the break in front of each block is kept in a list from which the positions
 // are read. The text as set is kept beside the document and read back as it is until the first
-// edit; after an edit it is put together again from the blocks, once. Before the first edit the
+// edit; after an edit it is put together again from the blocks, once. Setting the text leaves
+// the list to be read from it when it is first needed. Before the first edit the
 // break of every block is also written into the block's format, so that Qt's own undo and redo
 // bring it back with the block; setting the text leaves that out, as it would cost as much as
 // building the document.
@@ -62,12 +63,15 @@ private:
     void followChange(int from, int removed, int added);
     void readAllBreaks();
     void stampBreaks();
+    // Reads the breaks from the text as set, the first time they are asked for after setText.
+    void knowBreaks() const;
     // The break in front of a block; the first block has none.
     TextBreak breakBefore(int blockNumber) const;
 
     QTextDocument* document_;
-    std::vector<TextBreak> breaks_;  // one per block: the break in front of it
-    mutable QString text_;           // the whole text while textFresh_
+    mutable std::vector<TextBreak> breaks_;  // one per block: the break in front of it
+    mutable bool breaksKnown_ = true;
+    mutable QString text_;  // the whole text while textFresh_
     mutable bool textFresh_ = true;
     bool stamped_ = true;  // every block's format holds its break
     bool rebuilding_ = false;

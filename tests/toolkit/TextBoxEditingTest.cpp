@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextCursor>
 
@@ -164,6 +167,33 @@ TEST_F(TextBoxTest, UndoAndRedoBringBackTheBreaks) {
     redo();
     redo();
     EXPECT_EQ(spelled(box->text()), "a\\r\\n\\n\\rc");
+}
+
+// The first edit after setting the text comes by other ways than a key: the breaks as set must
+// still come back with undo.
+TEST_F(TextBoxTest, UndoAfterAContextMenuDeleteBringsBackTheBreaksAsSet) {
+    box->setText(QStringLiteral("a\rb\nc\u2029d"));
+    select(1, 4);
+    QWidget* target = view()->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            target->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(target, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* remove = menu->findChild<QAction*>(QStringLiteral("edit-delete"));
+    ASSERT_NE(remove, nullptr);
+    remove->trigger();
+    menu->close();
+    ASSERT_EQ(spelled(box->text()), "a\\u2029d");
+    undo();
+    EXPECT_EQ(spelled(box->text()), "a\\rb\\nc\\u2029d");
+}
+
+TEST_F(TextBoxTest, UndoAfterAReplacementBringsBackTheBreaksAsSet) {
+    box->setText(QStringLiteral("x\ry\n\nz"));
+    box->replaceTextAsEdit(QStringLiteral("new"));
+    undo();
+    EXPECT_EQ(spelled(box->text()), "x\\ry\\n\\nz");
 }
 
 TEST_F(TextBoxTest, UndoAndRedoWorkInABoxNeverSet) {
