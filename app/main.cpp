@@ -4,13 +4,11 @@
 #include "mainwindow/Appearance.h"
 #include "mainwindow/COlorMain.h"
 #include "mainwindow/ProgramIcon.h"
-#include "toolkit/ScratchSettings.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const tk::ScratchSettings scratchSettings;
     // Only the name: an explicit display name would be appended to every window title on X11,
     // and the display name falls back to this one anyway.
     QApplication::setApplicationName(QStringLiteral("Tintwright"));
