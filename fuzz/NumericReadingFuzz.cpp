@@ -1,6 +1,7 @@
 // libFuzzer target for the reading of typed read-out texts: the input bytes are taken as
 // UTF-16 code units (little-endian pairs; an odd last byte is dropped), so every code unit,
-// NUL and lone surrogates included, reaches readNumber and typedChannelValue.
+// NUL and lone surrogates included, reaches readNumber and typedChannelValue. Where the standard
+// library has std::from_chars for double, the strtod fallback must read every text alike.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -50,6 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A carriage return can never continue a number, so appending one changes nothing.
     check(sameReading(editor::readNumber(text + u'\r'), reading));
+
+#if defined(__cpp_lib_to_chars)
+    // The strtod fallback, for standard libraries without std::from_chars for double, reads
+    // every text as std::from_chars does.
+    check(sameReading(editor::readNumber(text, editor::decimalToDoubleStrtod), reading));
+#endif
 
     const std::optional<std::int16_t> sliderValue = editor::typedChannelValue(text);
     const double v = reading.value;

@@ -1,11 +1,9 @@
 #include "editor/core/NumericReading.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <system_error>
 
 namespace editor {
 
@@ -92,7 +90,7 @@ NumericReading readPrefixed(Cursor& cursor) {
 
 // More significant digits than any double's rounding can depend on (a halfway point between
 // two doubles has at most 767). Past them only "is anything non-zero left" matters, which one
-// extra non-zero digit records, so the text handed to from_chars stays short however long the
+// extra non-zero digit records, so the text handed to the conversion stays short however long the
 // typed number is.
 constexpr std::size_t kKeptDigits = 800;
 
@@ -121,7 +119,7 @@ public:
 
     bool empty() const { return digits_.empty(); }
 
-    // d.ddd...e<exponent>, the number normalised so that from_chars sees few digits and a
+    // d.ddd...e<exponent>, the number normalised so that the conversion sees few digits and a
     // small exponent.
     std::string scientific(std::int64_t exponent) const {
         std::string text;
@@ -142,7 +140,7 @@ private:
     bool dropped_nonzero_ = false;
 };
 
-NumericReading readDecimal(Cursor& cursor) {
+NumericReading readDecimal(Cursor& cursor, DecimalToDouble convert) {
     bool negative = false;
     if (cursor.peek() == u'-' || cursor.peek() == u'+') {
         negative = cursor.peek() == u'-';
@@ -208,28 +206,26 @@ NumericReading readDecimal(Cursor& cursor) {
         return {zero, false};
     }
 
-    const std::string text = significant.scientific(firstDigitPower);
-    double magnitude = 0.0;
-    const std::from_chars_result parsed =
-        std::from_chars(text.data(), text.data() + text.size(), magnitude);
-    if (parsed.ec == std::errc::result_out_of_range) {
-        if (firstDigitPower > 0) {
-            return {0.0, true};
-        }
-        return {zero, false};
+    const DoubleConversion converted = convert(significant.scientific(firstDigitPower));
+    if (converted.overflow) {
+        return {0.0, true};
     }
-    return {negative ? -magnitude : magnitude, false};
+    return {negative ? -converted.magnitude : converted.magnitude, false};
 }
 
 }  // namespace
 
-NumericReading readNumber(std::u16string_view text) {
+NumericReading readNumber(std::u16string_view text, DecimalToDouble convert) {
     Cursor cursor(text);
     if (cursor.peek() == u'&') {
         cursor.advance();
         return readPrefixed(cursor);
     }
-    return readDecimal(cursor);
+    return readDecimal(cursor, convert);
+}
+
+NumericReading readNumber(std::u16string_view text) {
+    return readNumber(text, kDecimalToDouble);
 }
 
 }  // namespace editor

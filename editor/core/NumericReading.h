@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "editor/core/DecimalToDouble.h"
+
 namespace editor {
 
 // value is always finite. outOfRange is set for a decimal number beyond the double range and
@@ -22,5 +24,9 @@ struct NumericReading {
 // decimal separator whatever the locale. A text that does not begin with a number reads 0.
 // Runs in time linear in the length of text and accepts any code units.
 NumericReading readNumber(std::u16string_view text);
+
+// readNumber with the given last step from normalised decimal text to double, so that each
+// conversion can be checked against the others.
+NumericReading readNumber(std::u16string_view text, DecimalToDouble convert);
 
 }  // namespace editor

@@ -37,6 +37,12 @@ TEST_P(ReadNumberTest, ReadsTheNumberAtTheStart) {
     expectReading(readNumber(c.text), c.value, c.outOfRange);
 }
 
+// The fallback for standard libraries without std::from_chars for double reads every row alike.
+TEST_P(ReadNumberTest, TheStrtodFallbackReadsTheSame) {
+    const ReadingCase& c = GetParam();
+    expectReading(readNumber(c.text, editor::decimalToDoubleStrtod), c.value, c.outOfRange);
+}
+
 std::string caseName(const testing::TestParamInfo<ReadingCase>& info) {
     return info.param.name;
 }
