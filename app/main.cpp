@@ -6,7 +6,6 @@
 #include "mainwindow/Appearance.h"
 #include "mainwindow/COlorMain.h"
 #include "mainwindow/ProgramIcon.h"
-#include "toolkit/ScratchSettings.h"
 
 #include <QApplication>
 
@@ -20,7 +19,6 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     commandLine.checkRemaining(application);
-    const tk::ScratchSettings scratchSettings;
     QApplication::setDesktopFileName(QStringLiteral("tintwright"));
     QApplication::setWindowIcon(mainwindow::programIcon());
     mainwindow::applyAppearance();

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 
 #include <cstdint>
 #include <string>
@@ -120,18 +121,35 @@ void BM_BuildItClickToPaint(benchmark::State& state) {
     state.counters["output_units"] = static_cast<double>(output->text().size());
 }
 
-BENCHMARK(BM_BareBuilder)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WindowBuilderMethod)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildItClickToPaint)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+// The baseline for the click: a plain QPlainTextEdit of the output box's size, wrapping as it
+// does, given the same output as plain text and painted.
+void BM_PlainSetAndPaintOfTheOutput(benchmark::State& state) {
+    const QString input = inputOf(state.range(0));
+    PreparedWindow prepared(input);
+    const QString output = prepared.window.builtIT(input, 1, 1, 1, 1);
+    QPlainTextEdit plain;
+    plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plain.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    plain.resize(prepared.find<tk::TextBox>("Text2")->size());
+    plain.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        plain.setPlainText(output);
+        plain.repaint();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["output_units"] = static_cast<double>(output.size());
+}
+
+void Inputs(benchmark::internal::Benchmark* bench) {
+    bench->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_BareBuilder)->Apply(Inputs);
+BENCHMARK(BM_WindowBuilderMethod)->Apply(Inputs);
+BENCHMARK(BM_BuildItClickToPaint)->Apply(Inputs)->UseRealTime();
+BENCHMARK(BM_PlainSetAndPaintOfTheOutput)->Apply(Inputs)->UseRealTime();
 
 }  // namespace
 

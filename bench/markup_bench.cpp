@@ -1,6 +1,6 @@
 // Throughput of the game markup builder, solid and gradient, against a plain copy of as many code
-// units as the gradient build writes. Items and bytes count output code units, so the rates of
-// all three compare directly.
+// units as the gradient build writes, and of multi-stop gradient plans written in the classic and
+// the compact form. Items and bytes count output code units, so the rates compare directly.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,6 +10,9 @@
 #include "markup/BuilderOwner.h"
 #include "markup/Characters.h"
 #include "markup/GameMarkup.h"
+#include "markup/Gradient.h"
+#include "markup/PlanWriters.h"
+#include "markup/Presets.h"
 
 namespace {
 
@@ -87,9 +90,39 @@ void BM_CopyBaseline(benchmark::State& state) {
     reportOutput(state, source.size());
 }
 
+// The rainbow preset's seven stops, planned in a colour space and written in one form; 24
+// characters stand for one line of a list planned line by line.
+void planAndWrite(benchmark::State& state, markup::ColourSpace space, bool compact) {
+    const std::u16string text = textOf(state.range(0));
+    markup::Gradient gradient = markup::gradientOf(*markup::findPreset("rainbow"));
+    gradient.space = space;
+    std::size_t outputUnits = 0;
+    for (auto _ : state) {
+        const markup::ColourPlan plan = markup::gradientPlan(gradient, text);
+        std::u16string markup = compact ? markup::writeCompact(plan) : markup::writeClassic(plan);
+        outputUnits = markup.size();
+        benchmark::DoNotOptimize(markup.data());
+        benchmark::ClobberMemory();
+    }
+    reportOutput(state, outputUnits);
+}
+
+void BM_RainbowRgbClassic(benchmark::State& state) {
+    planAndWrite(state, markup::ColourSpace::Rgb, false);
+}
+void BM_RainbowOklabClassic(benchmark::State& state) {
+    planAndWrite(state, markup::ColourSpace::Oklab, false);
+}
+void BM_RainbowRgbCompact(benchmark::State& state) {
+    planAndWrite(state, markup::ColourSpace::Rgb, true);
+}
+
 BENCHMARK(BM_SolidGameMarkup)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
 BENCHMARK(BM_GradientGameMarkup)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
 BENCHMARK(BM_CopyBaseline)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
+BENCHMARK(BM_RainbowRgbClassic)->Arg(24)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
+BENCHMARK(BM_RainbowOklabClassic)->Arg(24)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
+BENCHMARK(BM_RainbowRgbCompact)->Arg(24)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
 
 }  // namespace
 

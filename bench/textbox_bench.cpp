@@ -52,9 +52,12 @@ std::unique_ptr<tk::TextBox> outputBox() {
     return shownBox(std::make_unique<tk::TextBox>(tk::TextBoxKind::MultiLine));
 }
 
+// Wraps as the output box does, so both lay out the same lines.
 std::unique_ptr<QPlainTextEdit> plainBox() {
     auto box = std::make_unique<QPlainTextEdit>();
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     return shownBox(std::move(box));
 }
 
@@ -114,7 +117,33 @@ void TextBoxScroll(benchmark::State& state) {
     const auto box = outputBox();
     box->setText(gradientMarkup(state.range(0), static_cast<int>(state.range(1))));
     paint(*box);
-    scrollAndPaint(state, *box);
+    scrollAndPaint(state, *box->findChild<QPlainTextEdit*>());
+}
+
+// Page Down through the middle of the text, as the scroll bar's trough or the key does.
+void pageAndPaint(benchmark::State& state, QPlainTextEdit& box) {
+    QScrollBar& bar = *box.verticalScrollBar();
+    bar.setValue(bar.maximum() / 3);
+    paint(box);
+    for (auto _ : state) {
+        bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
+        paint(box);
+    }
+    setCounters(state);
+}
+
+void TextBoxPageDown(benchmark::State& state) {
+    const auto box = outputBox();
+    box->setText(gradientMarkup(state.range(0), static_cast<int>(state.range(1))));
+    paint(*box);
+    pageAndPaint(state, *box->findChild<QPlainTextEdit*>());
+}
+
+void PlainPageDown(benchmark::State& state) {
+    const auto box = plainBox();
+    box->setPlainText(gradientMarkup(state.range(0), static_cast<int>(state.range(1))));
+    paint(*box);
+    pageAndPaint(state, *box);
 }
 
 void PlainScroll(benchmark::State& state) {
@@ -181,6 +210,8 @@ BENCHMARK(TextBoxRepaint)->Apply(Sizes);
 BENCHMARK(PlainRepaint)->Apply(Sizes);
 BENCHMARK(TextBoxScroll)->Apply(Sizes);
 BENCHMARK(PlainScroll)->Apply(Sizes);
+BENCHMARK(TextBoxPageDown)->Apply(Sizes);
+BENCHMARK(PlainPageDown)->Apply(Sizes);
 BENCHMARK(TextBoxReadBack)->Apply(Sizes);
 BENCHMARK(PlainReadBack)->Apply(Sizes);
 

@@ -7,6 +7,7 @@
 #include "toolkit/ColorValue.h"
 #include "toolkit/FocusOrder.h"
 #include "toolkit/Form.h"
+#include "toolkit/Handler.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/ScrollBar.h"
@@ -53,7 +54,6 @@ tk::PictureBox* makeSwatch(QWidget* parent) {
     auto* swatch = new tk::PictureBox(parent);
     swatch->setObjectName(QStringLiteral("Color"));
     swatch->setBackColor(tk::kSystemColorWindow);
-    swatch->setForeColor(tk::kSystemColorWindowText);
     return swatch;
 }
 
@@ -76,29 +76,28 @@ ColorControl::ColorControl(QWidget* parent)
       blue_(makeSlider(this, QStringLiteral("blue"))),
       color_(makeSwatch(this)),
       chooser_(&cmmnDia::ChooseColorCentered) {
-    const double dpi = logicalDpiX();
-    resize(tk::twipsToPixels(3915, dpi), tk::twipsToPixels(825, dpi));
-    text1_->setGeometry(tk::twipsRect(0, 0, 375, 285, dpi));
-    text2_->setGeometry(tk::twipsRect(0, 240, 375, 285, dpi));
-    text3_->setGeometry(tk::twipsRect(0, 480, 375, 285, dpi));
-    red_->setGeometry(tk::twipsRect(480, 0, 2895, 255, dpi));
-    green_->setGeometry(tk::twipsRect(480, 240, 2895, 255, dpi));
-    blue_->setGeometry(tk::twipsRect(480, 480, 2895, 255, dpi));
-    color_->setGeometry(tk::twipsRect(3360, 0, 495, 735, dpi));
+    resize(tk::twipsToPixels(3915), tk::twipsToPixels(825));
+    text1_->setGeometry(tk::twipsRect(0, 0, 375, 285));
+    text2_->setGeometry(tk::twipsRect(0, 240, 375, 285));
+    text3_->setGeometry(tk::twipsRect(0, 480, 375, 285));
+    red_->setGeometry(tk::twipsRect(480, 0, 2895, 255));
+    green_->setGeometry(tk::twipsRect(480, 240, 2895, 255));
+    blue_->setGeometry(tk::twipsRect(480, 480, 2895, 255));
+    color_->setGeometry(tk::twipsRect(3360, 0, 495, 735));
 
     tk::applyTabOrder(tabStops());
 
     const auto wire = [this](tk::ScrollBar* slider, tk::TextBox* readout) {
         const auto follow = [this, slider, readout] { followSlider(slider, readout); };
-        connect(slider, &tk::ScrollBar::Change, this, follow);
-        connect(slider, &tk::ScrollBar::Scroll, this, follow);
-        connect(readout, &tk::TextBox::KeyUp, this,
-                [this, readout, slider] { takeTypedValue(readout, slider); });
+        tk::connectHandler(slider, &tk::ScrollBar::Change, this, follow);
+        tk::connectHandler(slider, &tk::ScrollBar::Scroll, this, follow);
+        tk::connectHandler(readout, &tk::TextBox::KeyUp, this,
+                           [this, readout, slider] { takeTypedValue(readout, slider); });
     };
     wire(red_, text1_);
     wire(green_, text2_);
     wire(blue_, text3_);
-    connect(color_, &tk::PictureBox::Click, this, &ColorControl::pickColorFromDialog);
+    tk::connectHandler(color_, &tk::PictureBox::Click, this, &ColorControl::pickColorFromDialog);
 }
 
 std::uint32_t ColorControl::RGB_color() const {
@@ -186,6 +185,11 @@ void ColorControl::setColorChooser(ColorChooser chooser) {
 void ColorControl::followSlider(const tk::ScrollBar* slider, tk::TextBox* readout) {
     color_->setBackColor(channelColor());
     const QString byte = QString::number(slider->position() - 1);
+    // A read-out that already shows the byte is left alone, so the user's caret and selection
+    // stay (Ctrl+A in the start text "1" moves the slider to byte 1 and must keep its selection).
+    if (readout->text() == byte) {
+        return;
+    }
     readout->setText(byte);
     // The user may be typing in this read-out; the next key goes after the rewritten number.
     readout->setSelStart(static_cast<int>(byte.size()));

@@ -20,8 +20,6 @@ namespace editor {
 class ColorControl : public tk::Component {
     Q_OBJECT
 public:
-    static constexpr const char* kClassId = "Tintwright.ColorControl";
-
     explicit ColorControl(QWidget* parent = nullptr);
 
     std::uint32_t RGB_color() const;
@@ -57,7 +55,7 @@ protected:
 
 private:
     // The change handling of a slider: the swatch from all three sliders, then the slider's
-    // read-out with its byte.
+    // read-out with its byte unless it shows that text already.
     void followSlider(const tk::ScrollBar* slider, tk::TextBox* readout);
     // The typed entry of a read-out into its slider, on every key release in it.
     void takeTypedValue(const tk::TextBox* readout, tk::ScrollBar* slider);

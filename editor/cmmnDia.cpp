@@ -1,9 +1,13 @@
 #include "editor/cmmnDia.h"
 
 #include "editor/DialogCentring.h"
+#include "editor/DialogCustomColours.h"
 #include "toolkit/ColorValue.h"
 
 #include <QColorDialog>
+
+#include <algorithm>
+#include <cstddef>
 
 namespace editor::cmmnDia {
 namespace {
@@ -16,19 +20,24 @@ QColor colorOf(std::uint32_t colorValue) {
                   static_cast<int>((colorValue >> 16) & 0xFFu));
 }
 
+QRgb rgbOf(std::uint32_t colorValue) {
+    return colorOf(colorValue).rgb();
+}
+
 // The dialog shows a custom colour by its red, green and blue bytes alone, so a stored value
 // with a top byte (0xFEFEFEFE at first) is kept as it is unless the user changed the colour.
 void handCustomColorsToDialog(const ColorDialogState& state) {
-    for (int i = 0; i < static_cast<int>(state.customColors.size()); ++i) {
-        QColorDialog::setCustomColor(i, colorOf(state.customColors[i]));
-    }
+    CustomColours shown{};
+    std::transform(state.customColors.begin(), state.customColors.end(), shown.begin(), rgbOf);
+    showCustomColours(shown);
 }
 
 void takeCustomColorsFromDialog(ColorDialogState& state) {
-    for (int i = 0; i < static_cast<int>(state.customColors.size()); ++i) {
-        const QColor shown = QColorDialog::customColor(i);
-        if (shown.rgb() != colorOf(state.customColors[i]).rgb()) {
-            state.customColors[i] = tk::colorValueOf(shown);
+    const CustomColours shown = shownCustomColours();
+    for (std::size_t i = 0; i < state.customColors.size(); ++i) {
+        if (qRgb(qRed(shown[i]), qGreen(shown[i]), qBlue(shown[i])) !=
+            rgbOf(state.customColors[i])) {
+            state.customColors[i] = tk::colorValueOf(QColor(shown[i]));
         }
     }
 }
@@ -42,7 +51,6 @@ ColorDialogState& state() {
 
 ColorPickResult ChooseColorCentered(QWidget* owner, std::int16_t centreFlag) {
     ColorDialogState& dialogState = state();
-    dialogState.owner = owner;
     if (!dialogState.customColorsSet) {
         dialogState.customColors.fill(kFirstCustomColor);
         dialogState.customColorsSet = true;
@@ -54,6 +62,7 @@ ColorPickResult ChooseColorCentered(QWidget* owner, std::int16_t centreFlag) {
     dialog.setOptions(QColorDialog::DontUseNativeDialog);
     dialog.setCurrentColor(colorOf(dialogState.rgbResult));
     dialog.setModal(true);
+    const CustomColourAdding adding(&dialog);
     DialogCentring centring(&dialog, owner, centreFlag);
     const bool accepted = dialog.exec() == QDialog::Accepted;
 

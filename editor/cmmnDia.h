@@ -17,7 +17,6 @@ struct ColorDialogState {
     std::uint32_t rgbResult = 0;                   // the colour the previous dialog left
     std::array<std::uint32_t, 16> customColors{};  // every byte 254 once set up
     bool customColorsSet = false;
-    QWidget* owner = nullptr;  // the owner of the latest call
 };
 
 ColorDialogState& state();

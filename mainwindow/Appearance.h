@@ -11,9 +11,9 @@ namespace mainwindow {
 // button's frame.
 QFont applicationFont();
 
-// Sets the font and the Fusion style on the running application. Fusion's thin button frames are
-// what the narrow buttons ("Sync ->" is 49 pixels wide) leave room for; platform styles with
-// wider margins would clip the captions.
+// Loads the bundled DejaVu Sans and sets the font and the Fusion style on the running application.
+// Fusion's thin button frames are what the narrow buttons ("Sync ->" is 49 pixels wide) leave room
+// for; platform styles with wider margins would clip the captions.
 void applyAppearance();
 
 }  // namespace mainwindow

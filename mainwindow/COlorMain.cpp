@@ -14,6 +14,8 @@
 #include "toolkit/ScrollBar.h"
 #include "toolkit/TextBox.h"
 
+#include <QScopedValueRollback>
+
 #include <string_view>
 
 namespace mainwindow {
@@ -60,6 +62,7 @@ COlorMain::COlorMain(QWidget* parent) : tk::Form(parent) {
     createControls();
     placeControls();
     connectCommands();
+    connectPreview();
     // The editors' swatch clicks open the colour dialog over this window.
     makeMainForm();
 }
@@ -130,12 +133,16 @@ void COlorMain::placeControls() {
 
 QString COlorMain::builtIT(const QString& text, std::int16_t Red, std::int16_t blue,
                            std::int16_t green, std::int16_t trans) const {
+    const QScopedValueRollback building(building_, true);
+    inputLengthOfBuild_.reset();
     return QString::fromStdU16String(
         markup::builtIT(*this, unitsOf(text), Red, blue, green, trans));
 }
 
 QString COlorMain::builtIThtml(const QString& text, std::int16_t Red, std::int16_t blue,
                                std::int16_t green, std::int16_t trans) const {
+    const QScopedValueRollback building(building_, true);
+    inputLengthOfBuild_.reset();
     return QString::fromStdU16String(
         markup::builtIThtml(*this, unitsOf(text), Red, blue, green, trans));
 }
@@ -157,8 +164,15 @@ std::int16_t COlorMain::channel(markup::Editor which, markup::Channel channel) c
 }
 
 std::int64_t COlorMain::inputLength() const {
+    if (building_ && inputLengthOfBuild_) {
+        return *inputLengthOfBuild_;
+    }
     const QString text = Text1->text();
-    return markup::characterCount(unitsOf(text));
+    const std::int64_t length = markup::characterCount(unitsOf(text));
+    if (building_) {
+        inputLengthOfBuild_ = length;
+    }
+    return length;
 }
 
 }  // namespace mainwindow

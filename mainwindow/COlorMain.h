@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace editor {
@@ -23,6 +24,8 @@ class TextBox;
 }  // namespace tk
 
 namespace mainwindow {
+
+class GamePreview;
 
 class COlorMain : public tk::Form, public markup::BuilderOwner {
     Q_OBJECT
@@ -63,6 +66,14 @@ private:
     void showTransparency();
     void buildHtml();
 
+    // The game preview and the commands that live beside the window's own: F2 and the output
+    // box's menu open the preview, the input box's menu takes the colour codes out of the input.
+    void connectPreview();
+    void openGamePreview();
+    void followOutput();
+    void compactOutput();
+    void removeColourCodes();
+
     // The alpha index for the slider's current position.
     std::int16_t transparencyIndex() const;
 
@@ -88,6 +99,13 @@ private:
 
     QString UndoSlot;
     QString RedoSlot;
+    // While a builder runs, Text1's length is counted once: the builder asks for it once per
+    // channel and once more, and Text1 cannot change meanwhile.
+    mutable bool building_ = false;
+    mutable std::optional<std::int64_t> inputLengthOfBuild_;
+
+    // Made when first opened.
+    GamePreview* preview_ = nullptr;
 };
 
 }  // namespace mainwindow

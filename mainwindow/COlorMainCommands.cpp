@@ -6,6 +6,7 @@
 #include "mainwindow/GradientSwitch.h"
 #include "toolkit/Button.h"
 #include "toolkit/Clipboard.h"
+#include "toolkit/Handler.h"
 #include "toolkit/Label.h"
 #include "toolkit/ScrollBar.h"
 #include "toolkit/TextBox.h"
@@ -24,18 +25,18 @@ void copyColour(const editor::ColorControl& from, editor::ColorControl& to) {
 }  // namespace
 
 void COlorMain::connectCommands() {
-    connect(Command1, &tk::Button::Click, this, &COlorMain::buildIt);
-    connect(Command2, &tk::Button::Click, this, &COlorMain::addTo);
-    connect(Command3, &tk::Button::Click, this, &COlorMain::undo);
-    connect(Command4, &tk::Button::Click, this, &COlorMain::redo);
-    connect(Command5, &tk::Button::Click, this, &COlorMain::toggleGradients);
-    connect(Command6, &tk::Button::Click, this, &COlorMain::syncStartToEnd);
-    connect(Command7, &tk::Button::Click, this, &COlorMain::syncEndToStart);
-    connect(Command8, &tk::Button::Click, this, &COlorMain::clearOutput);
-    connect(Command9, &tk::Button::Click, this, &COlorMain::copyOutput);
-    connect(HScroll2, &tk::ScrollBar::Change, this, &COlorMain::showTransparency);
-    connect(HScroll2, &tk::ScrollBar::Scroll, this, &COlorMain::showTransparency);
-    connect(Label4, &tk::Label::Click, this, &COlorMain::buildHtml);
+    tk::connectHandler(Command1, &tk::Button::Click, this, &COlorMain::buildIt);
+    tk::connectHandler(Command2, &tk::Button::Click, this, &COlorMain::addTo);
+    tk::connectHandler(Command3, &tk::Button::Click, this, &COlorMain::undo);
+    tk::connectHandler(Command4, &tk::Button::Click, this, &COlorMain::redo);
+    tk::connectHandler(Command5, &tk::Button::Click, this, &COlorMain::toggleGradients);
+    tk::connectHandler(Command6, &tk::Button::Click, this, &COlorMain::syncStartToEnd);
+    tk::connectHandler(Command7, &tk::Button::Click, this, &COlorMain::syncEndToStart);
+    tk::connectHandler(Command8, &tk::Button::Click, this, &COlorMain::clearOutput);
+    tk::connectHandler(Command9, &tk::Button::Click, this, &COlorMain::copyOutput);
+    tk::connectHandler(HScroll2, &tk::ScrollBar::Change, this, &COlorMain::showTransparency);
+    tk::connectHandler(HScroll2, &tk::ScrollBar::Scroll, this, &COlorMain::showTransparency);
+    tk::connectHandler(Label4, &tk::Label::Click, this, &COlorMain::buildHtml);
 }
 
 std::int16_t COlorMain::transparencyIndex() const {

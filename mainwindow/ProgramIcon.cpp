@@ -1,17 +1,13 @@
 #include "mainwindow/ProgramIcon.h"
 
-#include <QPixmap>
+#include "mainwindow/ProgramResources.h"
 
-// The icon is a resource of this static library; nothing refers to its registration, so it is
-// registered by hand before the first use.
-static void registerIconResource() {
-    Q_INIT_RESOURCE(tintwright);
-}
+#include <QPixmap>
 
 namespace mainwindow {
 
 QIcon programIcon() {
-    registerIconResource();
+    registerProgramResources();
     return QIcon(QPixmap(QStringLiteral(":/tintwright/tintwright.xpm")));
 }
 

@@ -3,6 +3,7 @@
 // container of a property's change through PropertyChanged.
 #pragma once
 
+#include "toolkit/Handler.h"
 #include "toolkit/PropertyBag.h"
 
 #include <QList>
@@ -26,7 +27,9 @@ signals:
     void PropertyChanged(const QString& name);
 
 protected:
-    void propertyChanged(const QString& name) { emit PropertyChanged(name); }
+    void propertyChanged(const QString& name) {
+        runHandler([&] { emit PropertyChanged(name); });
+    }
 };
 
 // Creates a component the way a container loads it from its stored description.

@@ -23,16 +23,11 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
 Form::~Form() = default;
 
 void Form::setClientSizeTwips(int width, int height) {
-    const double dpi = logicalDpi();
-    setFixedSize(twipsToPixels(width, dpi), twipsToPixels(height, dpi));
+    setFixedSize(twipsToPixels(width), twipsToPixels(height));
 }
 
 void Form::place(QWidget* control, int left, int top, int width, int height) {
-    control->setGeometry(twipsRect(left, top, width, height, logicalDpi()));
-}
-
-double Form::logicalDpi() const {
-    return logicalDpiX();
+    control->setGeometry(twipsRect(left, top, width, height));
 }
 
 Form* Form::mainForm() {

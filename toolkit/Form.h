@@ -24,7 +24,6 @@ public:
     // Puts a control at left, top with width and height, all in twips from the client area's
     // top-left corner.
     void place(QWidget* control, int left, int top, int width, int height);
-    double logicalDpi() const;
 
     // The owner a modal dialog is given.
     QWidget* ownerHandle() { return this; }

@@ -10,19 +10,13 @@
 
 namespace tk {
 
-PictureBox::PictureBox(QWidget* parent)
-    : QWidget(parent), backColor_(kSystemColorWindow), foreColor_(kSystemColorWindowText) {
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), backColor_(kSystemColorWindow) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureBox::setBackColor(std::uint32_t value) {
     backColor_ = value;
-    update();
-}
-
-void PictureBox::setForeColor(std::uint32_t value) {
-    foreColor_ = value;
     update();
 }
 

@@ -17,8 +17,6 @@ public:
 
     std::uint32_t backColor() const { return backColor_; }
     void setBackColor(std::uint32_t value);
-    std::uint32_t foreColor() const { return foreColor_; }
-    void setForeColor(std::uint32_t value);
 
 signals:
     void Click();
@@ -31,7 +29,6 @@ protected:
 
 private:
     std::uint32_t backColor_;
-    std::uint32_t foreColor_;
     ClickTracker clicks_;
 };
 

@@ -5,18 +5,17 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <cmath>
-
 namespace tk {
 
 ScreenMetrics screenMetrics() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = screen->geometry().size();
-    const float perPixelX = twipsPerPixel(screen->logicalDotsPerInchX());
-    const float perPixelY = twipsPerPixel(screen->logicalDotsPerInchY());
-    return ScreenMetrics{static_cast<int>(std::nearbyint(size.width() * perPixelX)),
-                         static_cast<int>(std::nearbyint(size.height() * perPixelY)), perPixelX,
-                         perPixelY};
+    return screenMetricsOf(QGuiApplication::primaryScreen());
+}
+
+ScreenMetrics screenMetricsOf(const QScreen* screen) {
+    const QSize size = screen != nullptr ? screen->geometry().size() : QSize(0, 0);
+    constexpr auto perPixel = static_cast<float>(kTwipsPerPixel);
+    return ScreenMetrics{size.width() * kTwipsPerPixel, size.height() * kTwipsPerPixel, perPixel,
+                         perPixel};
 }
 
 }  // namespace tk

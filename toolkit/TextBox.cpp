@@ -1,247 +1,103 @@
 #include "toolkit/TextBox.h"
 
 #include "toolkit/Handler.h"
+#include "toolkit/TextBoxEditor.h"
 
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QMimeData>
-#include <QTextBlock>
+#include <QApplication>
 #include <QTextCursor>
 
 #include <algorithm>
 
 namespace tk {
 
-namespace {
-
-// Enough room around the text that one line fits a read-out 19 pixels high.
-constexpr qreal kSingleLineMargin = 1;
-
-bool isEnter(const QKeyEvent* event) {
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
-int shiftMask(Qt::KeyboardModifiers modifiers) {
-    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) |
-           (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
-           (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
-}
-
-enum class Reach { None, Backward, Forward };
-
-struct JoinStep {
-    Reach reach = Reach::None;
-    bool extendsSelection = false;
-    bool edits = false;
-};
-
-// Backspace as Qt's text control takes it; with other modifiers it may mean undo.
-bool isBackspace(const QKeyEvent* event) {
-    return event->key() == Qt::Key_Backspace &&
-           (event->modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-// Keys that act on the character next to the caret, and so must see across a join.
-JoinStep joinStepFor(const QKeyEvent* event) {
-    if (isBackspace(event) || event->matches(QKeySequence::DeleteStartOfWord)) {
-        return {Reach::Backward, false, true};
-    }
-    if (event->matches(QKeySequence::Delete) || event->matches(QKeySequence::DeleteEndOfWord)) {
-        return {Reach::Forward, false, true};
-    }
-    if (event->matches(QKeySequence::MoveToPreviousChar) ||
-        event->matches(QKeySequence::MoveToPreviousWord)) {
-        return {Reach::Backward, false, false};
-    }
-    if (event->matches(QKeySequence::MoveToNextChar) ||
-        event->matches(QKeySequence::MoveToNextWord)) {
-        return {Reach::Forward, false, false};
-    }
-    if (event->matches(QKeySequence::SelectPreviousChar) ||
-        event->matches(QKeySequence::SelectPreviousWord)) {
-        return {Reach::Backward, true, false};
-    }
-    if (event->matches(QKeySequence::SelectNextChar) ||
-        event->matches(QKeySequence::SelectNextWord)) {
-        return {Reach::Forward, true, false};
-    }
-    return {};
-}
-
-}  // namespace
-
 TextBox::TextBox(TextBoxKind kind, QWidget* parent)
-    : QPlainTextEdit(parent), kind_(kind), lines_(document()) {
-    setTabChangesFocus(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (kind_ == TextBoxKind::MultiLine) {
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    } else {
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setLineWrapMode(QPlainTextEdit::NoWrap);
-        document()->setDocumentMargin(kSingleLineMargin);
-    }
+    : QWidget(parent), kind_(kind), editor_(new TextBoxEditor(kind, this)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(editor_);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    connect(editor_, &TextBoxEditor::keyReleased, this,
+            [this](int keyCode, int shift) { runHandler([&] { emit KeyUp(keyCode, shift); }); });
+    connect(&editor_->lines(), &TextLines::changed, this,
+            [this] { runHandler([this] { emit Change(); }); });
 }
 
 QString TextBox::text() const {
-    return lines_.text();
+    return editor_->lines().text();
 }
 
 void TextBox::setText(const QString& text) {
-    lines_.setText(text);
-    setTextCursor(QTextCursor(document()));
+    editor_->lines().setText(text);
+    editor_->setTextCursor(QTextCursor(editor_->document()));
+}
+
+void TextBox::replaceTextAsEdit(const QString& text) {
+    QTextCursor cursor(editor_->document());
+    cursor.select(QTextCursor::Document);
+    editor_->setTextCursor(cursor);
+    editor_->insertAtCursor(text);
 }
 
 int TextBox::selStart() const {
-    return static_cast<int>(lines_.textPosition(textCursor().selectionStart()));
+    return static_cast<int>(editor_->lines().textPosition(editor_->textCursor().selectionStart()));
 }
 
 void TextBox::setSelStart(int start) {
-    QTextCursor cursor = textCursor();
-    cursor.setPosition(lines_.documentPosition(start));
-    setTextCursor(cursor);
+    QTextCursor cursor = editor_->textCursor();
+    cursor.setPosition(editor_->lines().documentPosition(start));
+    editor_->setTextCursor(cursor);
 }
 
 int TextBox::selLength() const {
-    const QTextCursor cursor = textCursor();
-    return static_cast<int>(lines_.textPosition(cursor.selectionEnd()) -
-                            lines_.textPosition(cursor.selectionStart()));
+    const QTextCursor cursor = editor_->textCursor();
+    const TextLines& lines = editor_->lines();
+    return static_cast<int>(lines.textPosition(cursor.selectionEnd()) -
+                            lines.textPosition(cursor.selectionStart()));
 }
 
 void TextBox::setSelLength(int length) {
     const qsizetype start = selStart();
-    QTextCursor cursor = textCursor();
-    cursor.setPosition(lines_.documentPosition(start));
-    cursor.setPosition(lines_.documentPosition(start + std::max(length, 0), true),
+    const TextLines& lines = editor_->lines();
+    QTextCursor cursor = editor_->textCursor();
+    cursor.setPosition(lines.documentPosition(start));
+    cursor.setPosition(lines.documentPosition(start + std::max(length, 0), true),
                        QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
+    editor_->setTextCursor(cursor);
 }
 
-void TextBox::keyReleaseEvent(QKeyEvent* event) {
-    QPlainTextEdit::keyReleaseEvent(event);
-    if (event->isAutoRepeat()) {
-        return;
-    }
-    const int keyCode = event->key();
-    const int shift = shiftMask(event->modifiers());
-    runHandler([&] { emit KeyUp(keyCode, shift); });
+void TextBox::selectAll() {
+    editor_->selectAll();
 }
 
-void TextBox::keyPressEvent(QKeyEvent* event) {
-    if (isEnter(event)) {
-        if (kind_ == TextBoxKind::MultiLine && !isReadOnly()) {
-            insertAtCursor(u"\r\n");
+void TextBox::addContextAction(QAction* action) {
+    editor_->addContextAction(action);
+}
+
+// Keys and input sent to the box itself go to its editor, as those of the keyboard do through
+// the focus. What the editor leaves passes on from it to the box and beyond, once.
+bool TextBox::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+            if (editor_->takeLeftEvent()) {
+                return QWidget::event(event);
+            }
+            QApplication::sendEvent(editor_, event);
             event->accept();
-        } else {
-            event->ignore();
-        }
-        return;
+            return true;
+        default:
+            return QWidget::event(event);
     }
-    // Qt would turn a typed U+2029 into a block that copies the kind of the one before.
-    const QString typed = event->text();
-    if (!isReadOnly() && !typed.isEmpty() && typed.front().isPrint() && containsBreak(typed)) {
-        insertAtCursor(typed);
-        event->accept();
-        return;
-    }
-    stepOverJoins(event);
-    if (removesBreakAlone(event)) {
-        // Qt deletes one character outside any edit block, so the break that TextLines puts
-        // back afterwards would be a separate step of undo; grouping makes it one.
-        QTextCursor group = textCursor();
-        group.beginEditBlock();
-        QPlainTextEdit::keyPressEvent(event);
-        group.endEditBlock();
-        return;
-    }
-    QPlainTextEdit::keyPressEvent(event);
 }
 
-bool TextBox::removesBreakAlone(const QKeyEvent* event) const {
-    const QTextCursor cursor = textCursor();
-    if (isReadOnly() || cursor.hasSelection()) {
-        return false;
-    }
-    if (isBackspace(event)) {
-        return cursor.atBlockStart() && !cursor.atStart();
-    }
-    return event->matches(QKeySequence::Delete) && cursor.atBlockEnd() && !cursor.atEnd();
+void TextBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    editor_->setGeometry(rect());
 }
 
-void TextBox::inputMethodEvent(QInputMethodEvent* event) {
-    if (isReadOnly() || !containsBreak(event->commitString())) {
-        QPlainTextEdit::inputMethodEvent(event);
-        return;
-    }
-    QTextCursor cursor = textCursor();
-    if (event->replacementLength() > 0) {
-        const int from = std::max(0, cursor.position() + event->replacementStart());
-        cursor.setPosition(from);
-        cursor.setPosition(
-            std::min(from + event->replacementLength(), document()->characterCount() - 1),
-            QTextCursor::KeepAnchor);
-    }
-    lines_.insert(cursor, event->commitString());
-    setTextCursor(cursor);
-    QInputMethodEvent preedit(event->preeditString(), event->attributes());
-    QPlainTextEdit::inputMethodEvent(&preedit);
-}
-
-bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
-    return source->hasText();
-}
-
-void TextBox::insertFromMimeData(const QMimeData* source) {
-    if (isReadOnly() || !source->hasText()) {
-        return;
-    }
-    insertAtCursor(source->text());
-}
-
-QMimeData* TextBox::createMimeDataFromSelection() const {
-    const QTextCursor cursor = textCursor();
-    const qsizetype start = lines_.textPosition(cursor.selectionStart());
-    const qsizetype end = lines_.textPosition(cursor.selectionEnd());
-    auto* data = new QMimeData;
-    data->setText(lines_.text().sliced(start, end - start));
-    return data;
-}
-
-void TextBox::insertAtCursor(QStringView text) {
-    QTextCursor cursor = textCursor();
-    lines_.insert(cursor, text);
-    setTextCursor(cursor);
-}
-
-// A join stands for no character, so a key that moves over or deletes the character next to the
-// caret first crosses the joins there; otherwise it would spend itself on the join.
-void TextBox::stepOverJoins(const QKeyEvent* event) {
-    const JoinStep step = joinStepFor(event);
-    if (step.reach == Reach::None || (step.edits && isReadOnly())) {
-        return;
-    }
-    QTextCursor cursor = textCursor();
-    if (!step.extendsSelection && cursor.hasSelection()) {
-        return;
-    }
-    const auto mode = step.extendsSelection ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
-    bool moved = false;
-    if (step.reach == Reach::Backward) {
-        while (cursor.atBlockStart() && lines_.joinedToPrevious(cursor.block())) {
-            cursor.setPosition(cursor.position() - 1, mode);
-            moved = true;
-        }
-    } else {
-        while (cursor.atBlockEnd() && lines_.joinedToPrevious(cursor.block().next())) {
-            cursor.setPosition(cursor.position() + 1, mode);
-            moved = true;
-        }
-    }
-    if (moved) {
-        setTextCursor(cursor);
-    }
+QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    return editor_->inputMethodQuery(query);
 }
 
 }  // namespace tk

@@ -42,6 +42,30 @@ void addLine(QStringView text, qsizetype start, qsizetype end, TextBreak before,
     pieces.push_back({start, end - start, before});
 }
 
+// Every break character is either at most U+000D or at least U+2029, so runs of the text with
+// neither are skipped a chunk at a time, in a loop the compiler can vectorise.
+qsizetype nextBreakCandidate(QStringView text, qsizetype from) {
+    constexpr qsizetype kChunk = 32;
+    const char16_t* units = text.utf16();
+    const qsizetype size = text.size();
+    const auto candidate = [](char16_t u) { return u <= u'\r' || u >= 0x2029; };
+    qsizetype at = from;
+    while (at + kChunk <= size) {
+        bool any = false;
+        for (qsizetype i = 0; i < kChunk; ++i) {
+            any |= candidate(units[at + i]);
+        }
+        if (any) {
+            break;
+        }
+        at += kChunk;
+    }
+    while (at < size && !candidate(units[at])) {
+        ++at;
+    }
+    return at;
+}
+
 }  // namespace
 
 QStringView breakCharacters(TextBreak kind) {
@@ -81,7 +105,8 @@ std::vector<TextPiece> splitIntoPieces(QStringView text, qsizetype maxLength) {
     pieces.reserve(static_cast<std::size_t>(text.size() / maxLength + 1));
     qsizetype lineStart = 0;
     TextBreak before = TextBreak::Join;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = nextBreakCandidate(text, 0); i < text.size();
+         i = nextBreakCandidate(text, i + 1)) {
         const QChar c = text[i];
         if (!isBreakCharacter(c)) {
             continue;
@@ -113,6 +138,21 @@ std::vector<TextPiece> splitIntoPieces(QStringView text, qsizetype maxLength) {
     }
     addLine(text, lineStart, text.size(), before, maxLength, pieces);
     return pieces;
+}
+
+QString documentText(QStringView text, const std::vector<TextPiece>& pieces) {
+    QString document;
+    document.reserve(text.size() + static_cast<qsizetype>(pieces.size()));
+    qsizetype copied = 0;
+    for (const TextPiece& piece : pieces) {
+        if (piece.before == TextBreak::Join && piece.start > 0) {
+            document += text.sliced(copied, piece.start - copied);
+            document += QChar(QChar::ParagraphSeparator);
+            copied = piece.start;
+        }
+    }
+    document += text.sliced(copied);
+    return document;
 }
 
 }  // namespace tk

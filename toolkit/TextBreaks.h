@@ -47,4 +47,8 @@ struct TextPiece {
 // pair. An empty text gives one empty piece.
 std::vector<TextPiece> splitIntoPieces(QStringView text, qsizetype maxLength);
 
+// The text as a Qt document takes it to make one block per piece: every break as it stands, and
+// a paragraph separator at every join.
+QString documentText(QStringView text, const std::vector<TextPiece>& pieces);
+
 }  // namespace tk

@@ -39,33 +39,31 @@ TextLines::TextLines(QTextDocument* document) : document_(document) {
     connect(document_, &QTextDocument::contentsChange, this, &TextLines::followChange);
 }
 
-void TextLines::setText(QStringView text) {
+void TextLines::setText(const QString& text) {
     const std::vector<TextPiece> pieces = splitIntoPieces(text, kMaxBlockLength);
-    const QScopedValueRollback<bool> rebuilding(rebuilding_, true);
-    const bool undoable = document_->isUndoRedoEnabled();
-    document_->clear();
-    document_->setUndoRedoEnabled(false);
     breaks_.clear();
     breaks_.reserve(pieces.size());
-
-    QTextCursor cursor(document_);
-    cursor.beginEditBlock();
-    const QTextBlockFormat format = cursor.blockFormat();
-    cursor.setBlockFormat(withBreak(format, TextBreak::Join));
+    bool joined = false;
     for (const TextPiece& piece : pieces) {
-        if (!breaks_.empty()) {
-            cursor.insertBlock(withBreak(format, piece.before));
-        }
+        joined = joined || (!breaks_.empty() && piece.before == TextBreak::Join);
         breaks_.push_back(piece.before);
-        if (piece.length > 0) {
-            cursor.insertText(text.sliced(piece.start, piece.length).toString());
-        }
     }
-    cursor.endEditBlock();
-    document_->setUndoRedoEnabled(undoable);
+    {
+        // Qt's document makes a block at every break character itself, in one pass; a join
+        // needs a character of its own to stand for it there.
+        const QScopedValueRollback<bool> rebuilding(rebuilding_, true);
+        document_->setPlainText(joined ? documentText(text, pieces) : text);
+    }
+    text_ = text;
+    textFresh_ = true;
+    stamped_ = breaks_.size() <= 1;
+    emit changed();
 }
 
 QString TextLines::text() const {
+    if (textFresh_) {
+        return text_;
+    }
     QString text;
     text.reserve(textLength());
     int number = 0;
@@ -73,10 +71,15 @@ QString TextLines::text() const {
         text += breakCharacters(breakBefore(number));
         text += block.text();
     }
+    text_ = text;
+    textFresh_ = true;
     return text;
 }
 
 qsizetype TextLines::textLength() const {
+    if (textFresh_) {
+        return text_.size();
+    }
     // Each block break takes one position of the document.
     qsizetype length = document_->characterCount() - 1;
     for (int number = 1; number < document_->blockCount(); ++number) {
@@ -115,7 +118,8 @@ int TextLines::documentPosition(qsizetype textPosition, bool afterBreak) const {
     return document_->characterCount() - 1;
 }
 
-void TextLines::insert(QTextCursor& cursor, QStringView text) const {
+void TextLines::insert(QTextCursor& cursor, QStringView text) {
+    prepareForEdit();
     const std::vector<TextPiece> pieces = splitIntoPieces(text, kMaxBlockLength);
     cursor.beginEditBlock();
     cursor.removeSelectedText();
@@ -131,6 +135,33 @@ void TextLines::insert(QTextCursor& cursor, QStringView text) const {
         }
     }
     cursor.endEditBlock();
+}
+
+void TextLines::prepareForEdit() {
+    if (!stamped_) {
+        stampBreaks();
+    }
+}
+
+// Only a block that came from setText lacks its break, and setText leaves no undo behind, so
+// switching undo off for the stamping loses nothing.
+void TextLines::stampBreaks() {
+    stamped_ = true;
+    const QScopedValueRollback<bool> rebuilding(rebuilding_, true);
+    const bool undoable = document_->isUndoRedoEnabled();
+    document_->setUndoRedoEnabled(false);
+    QTextCursor cursor(document_);
+    cursor.beginEditBlock();
+    QTextBlock block = document_->begin();
+    for (std::size_t number = 0; number < breaks_.size() && block.isValid(); ++number) {
+        if (number > 0 && breaks_[number] != storedBreak(block)) {
+            cursor.setPosition(block.position());
+            cursor.setBlockFormat(withBreak(block.blockFormat(), breaks_[number]));
+        }
+        block = block.next();
+    }
+    cursor.endEditBlock();
+    document_->setUndoRedoEnabled(undoable);
 }
 
 bool TextLines::joinedToPrevious(const QTextBlock& block) const {
@@ -151,10 +182,12 @@ TextBreak TextLines::breakBefore(int blockNumber) const {
 // yet Qt gives the merged block the format of the later block when the removal begins at a block
 // start. That block gets its break back here, in the same step of undo, so that undo and redo
 // only ever see the right breaks.
-void TextLines::followChange(int from, int /*removed*/, int added) {
-    if (rebuilding_) {
+void TextLines::followChange(int from, int removed, int added) {
+    if (rebuilding_ || restoringBreak_ || (removed == 0 && added == 0)) {
         return;
     }
+    textFresh_ = false;
+    text_.clear();
     const QTextBlock first = document_->findBlock(from);
     const int firstNumber = first.blockNumber();
     const int end = std::min(from + added, document_->characterCount() - 1);
@@ -162,6 +195,8 @@ void TextLines::followChange(int from, int /*removed*/, int added) {
     const int lastOld = lastNew + static_cast<int>(breaks_.size()) - document_->blockCount();
     if (!first.isValid() || lastOld < firstNumber || lastOld >= static_cast<int>(breaks_.size())) {
         readAllBreaks();
+        stamped_ = true;
+        emit changed();
         return;
     }
 
@@ -177,11 +212,17 @@ void TextLines::followChange(int from, int /*removed*/, int added) {
 
     // The first block has no break in front of it, whatever its format says.
     if (firstNumber > 0 && storedBreak(first) != kept) {
+        const QScopedValueRollback<bool> restoring(restoringBreak_, true);
         QTextCursor cursor(first);
         cursor.joinPreviousEditBlock();
         cursor.setBlockFormat(withBreak(first.blockFormat(), kept));
         cursor.endEditBlock();
     }
+    // An edit that came without prepareForEdit: the text stays exact, at the price of its undo.
+    if (!stamped_) {
+        stampBreaks();
+    }
+    emit changed();
 }
 
 void TextLines::readAllBreaks() {

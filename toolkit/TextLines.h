@@ -1,6 +1,10 @@
 // A text box's document read and written as exact text. Each piece of the text (see TextBreaks.h)
-// is one block; the break in front of a block is kept in the block's format, so Qt's own undo and
-// redo bring it back, and mirrored in a list from which the text and the positions are read.
+// is one block, and the break in front of each block is kept in a list from which the positions
+// are read. The text as set is kept beside the document and read back as it is until the first
+// edit; after an edit it is put together again from the blocks, once. Before the first edit the
+// break of every block is also written into the block's format, so that Qt's own undo and redo
+// bring it back with the block; setting the text leaves that out, as it would cost as much as
+// building the document.
 #pragma once
 
 #include "toolkit/TextBreaks.h"
@@ -20,15 +24,16 @@ namespace tk {
 class TextLines : public QObject {
     Q_OBJECT
 public:
-    // Longest block the text is cut into when it is set or inserted; a block is laid out whole,
-    // so this bounds the work of drawing any part of a very long line.
-    static constexpr qsizetype kMaxBlockLength = 4000;
+    // Longest block the text is cut into when it is set or inserted. A block is laid out whole,
+    // so this bounds the work of drawing any part of a very long line; lines up to this length,
+    // which covers every string the game takes, wrap exactly as one block.
+    static constexpr qsizetype kMaxBlockLength = 65536;
 
     // Follows every change of the document from now on; its current blocks count as CR LF breaks.
     explicit TextLines(QTextDocument* document);
 
     // Replaces the whole document; this cannot be undone.
-    void setText(QStringView text);
+    void setText(const QString& text);
     QString text() const;
     qsizetype textLength() const;
 
@@ -40,20 +45,33 @@ public:
 
     // Replaces the cursor's selection with the text, breaks and all, as one step of undo; the
     // cursor ends after the inserted text.
-    void insert(QTextCursor& cursor, QStringView text) const;
+    void insert(QTextCursor& cursor, QStringView text);
+
+    // To be called before anything may edit the document: writes the breaks into the blocks'
+    // formats if setText left that out.
+    void prepareForEdit();
 
     // True when nothing of the text stands between this block and the one before it.
     bool joinedToPrevious(const QTextBlock& block) const;
 
+signals:
+    // After every change of the text: once for setText, once for each edit, undo or redo.
+    void changed();
+
 private:
     void followChange(int from, int removed, int added);
     void readAllBreaks();
+    void stampBreaks();
     // The break in front of a block; the first block has none.
     TextBreak breakBefore(int blockNumber) const;
 
     QTextDocument* document_;
     std::vector<TextBreak> breaks_;  // one per block: the break in front of it
+    mutable QString text_;           // the whole text while textFresh_
+    mutable bool textFresh_ = true;
+    bool stamped_ = true;  // every block's format holds its break
     bool rebuilding_ = false;
+    bool restoringBreak_ = false;
 };
 
 }  // namespace tk

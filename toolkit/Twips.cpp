@@ -4,21 +4,17 @@
 
 namespace tk {
 
-int twipsToPixels(int twips, double logicalDpi) {
-    return static_cast<int>(std::nearbyint(twips * logicalDpi / kTwipsPerInch));
+int twipsToPixels(int twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
 }
 
-float twipsPerPixel(double logicalDpi) {
-    return static_cast<float>(kTwipsPerInch / logicalDpi);
-}
-
-QRect twipsRect(int left, int top, int width, int height, double logicalDpi) {
-    const int x = twipsToPixels(left, logicalDpi);
-    const int y = twipsToPixels(top, logicalDpi);
+QRect twipsRect(int left, int top, int width, int height) {
+    const int x = twipsToPixels(left);
+    const int y = twipsToPixels(top);
     // Right and bottom edges are rounded on their own so that controls that abut in twips abut
     // in pixels too.
-    const int right = twipsToPixels(left + width, logicalDpi);
-    const int bottom = twipsToPixels(top + height, logicalDpi);
+    const int right = twipsToPixels(left + width);
+    const int bottom = twipsToPixels(top + height);
     return QRect(x, y, right - x, bottom - y);
 }
 

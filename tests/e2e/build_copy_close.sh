@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under a real X server: types a line break into the input box and a channel
 # into the start editor, clicks "Build It" and "Copy" with real X events, reads the clipboard as
-# another X client, then closes the window the way a window manager's close box does and expects
+# another X client, opens the game preview with F2 and looks for the red text on its dark
+# background in the preview's image, then closes the window the way a window manager's close box does and expects
 # the program to end with status 0.
 # Usage: build_copy_close.sh <tintwright executable>
 # Exits 77 (skipped) only when Xvfb is missing; any other missing tool fails the test.
@@ -107,6 +108,17 @@ if ! cmp -s "$work/expected" "$work/clipboard"; then
     od -c "$work/clipboard" >&2
     fail "the clipboard does not hold the built markup"
 fi
+
+# F2 opens the game preview: the built text in red on the dark background, the rest white.
+xdotool key --window "$window" F2
+preview=$(timeout 10 xdotool search --sync --onlyvisible --name '^Game Preview$' | head -n1) ||
+    fail "F2 opened no window titled \"Game Preview\""
+sleep 0.5
+red=$("$python" "$here/x_window.py" pixels "$preview" FF0000)
+background=$("$python" "$here/x_window.py" pixels "$preview" 0C0C10)
+((red >= 40)) || fail "the preview shows $red red pixels, too few for \"Hi there\""
+((background >= 10000)) || fail "the preview shows $background pixels of its dark background"
+xdotool windowfocus --sync "$window"
 
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended before its window was closed"
 "$python" "$here/x_window.py" close "$window"

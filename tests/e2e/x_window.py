@@ -2,6 +2,9 @@
 
   x_window.py size-hints <window id>   prints "min WxH max WxH" from WM_NORMAL_HINTS
   x_window.py close <window id>        sends WM_DELETE_WINDOW, as a window manager's close box
+  x_window.py pixels <window id> RRGGBB
+                                       prints how many pixels of the window's image lie within
+                                       a small distance of the colour in every channel
 """
 import sys
 
@@ -24,6 +27,20 @@ def close(connection, window):
     connection.flush()
 
 
+def pixels(window, colour):
+    want = [int(colour[i:i + 2], 16) for i in (0, 2, 4)]
+    geometry = window.get_geometry()
+    image = window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF)
+    data = image.data
+    count = 0
+    # A 24-bit ZPixmap holds each pixel as blue, green, red and one unused byte.
+    for at in range(0, len(data) - 3, 4):
+        blue, green, red = data[at], data[at + 1], data[at + 2]
+        if abs(red - want[0]) <= 24 and abs(green - want[1]) <= 24 and abs(blue - want[2]) <= 24:
+            count += 1
+    print(count)
+
+
 def main():
     command, window_id = sys.argv[1], int(sys.argv[2], 0)
     connection = display.Display()
@@ -32,6 +49,8 @@ def main():
         size_hints(window)
     elif command == "close":
         close(connection, window)
+    elif command == "pixels":
+        pixels(window, sys.argv[3])
     else:
         sys.exit(f"unknown command {command}")
 

@@ -1,9 +1,9 @@
 #include "EditorHarness.h"
+#include "support/FocusedControl.h"
 
 #include "editor/ColorControl.h"
 #include "toolkit/ColorValue.h"
 #include "toolkit/FocusOrder.h"
-#include "toolkit/Twips.h"
 
 #include <gtest/gtest.h>
 
@@ -21,30 +21,31 @@ TEST(ColorControlLayoutTest, ControlsSitWhereTheDesignPutsThemInTwips) {
     ColorControl control;
     const Controls c(&control);
     ASSERT_TRUE(c.complete());
-    const double dpi = control.logicalDpiX();
 
+    // Design places in twips (left, top, width, height) and their pixels at 15 twips to the
+    // pixel: Text1 0, 0, 375, 285; Red 480, 0, 2895, 255; Color 3360, 0, 495, 735; the rows
+    // below on a pitch of 240.
     struct Place {
         QWidget* widget;
-        int left, top, width, height;
+        QRect pixels;
     };
     const Place places[] = {
-        {c.Text1, 0, 0, 375, 285},    {c.Text2, 0, 240, 375, 285},    {c.Text3, 0, 480, 375, 285},
-        {c.Red, 480, 0, 2895, 255},   {c.green, 480, 240, 2895, 255}, {c.blue, 480, 480, 2895, 255},
-        {c.Color, 3360, 0, 495, 735},
+        {c.Text1, QRect(0, 0, 25, 19)},    {c.Text2, QRect(0, 16, 25, 19)},
+        {c.Text3, QRect(0, 32, 25, 19)},   {c.Red, QRect(32, 0, 193, 17)},
+        {c.green, QRect(32, 16, 193, 17)}, {c.blue, QRect(32, 32, 193, 17)},
+        {c.Color, QRect(224, 0, 33, 49)},
     };
     for (const Place& place : places) {
-        EXPECT_EQ(place.widget->geometry(),
-                  tk::twipsRect(place.left, place.top, place.width, place.height, dpi))
+        EXPECT_EQ(place.widget->geometry(), place.pixels)
             << place.widget->objectName().toStdString();
     }
-    const QSize designSize(tk::twipsToPixels(3915, dpi), tk::twipsToPixels(825, dpi));
-    EXPECT_EQ(control.size(), designSize);
+    // 3915 by 825 twips.
+    EXPECT_EQ(control.size(), QSize(261, 55));
 
     // A container gives it another size; its controls stay where they were.
-    control.resize(designSize + QSize(4, 2));
+    control.resize(QSize(265, 57));
     for (const Place& place : places) {
-        EXPECT_EQ(place.widget->geometry(),
-                  tk::twipsRect(place.left, place.top, place.width, place.height, dpi))
+        EXPECT_EQ(place.widget->geometry(), place.pixels)
             << place.widget->objectName().toStdString();
     }
 }
@@ -71,7 +72,6 @@ TEST(ColorControlLayoutTest, StartsWithItsDesignSettingsAndABlackSwatchAfterInit
     const Controls c(&control);
     ASSERT_TRUE(c.complete());
     EXPECT_EQ(c.Color->backColor(), tk::kSystemColorWindow);
-    EXPECT_EQ(c.Color->foreColor(), tk::kSystemColorWindowText);
 
     for (const tk::ScrollBar* slider : {c.Red, c.green, c.blue}) {
         SCOPED_TRACE(slider->objectName().toStdString());
@@ -119,7 +119,7 @@ TEST(ColorControlLayoutTest, TabWalksSwatchGreenBlueRedThenTheReadOuts) {
     ASSERT_EQ(QApplication::focusWidget(), c.Color) << "the editor hands its focus to the swatch";
     for (qsizetype i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), order[i]) << order[i]->objectName().toStdString();
+        EXPECT_EQ(test_support::focusedControl(), order[i]) << order[i]->objectName().toStdString();
     }
 }
 
@@ -147,7 +147,7 @@ TEST(ColorControlLayoutTest, TabWalksEachEditorOnceInAContainersOrder) {
     QStringList walk;
     for (int i = 0; i < 16; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* focused = QApplication::focusWidget();
+        QWidget* focused = test_support::focusedControl();
         walk << focused->parentWidget()->objectName() + QLatin1Char('.') + focused->objectName();
     }
     const QStringList inEditor{"Color", "green", "blue", "Red", "Text1", "Text2", "Text3"};

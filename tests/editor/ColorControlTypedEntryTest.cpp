@@ -148,6 +148,41 @@ INSTANTIATE_TEST_SUITE_P(Keys, ColorControlAnyKeyTest,
                                            AnyKey{"F5", Qt::Key_F5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The release of Ctrl+A in a fresh read-out moves the slider from byte 0 to 1, whose text "1" is
+// already shown: the read-out keeps its selection, and what the user types next replaces it.
+TEST(ColorControlTypedEntryTest, SelectAllInTheStartTextSurvivesTheSliderMove) {
+    HostedEditor hosted;
+    const editor_test::Controls& c = hosted.controls;
+    c.Text2->setFocus();
+
+    QTest::keyClick(c.Text2, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(c.green->position(), 2);
+    EXPECT_EQ(c.Text2->text(), QStringLiteral("1"));
+    EXPECT_EQ(c.Text2->selStart(), 0);
+    EXPECT_EQ(c.Text2->selLength(), 1);
+
+    QTest::keyClicks(c.Text2, QStringLiteral("200"));
+    EXPECT_EQ(c.Text2->text(), QStringLiteral("200"));
+    EXPECT_EQ(c.green->position(), 201);
+    EXPECT_EQ(hosted.control->RGB_color(), 0x0000C800u);
+}
+
+// A rewrite to the text already shown leaves the caret where the user put it.
+TEST(ColorControlTypedEntryTest, CaretStaysWhereTheTextIsAlreadyTheByte) {
+    HostedEditor hosted;
+    const editor_test::Controls& c = hosted.controls;
+    c.Text1->setFocus();
+    QTest::keyClick(c.Text1, Qt::Key_Home);
+    EXPECT_EQ(c.Red->position(), 2);
+    EXPECT_EQ(c.Text1->selStart(), 0);
+    EXPECT_EQ(c.Text1->selLength(), 0);
+
+    QTest::keyClick(c.Text1, Qt::Key_4);
+    EXPECT_EQ(c.Text1->text(), QStringLiteral("41"));
+    EXPECT_EQ(c.Red->position(), 42);
+    EXPECT_EQ(c.Text1->selStart(), 1);
+}
+
 TEST(ColorControlTypedEntryTest, TextChangedWithoutAKeyReachesTheSliderAtTheNextRelease) {
     HostedEditor hosted;
     const editor_test::Controls& c = hosted.controls;

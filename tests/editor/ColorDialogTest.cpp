@@ -1,14 +1,16 @@
 #include "editor/cmmnDia.h"
-#include "editor/core/Centring.h"
 #include "toolkit/Form.h"
-#include "toolkit/Screen.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QLayout>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstddef>
@@ -22,17 +24,18 @@ namespace {
 
 namespace cmmnDia = editor::cmmnDia;
 
-editor::OuterRect outerRectOf(const QRect& frame) {
-    return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
-}
-
 // Watches for the colour dialog being shown and, once its own event loop runs, hands it to the
 // test's user, who looks at it and ends it with one of its buttons.
 class ColorDialogUser : public QObject {
 public:
     using Act = std::function<void(QColorDialog*)>;
 
-    explicit ColorDialogUser(Act act) : act_(std::move(act)) { qApp->installEventFilter(this); }
+    // The dialog is given the client size `size` as it is shown, before anything places it, so
+    // that where it goes can be given in pixels.
+    explicit ColorDialogUser(Act act, QSize size = QSize(524, 311))
+        : act_(std::move(act)), size_(size) {
+        qApp->installEventFilter(this);
+    }
     ~ColorDialogUser() override { qApp->removeEventFilter(this); }
 
     int shown = 0;
@@ -44,6 +47,9 @@ protected:
             // One dialog per user: a later dialog is for whoever watches then.
             qApp->removeEventFilter(this);
             ++shown;
+            // The dialog's layout fixes it at its size hint, which follows the font.
+            dialog->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+            dialog->setFixedSize(size_);
             QMetaObject::invokeMethod(
                 dialog,
                 [this, dialog] {
@@ -60,6 +66,7 @@ protected:
 
 private:
     Act act_;
+    QSize size_;
 };
 
 void press(QColorDialog* dialog, QDialogButtonBox::StandardButton which) {
@@ -100,11 +107,12 @@ protected:
         ASSERT_EQ(owner.frameGeometry().topLeft(), QPoint(left, top));
     }
 
-    static void expectCentredOver(const QWidget& window, QColorDialog* dialog) {
-        const QRect frame = dialog->frameGeometry();
-        const editor::ScreenPoint expected =
-            editor::centreOverOwner(outerRectOf(window.frameGeometry()), outerRectOf(frame));
-        EXPECT_EQ(frame.topLeft(), QPoint(expected.x, expected.y));
+    // The owner's client area is 601 by 400 and the dialog's 524 by 311; the offscreen
+    // platform draws a frame 2 pixels wide around each, so their outer rectangles are 605 by 404
+    // and 528 by 315.
+    static void expectFrameAt(QColorDialog* dialog, QPoint topLeft) {
+        EXPECT_EQ(dialog->frameGeometry(), QRect(topLeft, QSize(528, 315)));
+        EXPECT_EQ(dialog->geometry(), QRect(topLeft + QPoint(2, 2), QSize(524, 311)));
     }
 
     tk::Form owner;
@@ -116,6 +124,7 @@ TEST_F(ColorDialogTest, AcceptedDialogGivesTheColourAndTheNextOpensOnIt) {
     // The owner runs off the screen's right and bottom edges, so a dialog centred over it does
     // too: not where Qt's own placement, which keeps a dialog on the screen, would put it.
     ASSERT_NO_FATAL_FAILURE(placeOwner(300, 250));
+    ASSERT_EQ(owner.frameGeometry(), QRect(300, 250, 605, 404));
     const QColor chosen(0x40, 0x80, 0xFF);
     ColorDialogUser first([&](QColorDialog* dialog) {
         EXPECT_EQ(dialog->objectName(), QStringLiteral("ColorDialog"));
@@ -127,7 +136,9 @@ TEST_F(ColorDialogTest, AcceptedDialogGivesTheColourAndTheNextOpensOnIt) {
         for (int i = 0; i < QColorDialog::customCount(); ++i) {
             EXPECT_EQ(QColorDialog::customColor(i), gray254()) << i;
         }
-        expectCentredOver(owner, dialog);
+        // x = 605 / 2 + 300 - 528 / 2 = 338.5 and y = 404 / 2 + 250 - 315 / 2 = 294.5, both
+        // rounded down to the even neighbour.
+        expectFrameAt(dialog, QPoint(338, 294));
 
         dialog->setCurrentColor(chosen);
         addToCustomColours(dialog);
@@ -140,19 +151,19 @@ TEST_F(ColorDialogTest, AcceptedDialogGivesTheColourAndTheNextOpensOnIt) {
     EXPECT_EQ(picked.color, 0x00FF8040u);
     EXPECT_EQ(picked.cancelled, 0);
     EXPECT_EQ(cmmnDia::state().rgbResult, 0x00FF8040u);
-    EXPECT_EQ(cmmnDia::state().owner, &owner);
     EXPECT_EQ(cmmnDia::state().customColors[0], 0x00FF8040u);
     for (std::size_t i = 1; i < cmmnDia::state().customColors.size(); ++i) {
         EXPECT_EQ(cmmnDia::state().customColors[i], 0xFEFEFEFEu) << i;
     }
 
     // Each call centres anew, wherever the owner has gone.
-    ASSERT_NO_FATAL_FAILURE(placeOwner(40, 30));
+    ASSERT_NO_FATAL_FAILURE(placeOwner(301, 251));
     ColorDialogUser second([&](QColorDialog* dialog) {
         EXPECT_EQ(dialog->currentColor(), chosen);
         EXPECT_EQ(QColorDialog::customColor(0), chosen);
         EXPECT_EQ(QColorDialog::customColor(1), gray254());
-        expectCentredOver(owner, dialog);
+        // 339.5 and 295.5, both rounded up to the even neighbour.
+        expectFrameAt(dialog, QPoint(340, 296));
         dialog->setCurrentColor(Qt::red);
         press(dialog, QDialogButtonBox::Cancel);
     });
@@ -165,6 +176,68 @@ TEST_F(ColorDialogTest, AcceptedDialogGivesTheColourAndTheNextOpensOnIt) {
     EXPECT_EQ(cmmnDia::state().rgbResult, 0x00FF8040u);
     EXPECT_EQ(cmmnDia::state().customColors[0], 0x00FF8040u);
     EXPECT_EQ(cmmnDia::state().customColors[15], 0xFEFEFEFEu);
+}
+
+// The custom wells of a dialog: of its two well arrays, the one with two rows.
+QWidget* customWells(QColorDialog* dialog) {
+    QWidget* wells = nullptr;
+    for (QWidget* child : dialog->findChildren<QWidget*>()) {
+        if (QLatin1String(child->metaObject()->className()) == QLatin1String("QWellArray") &&
+            (wells == nullptr || child->height() < wells->height())) {
+            wells = child;
+        }
+    }
+    return wells;
+}
+
+// Nothing the dialogs do reaches the user's settings, added custom colours included, while the
+// colours still go from one dialog to the next. Qt would write them where QSettings keeps the
+// "QtProject" settings; here that is an empty directory of the test's own.
+TEST_F(ColorDialogTest, CustomColoursLastTheRunAndAreWrittenNowhere) {
+    const QTemporaryDir settings;
+    ASSERT_TRUE(settings.isValid());
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+            QSettings::setPath(format, scope, settings.path());
+        }
+    }
+    const auto written = [&] {
+        return QDir(settings.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+
+    ColorDialogUser first([&](QColorDialog* dialog) {
+        dialog->setCurrentColor(QColor(1, 2, 3));
+        addToCustomColours(dialog);
+        dialog->setCurrentColor(QColor(4, 5, 6));
+        addToCustomColours(dialog);
+        press(dialog, QDialogButtonBox::Ok);
+    });
+    cmmnDia::ChooseColorCentered(&owner, -1);
+    ASSERT_EQ(first.shown, 1);
+    EXPECT_EQ(written(), QStringList());
+
+    // The well in the second row of the third column is custom colour 5, numbered down each
+    // column; each well is 28 by 24 pixels.
+    ColorDialogUser second([&](QColorDialog* dialog) {
+        EXPECT_EQ(QColorDialog::customColor(0), QColor(1, 2, 3));
+        EXPECT_EQ(QColorDialog::customColor(1), QColor(4, 5, 6));
+        EXPECT_EQ(QColorDialog::customColor(2), gray254());
+        QWidget* wells = customWells(dialog);
+        ASSERT_NE(wells, nullptr);
+        QTest::mouseClick(wells, Qt::LeftButton, {}, QPoint(2 * 28 + 14, 24 + 12));
+        dialog->setCurrentColor(QColor(9, 8, 7));
+        addToCustomColours(dialog);
+        press(dialog, QDialogButtonBox::Cancel);
+    });
+    cmmnDia::ChooseColorCentered(&owner, -1);
+    ASSERT_EQ(second.shown, 1);
+    EXPECT_EQ(written(), QStringList());
+    EXPECT_EQ(cmmnDia::state().customColors[0], 0x00030201u);
+    EXPECT_EQ(cmmnDia::state().customColors[1], 0x00060504u);
+    EXPECT_EQ(cmmnDia::state().customColors[2], 0xFEFEFEFEu);
+    EXPECT_EQ(cmmnDia::state().customColors[5], 0x00070809u);
+    EXPECT_TRUE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).allKeys().isEmpty());
 }
 
 struct ScreenCentring {
@@ -193,13 +266,9 @@ TEST_P(ColorDialogOnScreenTest, CancelledDialogCentredOnTheScreenKeepsTheState) 
     ColorDialogUser user([&](QColorDialog* dialog) {
         EXPECT_EQ(dialog->currentColor(), QColor(0x99, 0x66, 0x33));
         EXPECT_EQ(QColorDialog::customColor(5), QColor(0x30, 0x20, 0x10));
-        const QRect frame = dialog->frameGeometry();
-        const editor::ScreenPoint expected = editor::centreOnScreen(
-            {static_cast<double>(tk::screenMetrics().widthTwips),
-             static_cast<double>(tk::screenMetrics().heightTwips),
-             tk::screenMetrics().twipsPerPixelX, tk::screenMetrics().twipsPerPixelY},
-            outerRectOf(frame));
-        EXPECT_EQ(frame.topLeft(), QPoint(expected.x, expected.y));
+        // The offscreen screen is 800 by 800: x = 400 - 528 / 2 = 136 and y = 400 - 315 / 2 =
+        // 242.5, rounded down to the even neighbour.
+        expectFrameAt(dialog, QPoint(136, 242));
 
         dialog->setCurrentColor(QColor(1, 2, 3));
         addToCustomColours(dialog);

@@ -1,6 +1,7 @@
 #include "MainWindowHarness.h"
 
 #include <gtest/gtest.h>
+#include <QPlainTextEdit>
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -67,8 +68,10 @@ TEST(CaptionFitTest, ReadoutsShowThreeDigits) {
     for (tk::TextBox* box : {w.Text3, w.ColorControl1.Text1, w.ColorControl2.Text3}) {
         box->setText(QStringLiteral("255"));
         const QFontMetrics metrics(box->font());
-        const QRect room = box->viewport()->contentsRect();
-        const int margin = 2 * static_cast<int>(std::ceil(box->document()->documentMargin()));
+        const auto* edit = box->findChild<QPlainTextEdit*>();
+        ASSERT_NE(edit, nullptr);
+        const QRect room = edit->viewport()->contentsRect();
+        const int margin = 2 * static_cast<int>(std::ceil(edit->document()->documentMargin()));
         EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("255")) + margin, room.width())
             << box->objectName().toStdString();
         EXPECT_LE(metrics.height() + margin, room.height()) << box->objectName().toStdString();

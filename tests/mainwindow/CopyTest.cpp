@@ -1,4 +1,5 @@
 #include "MainWindowHarness.h"
+#include "support/FocusedControl.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST_P(CopyTest, PutsTheWholeExactOutputOnTheClipboardAndSelectsIt) {
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->text(), expected);
     EXPECT_FALSE(data->hasHtml());
-    EXPECT_EQ(QApplication::focusWidget(), w.Text2);
+    EXPECT_EQ(test_support::focusedControl(), w.Text2);
     EXPECT_EQ(w.Text2->selStart(), 0);
     EXPECT_EQ(w.Text2->selLength(), expected.size());
     EXPECT_EQ(w.Text2->text(), expected);

@@ -1,9 +1,9 @@
 #include "MainWindowHarness.h"
 
 #include "toolkit/Form.h"
-#include "toolkit/Twips.h"
 
 #include <gtest/gtest.h>
+#include <QPlainTextEdit>
 
 #include <QImage>
 #include <QSet>
@@ -24,6 +24,7 @@ struct Design {
     int top;
     int width;
     int height;
+    QRect pixels;  // at 15 twips to the pixel, each edge rounded on its own
 };
 
 void PrintTo(const Design& param, std::ostream* os) {
@@ -32,25 +33,26 @@ void PrintTo(const Design& param, std::ostream* os) {
 
 // Every control of the window with its design values, in tab-index order.
 const Design kDesigns[] = {
-    {"Label1", Kind::Label, "Warcaft3 Tintwright:", 240, 240, 1695, 255},
-    {"Label2", Kind::Label, "transparency:", 3840, 720, 975, 375},
-    {"ColorControl1", Kind::Editor, "", 0, 1080, 3975, 855},
-    {"Label3", Kind::Label, "recommended you keep transperency at 0", 4920, 360, 3135, 255},
-    {"Text1", Kind::MultiLineBox, "", 120, 2040, 8895, 1455},
-    {"Command1", Kind::Button, "Build It", 3360, 3600, 1215, 375},
-    {"Text2", Kind::MultiLineBox, "", 120, 4080, 8895, 2295},
-    {"Command2", Kind::Button, "Add To", 2160, 3600, 1095, 375},
-    {"Command3", Kind::Button, "Undo", 240, 3600, 855, 375},
-    {"Command4", Kind::Button, "Redo", 1200, 3600, 855, 375},
-    {"Command5", Kind::Button, "Gradients are OFF", 2520, 240, 1455, 375},
-    {"ColorControl2", Kind::Editor, "", 4800, 1080, 3975, 855},
-    {"HScroll2", Kind::ScrollBar, "", 5280, 720, 2895, 255},
-    {"Text3", Kind::SingleLineBox, "0", 4800, 720, 375, 285},
-    {"Command6", Kind::Button, "Sync ->", 3960, 1200, 735, 255},
-    {"Command7", Kind::Button, "<- Sync", 3960, 1560, 735, 255},
-    {"Command8", Kind::Button, "Clear", 7200, 3600, 855, 375},
-    {"Command9", Kind::Button, "Copy", 6360, 3600, 855, 375},
-    {"Label4", Kind::Label, "", 4680, 3600, 1575, 375},
+    {"Label1", Kind::Label, "Warcaft3 Tintwright:", 240, 240, 1695, 255, QRect(16, 16, 113, 17)},
+    {"Label2", Kind::Label, "transparency:", 3840, 720, 975, 375, QRect(256, 48, 65, 25)},
+    {"ColorControl1", Kind::Editor, "", 0, 1080, 3975, 855, QRect(0, 72, 265, 57)},
+    {"Label3", Kind::Label, "recommended you keep transperency at 0", 4920, 360, 3135, 255,
+     QRect(328, 24, 209, 17)},
+    {"Text1", Kind::MultiLineBox, "", 120, 2040, 8895, 1455, QRect(8, 136, 593, 97)},
+    {"Command1", Kind::Button, "Build It", 3360, 3600, 1215, 375, QRect(224, 240, 81, 25)},
+    {"Text2", Kind::MultiLineBox, "", 120, 4080, 8895, 2295, QRect(8, 272, 593, 153)},
+    {"Command2", Kind::Button, "Add To", 2160, 3600, 1095, 375, QRect(144, 240, 73, 25)},
+    {"Command3", Kind::Button, "Undo", 240, 3600, 855, 375, QRect(16, 240, 57, 25)},
+    {"Command4", Kind::Button, "Redo", 1200, 3600, 855, 375, QRect(80, 240, 57, 25)},
+    {"Command5", Kind::Button, "Gradients are OFF", 2520, 240, 1455, 375, QRect(168, 16, 97, 25)},
+    {"ColorControl2", Kind::Editor, "", 4800, 1080, 3975, 855, QRect(320, 72, 265, 57)},
+    {"HScroll2", Kind::ScrollBar, "", 5280, 720, 2895, 255, QRect(352, 48, 193, 17)},
+    {"Text3", Kind::SingleLineBox, "0", 4800, 720, 375, 285, QRect(320, 48, 25, 19)},
+    {"Command6", Kind::Button, "Sync ->", 3960, 1200, 735, 255, QRect(264, 80, 49, 17)},
+    {"Command7", Kind::Button, "<- Sync", 3960, 1560, 735, 255, QRect(264, 104, 49, 17)},
+    {"Command8", Kind::Button, "Clear", 7200, 3600, 855, 375, QRect(480, 240, 57, 25)},
+    {"Command9", Kind::Button, "Copy", 6360, 3600, 855, 375, QRect(424, 240, 57, 25)},
+    {"Label4", Kind::Label, "", 4680, 3600, 1575, 375, QRect(312, 240, 105, 25)},
 };
 
 class ControlDesignTest : public ::testing::TestWithParam<Design> {};
@@ -85,9 +87,11 @@ TEST_P(ControlDesignTest, HasItsKindCaptionAndPlace) {
             EXPECT_EQ(box->kind(), design.kind == Kind::MultiLineBox ? tk::TextBoxKind::MultiLine
                                                                      : tk::TextBoxKind::SingleLine);
             EXPECT_EQ(box->text(), caption);
-            EXPECT_FALSE(box->isReadOnly());
+            const auto* edit = box->findChild<QPlainTextEdit*>();
+            ASSERT_NE(edit, nullptr);
+            EXPECT_FALSE(edit->isReadOnly());
             if (design.kind == Kind::MultiLineBox) {
-                EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+                EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
             }
             break;
         }
@@ -98,8 +102,7 @@ TEST_P(ControlDesignTest, HasItsKindCaptionAndPlace) {
             ASSERT_NE(qobject_cast<editor::ColorControl*>(control), nullptr);
             break;
     }
-    EXPECT_EQ(control->geometry(), tk::twipsRect(design.left, design.top, design.width,
-                                                 design.height, w.window->logicalDpi()));
+    EXPECT_EQ(control->geometry(), design.pixels);
     EXPECT_TRUE(control->isEnabled());
     EXPECT_TRUE(control->isVisible());
 }
@@ -112,8 +115,7 @@ TEST(MainWindowTest, IsTheFixedMainWindow) {
     mainwindow::COlorMain& window = *w.window;
     EXPECT_EQ(window.objectName(), QStringLiteral("COlorMain"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillfen's Tintwright"));
-    const double dpi = window.logicalDpi();
-    const QSize client(tk::twipsToPixels(9060, dpi), tk::twipsToPixels(6405, dpi));
+    const QSize client(604, 427);
     EXPECT_EQ(window.size(), client);
     EXPECT_EQ(window.minimumSize(), client);
     EXPECT_EQ(window.maximumSize(), client);

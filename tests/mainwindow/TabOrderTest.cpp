@@ -1,4 +1,5 @@
 #include "MainWindowHarness.h"
+#include "support/FocusedControl.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ QList<QWidget*> walk(Qt::KeyboardModifiers modifiers, qsizetype steps) {
     for (qsizetype i = 0; i < steps; ++i) {
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
-        seen.append(QApplication::focusWidget());
+        seen.append(test_support::focusedControl());
     }
     return seen;
 }
@@ -52,7 +53,7 @@ QStringList namesOf(const QList<QWidget*>& widgets) {
 TEST(TabOrderTest, TabFromTheInputBoxWalksTheWholeCycle) {
     WindowUnderTest w;
     w.click(w.Text1);
-    ASSERT_EQ(QApplication::focusWidget(), w.Text1);
+    ASSERT_EQ(test_support::focusedControl(), w.Text1);
     const QList<QWidget*> expected = cycleFromText1(w);
     EXPECT_EQ(namesOf(walk(Qt::NoModifier, expected.size())), namesOf(expected));
 }
@@ -69,7 +70,7 @@ TEST(TabOrderTest, ShiftTabWalksItBackwards) {
 
 TEST(TabOrderTest, WindowOpensWithTheFocusOnTheFirstStop) {
     WindowUnderTest w;
-    EXPECT_EQ(nameOf(QApplication::focusWidget()), nameOf(w.ColorControl1.Color));
+    EXPECT_EQ(nameOf(test_support::focusedControl()), nameOf(w.ColorControl1.Color));
 }
 
 }  // namespace

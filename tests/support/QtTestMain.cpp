@@ -1,7 +1,5 @@
 // Test entry for widget tests: a real QApplication on the offscreen platform unless the
 // environment names another one, so the same binaries also run under a real X server.
-#include "toolkit/ScratchSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,7 +9,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    const tk::ScratchSettings scratchSettings;
     QApplication::setApplicationDisplayName(QStringLiteral("Tintwright"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -8,43 +8,73 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <ostream>
+
 namespace {
 
 struct TwipsCase {
     const char* name;
     int twips;
-    double dpi;
     int pixels;
 };
 
+void PrintTo(const TwipsCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class TwipsTest : public ::testing::TestWithParam<TwipsCase> {};
 
-TEST_P(TwipsTest, ConvertsThroughTheLogicalDpi) {
-    EXPECT_EQ(tk::twipsToPixels(GetParam().twips, GetParam().dpi), GetParam().pixels);
+// Fifteen twips to the pixel on every screen. Fifteen is odd, so no whole number of twips is a
+// half pixel: the rows either side of each half show the rounding to nearest.
+TEST_P(TwipsTest, FifteenToThePixel) {
+    EXPECT_EQ(tk::twipsToPixels(GetParam().twips), GetParam().pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, TwipsTest,
-                         ::testing::Values(TwipsCase{"OnePixel", 15, 96, 1},
-                                           TwipsCase{"ClientWidth", 9060, 96, 604},
-                                           TwipsCase{"ClientHeight", 6405, 96, 427},
-                                           TwipsCase{"HalfPixelToEven", 7, 96, 0},
-                                           TwipsCase{"HighDpi", 9060, 144, 906},
-                                           TwipsCase{"Zero", 0, 96, 0}),
+                         ::testing::Values(TwipsCase{"Zero", 0, 0}, TwipsCase{"OnePixel", 15, 1},
+                                           TwipsCase{"ClientWidth", 9060, 604},
+                                           TwipsCase{"ClientHeight", 6405, 427},
+                                           TwipsCase{"JustBelowAHalf", 7, 0},
+                                           TwipsCase{"JustAboveAHalf", 8, 1},
+                                           TwipsCase{"JustBelowOneAndAHalf", 22, 1},
+                                           TwipsCase{"JustAboveOneAndAHalf", 23, 2},
+                                           TwipsCase{"NegativeJustAboveAHalf", -8, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TwipsTest, AbuttingRectanglesAbutInPixels) {
-    const QRect left = tk::twipsRect(120, 2040, 8895, 1455, 96);
-    const QRect below = tk::twipsRect(120, 3495, 8895, 100, 96);
-    EXPECT_EQ(left.bottom() + 1, below.top());
-    EXPECT_FLOAT_EQ(tk::twipsPerPixel(96), 15.0f);
+struct RectCase {
+    const char* name;
+    int left, top, width, height;
+    QRect pixels;
+};
+
+void PrintTo(const RectCase& row, std::ostream* out) {
+    *out << row.name;
 }
 
+class TwipsRectTest : public ::testing::TestWithParam<RectCase> {};
+
+// Each edge is rounded on its own, so a width can come out one pixel more or less than the width
+// in twips alone would give.
+TEST_P(TwipsRectTest, RoundsEachEdge) {
+    const RectCase& c = GetParam();
+    EXPECT_EQ(tk::twipsRect(c.left, c.top, c.width, c.height), c.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, TwipsRectTest,
+    ::testing::Values(RectCase{"InputBox", 120, 2040, 8895, 1455, QRect(8, 136, 593, 97)},
+                      RectCase{"AbutsTheInputBox", 120, 3495, 8895, 100, QRect(8, 233, 593, 7)},
+                      RectCase{"WiderThanItsWidth", 7, 7, 7, 8, QRect(0, 0, 1, 1)},
+                      RectCase{"NarrowerThanItsWidth", 8, 8, 8, 7, QRect(1, 1, 0, 0)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The design's 9060 by 6405 twips are 604 by 427 pixels whatever dpi the screen reports; a
+// high-dpi screen scales the window as a whole through its device pixel ratio.
 TEST(FormTest, FixedSingleBorderWithoutMaximiseBox) {
     tk::Form form;
     form.setTitle(QStringLiteral("Quillfen's Tintwright"));
     form.setClientSizeTwips(9060, 6405);
-    const double dpi = form.logicalDpi();
-    EXPECT_EQ(form.size(), QSize(tk::twipsToPixels(9060, dpi), tk::twipsToPixels(6405, dpi)));
+    EXPECT_EQ(form.size(), QSize(604, 427));
     EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the user cannot resize it";
 
     const Qt::WindowFlags flags = form.windowFlags();
@@ -53,6 +83,11 @@ TEST(FormTest, FixedSingleBorderWithoutMaximiseBox) {
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(form.title(), QStringLiteral("Quillfen's Tintwright"));
+
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const qreal ratio = form.devicePixelRatioF();
+    EXPECT_EQ(form.grab().size(), QSize(qRound(604 * ratio), qRound(427 * ratio)));
 }
 
 TEST(FormTest, PlacesControlsInTwipsAndCanBeMinimisedAndRestored) {
@@ -60,8 +95,7 @@ TEST(FormTest, PlacesControlsInTwipsAndCanBeMinimisedAndRestored) {
     form.setClientSizeTwips(9060, 6405);
     QPushButton button(&form);
     form.place(&button, 3360, 3600, 1215, 375);
-    const double dpi = form.logicalDpi();
-    EXPECT_EQ(button.geometry(), tk::twipsRect(3360, 3600, 1215, 375, dpi));
+    EXPECT_EQ(button.geometry(), QRect(224, 240, 81, 25));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.showMinimized();

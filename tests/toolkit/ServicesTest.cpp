@@ -1,7 +1,6 @@
 #include "toolkit/Clipboard.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/Screen.h"
-#include "toolkit/Twips.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-
-#include <cmath>
 
 namespace {
 
@@ -66,14 +63,22 @@ TEST(MessageBoxTest, ModalWithTheTextOkOnlyAndTheApplicationTitle) {
     EXPECT_TRUE(closer.modal);
 }
 
-TEST(ScreenTest, MetricsAgreeWithThePixelsOfTheScreen) {
+// The offscreen platform's one screen is 800 by 800 pixels.
+TEST(ScreenTest, FifteenTwipsToThePixelOfThePrimaryScreen) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(800, 800));
     const tk::ScreenMetrics metrics = tk::screenMetrics();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    EXPECT_FLOAT_EQ(metrics.twipsPerPixelX, tk::twipsPerPixel(screen->logicalDotsPerInchX()));
-    EXPECT_FLOAT_EQ(metrics.twipsPerPixelY, tk::twipsPerPixel(screen->logicalDotsPerInchY()));
-    EXPECT_EQ(std::lround(metrics.widthTwips / metrics.twipsPerPixelX), screen->geometry().width());
-    EXPECT_EQ(std::lround(metrics.heightTwips / metrics.twipsPerPixelY),
-              screen->geometry().height());
+    EXPECT_EQ(metrics.widthTwips, 12000);
+    EXPECT_EQ(metrics.heightTwips, 12000);
+    EXPECT_EQ(metrics.twipsPerPixelX, 15.0f);
+    EXPECT_EQ(metrics.twipsPerPixelY, 15.0f);
+}
+
+TEST(ScreenTest, NoScreenIsNoSize) {
+    const tk::ScreenMetrics metrics = tk::screenMetricsOf(nullptr);
+    EXPECT_EQ(metrics.widthTwips, 0);
+    EXPECT_EQ(metrics.heightTwips, 0);
+    EXPECT_EQ(metrics.twipsPerPixelX, 15.0f);
+    EXPECT_EQ(metrics.twipsPerPixelY, 15.0f);
 }
 
 }  // namespace

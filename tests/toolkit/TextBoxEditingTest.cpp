@@ -173,11 +173,11 @@ TEST_F(TextBoxTest, UndoAndRedoWorkInABoxNeverSet) {
     caretAt(0);
     press(Qt::Key_Delete);
     ASSERT_EQ(spelled(box->text()), "b\\r\\nc");
-    for (int guard = 0; box->document()->isUndoAvailable() && guard < 10; ++guard) {
+    for (int guard = 0; view()->document()->isUndoAvailable() && guard < 10; ++guard) {
         undo();
     }
     EXPECT_EQ(spelled(box->text()), "");
-    for (int guard = 0; box->document()->isRedoAvailable() && guard < 10; ++guard) {
+    for (int guard = 0; view()->document()->isRedoAvailable() && guard < 10; ++guard) {
         redo();
     }
     EXPECT_EQ(spelled(box->text()), "b\\r\\nc");
@@ -187,7 +187,7 @@ TEST_F(TextBoxTest, SettingTheTextCannotBeUndone) {
     box->setText(QStringLiteral("first"));
     type(QStringLiteral("x"));
     box->setText(QStringLiteral("second\n"));
-    EXPECT_FALSE(box->document()->isUndoAvailable());
+    EXPECT_FALSE(view()->document()->isUndoAvailable());
     undo();
     EXPECT_EQ(spelled(box->text()), "second\\n");
 }
@@ -197,9 +197,9 @@ TEST_F(TextBoxTest, DroppedTextKeepsItsLoneBreaks) {
     dropped.setText(QStringLiteral("\r1\n2\u00a0"));
     const QPoint at(10, 10);
     QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box->viewport(), &enter);
+    QApplication::sendEvent(view()->viewport(), &enter);
     QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box->viewport(), &drop);
+    QApplication::sendEvent(view()->viewport(), &drop);
     EXPECT_EQ(spelled(box->text()), "\\r1\\n2\\u00a0");
 }
 
@@ -273,14 +273,14 @@ TEST_F(TextBoxLongLine, ArrowsMoveOneCharacterAcrossAJoin) {
 TEST_F(TextBoxLongLine, EmptiedBlockIsCrossedToo) {
     // Selecting exactly the characters of the middle block (document positions: one per join)
     // and deleting them leaves two joins in a row.
-    QTextCursor middle = box->textCursor();
+    QTextCursor middle = view()->textCursor();
     middle.setPosition(kLong + 1);
     middle.setPosition(2 * kLong + 1, QTextCursor::KeepAnchor);
-    box->setTextCursor(middle);
+    view()->setTextCursor(middle);
     press(Qt::Key_Delete);
     const QString shorter = QString(line).remove(kLong, kLong);
     ASSERT_EQ(spelled(box->text()), spelled(shorter));
-    ASSERT_EQ(box->document()->blockCount(), 3);
+    ASSERT_EQ(view()->document()->blockCount(), 3);
 
     caretAt(kLong);
     press(Qt::Key_Delete);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -76,6 +77,9 @@ protected:
     }
 
     QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+
+    // The edit inside the box that shows its text, for looking at how it lays the text out.
+    QPlainTextEdit* view() const { return box->findChild<QPlainTextEdit*>(); }
 
     void undo() { QTest::keySequence(box, QKeySequence::Undo); }
     void redo() { QTest::keySequence(box, QKeySequence::Redo); }

@@ -104,17 +104,17 @@ TEST_F(TextBoxTest, TabMovesTheFocusInsteadOfTyping) {
 }
 
 TEST_F(TextBoxTest, MultiLineBoxShowsItsVerticalBarAndWrapsAtItsWidth) {
-    EXPECT_TRUE(box->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(view()->verticalScrollBar()->isVisible());
     QString words;
     for (int i = 0; i < 60; ++i) {
         words += QStringLiteral("word ");
     }
     box->setText(words);
     QApplication::processEvents();
-    const QTextBlock block = box->document()->firstBlock();
+    const QTextBlock block = view()->document()->firstBlock();
     EXPECT_GT(block.layout()->lineCount(), 1);
-    EXPECT_LE(box->document()->documentLayout()->blockBoundingRect(block).width(),
-              box->viewport()->width());
+    EXPECT_LE(view()->document()->documentLayout()->blockBoundingRect(block).width(),
+              view()->viewport()->width());
 }
 
 class SingleLineBox : public TextBoxTest {
@@ -135,18 +135,18 @@ TEST_F(SingleLineBox, EnterDoesNothing) {
 TEST_F(SingleLineBox, KeepsOneLineWithoutBarsOrWrapping) {
     box->setText(QString(300, u'8'));
     QApplication::processEvents();
-    EXPECT_FALSE(box->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
-    EXPECT_EQ(box->document()->firstBlock().layout()->lineCount(), 1);
+    EXPECT_FALSE(view()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(view()->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(view()->document()->firstBlock().layout()->lineCount(), 1);
 }
 
 TEST_F(SingleLineBox, OneLineFitsAReadoutNineteenPixelsHigh) {
     box->resize(25, 19);
     box->setText(QStringLiteral("255"));
     QApplication::processEvents();
-    const QRect caret = box->cursorRect();
+    const QRect caret = view()->cursorRect();
     EXPECT_GE(caret.top(), 0);
-    EXPECT_LE(caret.bottom(), box->viewport()->height() - 1);
+    EXPECT_LE(caret.bottom(), view()->viewport()->height() - 1);
 }
 
 }  // namespace

@@ -196,11 +196,11 @@ TEST_F(TextBoxRandomEdits, KeysFollowTheModelAndUndoRedoRetraceIt) {
         }
 
         const QString reached = box->text();
-        for (int guard = 0; box->document()->isUndoAvailable() && guard < 200; ++guard) {
+        for (int guard = 0; view()->document()->isUndoAvailable() && guard < 200; ++guard) {
             undo();
         }
         ASSERT_EQ(spelled(box->text()), spelled(initial)) << "round " << round << " undo";
-        for (int guard = 0; box->document()->isRedoAvailable() && guard < 200; ++guard) {
+        for (int guard = 0; view()->document()->isRedoAvailable() && guard < 200; ++guard) {
             redo();
         }
         ASSERT_EQ(spelled(box->text()), spelled(reached)) << "round " << round << " redo";

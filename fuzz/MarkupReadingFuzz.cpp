@@ -1,0 +1,112 @@
+// libFuzzer target for reading and compacting game markup: the input bytes are taken as UTF-16
+// code units (little-endian pairs); an odd last byte, when there is one, is the merge tolerance.
+// The reader must agree with the plain model of the game's reading, the stripped text with the
+// pieces read, and the compact text must draw the same and come back unchanged when compacted.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "markup/CompactWriter.h"
+#include "markup/GameReader.h"
+#include "markup/HtmlReader.h"
+#include "markup/PlainGameReader.h"
+#include "markup/Utf8Length.h"
+
+namespace {
+
+void check(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
+
+using markup::Argb;
+using markup::DrawnPiece;
+using markup::testing::DrawnUnit;
+
+// Pieces lie in the text, in order, without overlapping, and never empty.
+void checkBounds(std::u16string_view text, const markup::GameReading& reading) {
+    std::size_t end = 0;
+    for (const DrawnPiece& piece : reading.pieces) {
+        check(piece.length > 0 && piece.begin >= end && piece.begin <= text.size() &&
+              piece.length <= text.size() - piece.begin);
+        end = piece.begin + piece.length;
+    }
+}
+
+std::vector<DrawnUnit> unitsOf(std::u16string_view text, const markup::GameReading& reading) {
+    std::vector<DrawnUnit> units;
+    for (const DrawnPiece& piece : reading.pieces) {
+        const std::u16string_view written = text.substr(piece.begin, piece.length);
+        if (piece.kind == DrawnPiece::Kind::Break) {
+            units.push_back({0, std::u16string(written), piece.colour});
+        } else {
+            for (char16_t unit : written) {
+                units.push_back({unit, {}, piece.colour});
+            }
+        }
+    }
+    return units;
+}
+
+std::u16string joined(std::u16string_view text, const markup::GameReading& reading) {
+    std::u16string drawn;
+    for (const DrawnPiece& piece : reading.pieces) {
+        const bool barBreak = piece.kind == DrawnPiece::Kind::Break && text[piece.begin] == u'|';
+        drawn += barBreak ? std::u16string_view(u"\r\n") : text.substr(piece.begin, piece.length);
+    }
+    return drawn;
+}
+
+bool close(const std::optional<Argb>& a, const std::optional<Argb>& b, int tolerance) {
+    if (!a || !b) {
+        return a.has_value() == b.has_value();
+    }
+    return std::abs(a->rgb.red - b->rgb.red) <= tolerance &&
+           std::abs(a->rgb.green - b->rgb.green) <= tolerance &&
+           std::abs(a->rgb.blue - b->rgb.blue) <= tolerance;
+}
+
+void checkCompact(std::u16string_view text, const markup::testing::PlainReading& original,
+                  int tolerance) {
+    const std::u16string compact = markup::compactMarkup(text, tolerance);
+    const markup::testing::PlainReading reading = markup::testing::plainRead(compact);
+    check(reading.drawn.size() == original.drawn.size());
+    for (std::size_t k = 0; k < reading.drawn.size(); ++k) {
+        const DrawnUnit& was = original.drawn[k];
+        const DrawnUnit& is = reading.drawn[k];
+        check(is.unit == was.unit && is.lineBreak == was.lineBreak);
+        const bool blank = !was.lineBreak.empty() || was.unit == u' ' || was.unit == u'\t';
+        check(blank || close(is.colour, was.colour, tolerance));
+    }
+    check(close(reading.endColour, original.endColour, tolerance));
+    check(markup::compactMarkup(compact, tolerance) == compact);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::u16string text(size / 2, u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        text[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
+    }
+    const int tolerance = size % 2 == 1 ? data[size - 1] : 0;
+
+    const markup::GameReading reading = markup::readGameMarkup(text);
+    checkBounds(text, reading);
+    const markup::testing::PlainReading model = markup::testing::plainRead(text);
+    check(unitsOf(text, reading) == model.drawn);
+    check(reading.endColour == model.endColour && reading.codes == model.codes &&
+          reading.resets == model.resets);
+    check(markup::stripMarkup(text) == joined(text, reading));
+
+    checkCompact(text, model, tolerance);
+
+    checkBounds(text, markup::readHtmlFontTags(text));
+    check(markup::utf8Bytes(text) <= 3 * text.size());
+    return 0;
+}

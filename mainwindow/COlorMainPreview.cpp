@@ -1,0 +1,61 @@
+// The window's game preview and the commands beside the window's own: the preview follows every
+// change of the output box; Compact rewrites the output and keeps the previous one for Undo, as
+// Build It does; Remove Colour Codes is one step of the input box's own undo.
+#include "mainwindow/COlorMain.h"
+
+#include "mainwindow/GamePreview.h"
+#include "mainwindow/UnitsOf.h"
+#include "markup/CompactWriter.h"
+#include "markup/GameReader.h"
+#include "toolkit/TextBox.h"
+
+#include <QAction>
+
+namespace mainwindow {
+
+void COlorMain::connectPreview() {
+    auto* openPreview = new QAction(QStringLiteral("Game Preview"), this);
+    openPreview->setObjectName(QStringLiteral("GamePreviewAction"));
+    openPreview->setShortcut(Qt::Key_F2);
+    openPreview->setShortcutContext(Qt::WindowShortcut);
+    addAction(openPreview);
+    Text2->addContextAction(openPreview);
+    connect(openPreview, &QAction::triggered, this, &COlorMain::openGamePreview);
+
+    auto* removeCodes = new QAction(QStringLiteral("Remove Colour Codes"), this);
+    removeCodes->setObjectName(QStringLiteral("RemoveColourCodesAction"));
+    Text1->addContextAction(removeCodes);
+    connect(removeCodes, &QAction::triggered, this, &COlorMain::removeColourCodes);
+
+    connect(Text2, &tk::TextBox::Change, this, &COlorMain::followOutput);
+}
+
+void COlorMain::openGamePreview() {
+    if (preview_ == nullptr) {
+        preview_ = new GamePreview(this);
+        connect(preview_, &GamePreview::compactRequested, this, &COlorMain::compactOutput);
+    }
+    preview_->showOutput(Text2->text());
+    preview_->show();
+    preview_->raise();
+    preview_->activateWindow();
+}
+
+// A hidden preview is brought up to date when it is opened again.
+void COlorMain::followOutput() {
+    if (preview_ != nullptr && preview_->isVisible()) {
+        preview_->showOutput(Text2->text());
+    }
+}
+
+void COlorMain::compactOutput() {
+    UndoSlot = Text2->text();
+    Text2->setText(QString::fromStdU16String(markup::compactMarkup(unitsOf(UndoSlot))));
+}
+
+void COlorMain::removeColourCodes() {
+    Text1->replaceTextAsEdit(
+        QString::fromStdU16String(markup::stripMarkup(unitsOf(Text1->text()))));
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,40 @@
+// Byte budgets: the game limits many texts by their length in UTF-8 bytes, colour codes
+// included. A result either fits a limit or is reported with its size; fitting picks the first
+// form of a plan that fits, giving up colour detail step by step.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "markup/ColourPlan.h"
+#include "markup/PlanWriters.h"
+
+namespace markup {
+
+// Why `markup` does not fit `maxBytes`, as a sentence for the user; nullopt when it fits.
+std::optional<std::string> budgetProblem(std::u16string_view markup, std::size_t maxBytes);
+
+enum class FitForm { Classic, Compact, Merged, Solid };
+
+struct Fit {
+    bool fits = false;
+    // The first form that fits and its markup; empty when none fits.
+    FitForm form = FitForm::Classic;
+    std::u16string markup;
+    // Merged and Solid: the largest difference of any channel that was merged into one colour.
+    int tolerance = 0;
+    // Fits: the markup's UTF-8 bytes. Does not fit: the bytes of the smallest form tried, one
+    // code around the whole text, and the reason in `problem`.
+    std::size_t bytes = 0;
+    std::string problem;
+};
+
+// Tries, in order: the classic form (with `classic` options), the compact form, the compact form
+// with neighbouring colours merged where every channel differs by at most 1, 2, 4, ... 128, and
+// last every colour merged into the first: one code around the whole text (whitespace at its
+// edges left outside, as the compact form leaves it).
+Fit fitToBudget(const ColourPlan& plan, std::size_t maxBytes, WriteOptions classic = {});
+
+}  // namespace markup

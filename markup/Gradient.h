@@ -1,0 +1,43 @@
+// Multi-stop gradients over the characters of a text: 1 to 16 colour stops, optionally at
+// positions, interpolated in one colour space. A surrogate pair is one character, as in the
+// window. Character i of n sits at i / n along the gradient, as in the window, so the last
+// character falls one step short of the last stop; with toEnd it sits at i / (n - 1) and the last
+// character carries the last stop. One stop is one solid code around the whole text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "markup/Colour.h"
+#include "markup/ColourPlan.h"
+#include "markup/ColourSpaces.h"
+
+namespace markup {
+
+inline constexpr std::size_t kMaxStops = 16;
+
+struct Gradient {
+    std::vector<Rgb> stops;
+    // Empty (the stops evenly spread from 0 to 1), or one position per stop, each from 0 to 1
+    // and none below the one before. Two stops at one position make a hard edge.
+    std::vector<double> positions;
+    ColourSpace space = ColourSpace::Rgb;
+    bool toEnd = false;
+    std::uint8_t alpha = 0xFF;
+};
+
+// Why the gradient cannot colour a text, as a sentence for the user; nullopt when it can.
+std::optional<std::string> gradientProblem(const Gradient& gradient);
+
+// The plan of the gradient over `text`, with a code per character (or one code for one stop).
+// In rgb with two stops and no positions each channel steps from the first stop by
+// (last - first) / n as the window's gradient does, so the classic form of this plan is what the
+// window writes for the same colours, alpha and text. Throws std::invalid_argument with the
+// text of gradientProblem when the gradient has a problem.
+ColourPlan gradientPlan(const Gradient& gradient, std::u16string_view text);
+
+}  // namespace markup
