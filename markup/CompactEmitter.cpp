@@ -41,14 +41,23 @@ bool CompactEmitter::sameRun(const std::optional<Argb>& a, const std::optional<A
     if (!a || !b) {
         return a.has_value() == b.has_value();
     }
+    if (tolerance_ == 0) {
+        return a->rgb == b->rgb;
+    }
     return closeChannel(a->rgb.red, b->rgb.red, tolerance_) &&
            closeChannel(a->rgb.green, b->rgb.green, tolerance_) &&
            closeChannel(a->rgb.blue, b->rgb.blue, tolerance_);
 }
 
 void CompactEmitter::append(std::u16string_view units) {
-    out_ += units;
-    settleOpenCodes();
+    if (units.size() == 1) {
+        out_.push_back(units.front());
+    } else {
+        out_ += units;
+    }
+    if (!openCodes_.empty()) {
+        settleOpenCodes();
+    }
 }
 
 // A drawn bar followed by a drawn "c" is drawn only when the 8 characters after the "c" in the
@@ -171,8 +180,9 @@ void CompactEmitter::visible(std::u16string_view units, std::optional<Argb> colo
     }
     std::size_t from = 0;
     for (;;) {
-        const std::size_t bar = units.find(u'|', from);
-        if (bar == std::u16string_view::npos) {
+        // No line break stands among the units, so the next markup unit is a bar.
+        const std::size_t bar = nextMarkupUnit(units.data(), from, units.size());
+        if (bar == units.size()) {
             append(units.substr(from));
             barOpen_ = false;
             break;

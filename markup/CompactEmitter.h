@@ -20,7 +20,8 @@ public:
     // of the run's first character.
     explicit CompactEmitter(int tolerance, std::size_t expectedUnits);
 
-    // Drawn characters that are not whitespace, all in `colour`; nullopt is the default colour.
+    // Drawn characters in `colour` (nullopt is the default colour), the first not whitespace and
+    // none a line break. Whitespace among them and after them stays in their run.
     void visible(std::u16string_view units, std::optional<Argb> colour);
 
     // Whitespace or one line break as it is to be written, in the colour it stood in. A CR whose

@@ -7,32 +7,32 @@ namespace markup {
 
 namespace {
 
-constexpr bool isWhitespace(char16_t unit) {
-    return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n';
-}
-
-// Hands the drawn units to the emitter: each stretch without whitespace as visible text, each
-// whitespace unit as a blank, a CR LF within the units as one blank. `lfFollows` tells whether
-// the units after these start with a LF, which a CR at the very end pairs with.
+// Hands drawn units to the emitter: whitespace before the first other character of each line as
+// blanks, since it may go before or after a code; from that character to the end of the line as
+// visible text of one run; each CR, LF or CR LF as a blank. `lfFollows` tells whether the units
+// after these start with a LF, which a CR at the very end pairs with.
 void emitDrawn(detail::CompactEmitter& emitter, std::u16string_view units,
                const std::optional<Argb>& colour, bool lfFollows) {
     std::size_t at = 0;
     while (at < units.size()) {
-        std::size_t end = at;
-        while (end < units.size() && !isWhitespace(units[end])) {
-            ++end;
-        }
-        emitter.visible(units.substr(at, end - at), colour);
-        at = end;
-        while (at < units.size() && isWhitespace(units[at])) {
-            if (units[at] == u'\r' && at + 1 < units.size() && units[at + 1] == u'\n') {
-                emitter.blank(units.substr(at, 2), colour);
-                at += 2;
-                continue;
-            }
-            const bool pairs = units[at] == u'\r' && at + 1 == units.size() && lfFollows;
+        const char16_t unit = units[at];
+        if (unit == u'\r' && at + 1 < units.size() && units[at + 1] == u'\n') {
+            emitter.blank(units.substr(at, 2), colour);
+            at += 2;
+        } else if (unit == u'\r' || unit == u'\n') {
+            const bool pairs = unit == u'\r' && at + 1 == units.size() && lfFollows;
             emitter.blank(units.substr(at, 1), colour, pairs);
             ++at;
+        } else if (unit == u' ' || unit == u'\t') {
+            emitter.blank(units.substr(at, 1), colour);
+            ++at;
+        } else {
+            std::size_t end = detail::nextMarkupUnit(units.data(), at, units.size());
+            while (end < units.size() && units[end] == u'|') {
+                end = detail::nextMarkupUnit(units.data(), end + 1, units.size());
+            }
+            emitter.visible(units.substr(at, end - at), colour);
+            at = end;
         }
     }
 }

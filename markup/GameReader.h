@@ -3,6 +3,7 @@
 // and breaks "|n", CR LF, CR or LF. The reading is linear and never looks past the text.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,6 +14,10 @@
 #include "markup/Characters.h"
 #include "markup/Colour.h"
 #include "markup/HexDigits.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace markup {
 
@@ -58,6 +63,36 @@ constexpr bool fewerCharactersThan(std::u16string_view text, std::size_t from, s
     return characters < wanted;
 }
 
+constexpr bool isMarkupUnit(char16_t unit) {
+    return unit == u'|' || unit == u'\n' || unit == u'\r';
+}
+
+// The first bar, CR or LF at or after `at`; `size` when there is none. Most units are none of
+// them, so this carries the reading of plain text: eight units at a time where SSE2 is there.
+inline std::size_t nextMarkupUnit(const char16_t* units, std::size_t at, std::size_t size) {
+#if defined(__SSE2__)
+    const __m128i bar = _mm_set1_epi16(u'|');
+    const __m128i carriageReturn = _mm_set1_epi16(u'\r');
+    const __m128i lineFeed = _mm_set1_epi16(u'\n');
+    for (; size - at >= 8; at += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at));
+        const __m128i found = _mm_or_si128(
+            _mm_cmpeq_epi16(eight, bar),
+            _mm_or_si128(_mm_cmpeq_epi16(eight, carriageReturn), _mm_cmpeq_epi16(eight, lineFeed)));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(found));
+        if (mask != 0) {
+            return at + static_cast<std::size_t>(std::countr_zero(mask)) / 2;
+        }
+    }
+#endif
+    for (; at < size; ++at) {
+        if (isMarkupUnit(units[at])) {
+            return at;
+        }
+    }
+    return size;
+}
+
 }  // namespace detail
 
 // Calls visit(const DrawnPiece&) for every piece in order and returns the totals. The rules:
@@ -69,37 +104,47 @@ constexpr bool fewerCharactersThan(std::u16string_view text, std::size_t from, s
 template <class Visitor>
 ReadingTotals forEachDrawnPiece(std::u16string_view text, Visitor&& visit) {
     using Kind = DrawnPiece::Kind;
-    ReadingTotals totals;
     const char16_t* const units = text.data();
     const std::size_t size = text.size();
+    // The colour in force as 0xAARRGGBB, kept in locals rather than an optional<Argb> so that it
+    // stays in registers between pieces.
+    std::uint32_t colour = 0;
+    bool coloured = false;
+    std::size_t codes = 0;
+    std::size_t resets = 0;
     std::size_t runBegin = 0;
     std::size_t at = 0;
-    bool barsDrawn = false;
 
+    const auto inForce = [&]() -> std::optional<Argb> {
+        if (coloured) {
+            return argbOf(colour);
+        }
+        return std::nullopt;
+    };
     const auto endRun = [&](std::size_t end) {
         if (end > runBegin) {
-            visit(DrawnPiece{Kind::Text, runBegin, end - runBegin, totals.endColour});
+            visit(DrawnPiece{Kind::Text, runBegin, end - runBegin, inForce()});
         }
     };
     const auto putBreak = [&](std::size_t length) {
         endRun(at);
-        visit(DrawnPiece{Kind::Break, at, length, totals.endColour});
+        visit(DrawnPiece{Kind::Break, at, length, inForce()});
         at += length;
         runBegin = at;
     };
+    const auto breakAt = [&](char16_t unit) {
+        putBreak(unit == u'\r' && at + 1 < size && units[at + 1] == u'\n' ? 2 : 1);
+    };
 
-    while (at < size) {
+    bool barsDrawn = false;
+    while (!barsDrawn) {
+        at = detail::nextMarkupUnit(units, at, size);
+        if (at == size) {
+            break;
+        }
         const char16_t unit = units[at];
-        if (unit == u'\n') {
-            putBreak(1);
-            continue;
-        }
-        if (unit == u'\r') {
-            putBreak(at + 1 < size && units[at + 1] == u'\n' ? 2 : 1);
-            continue;
-        }
-        if (unit != u'|' || barsDrawn) {
-            ++at;
+        if (unit != u'|') {
+            breakAt(unit);
             continue;
         }
         if (at + 1 == size) {
@@ -109,43 +154,69 @@ ReadingTotals forEachDrawnPiece(std::u16string_view text, Visitor&& visit) {
         }
         switch (detail::foldMarkupLetter(units[at + 1])) {
             case u'c':
-                if (size - at - 2 >= 8) {
-                    if (const auto colour = readHexColour(units + at + 2, 8)) {
-                        endRun(at);
-                        totals.endColour = colour;
-                        ++totals.codes;
-                        at += 10;
-                        runBegin = at;
-                        continue;
-                    }
-                }
-                if (detail::fewerCharactersThan(text, at + 2, 8)) {
+                if (std::uint32_t read = 0;
+                    size - at - 2 >= 8 && readArgbDigits(units + at + 2, read)) {
                     endRun(at);
-                    runBegin = at + 1;
+                    colour = read;
+                    coloured = true;
+                    ++codes;
+                    at += 10;
+                    runBegin = at;
+                    // Gradient output: one drawn unit, a reset and the next code, over and over.
+                    while (
+                        size - at >= 13 && !detail::isMarkupUnit(units[at]) &&
+                        units[at + 1] == u'|' && detail::foldMarkupLetter(units[at + 2]) == u'r' &&
+                        units[at + 3] == u'|' && detail::foldMarkupLetter(units[at + 4]) == u'c' &&
+                        readArgbDigits(units + at + 5, read)) {
+                        visit(DrawnPiece{Kind::Text, at, 1, argbOf(colour)});
+                        colour = read;
+                        ++resets;
+                        ++codes;
+                        at += 13;
+                        runBegin = at;
+                    }
+                } else if (detail::fewerCharactersThan(text, at + 2, 8)) {
+                    endRun(at);
+                    ++at;
+                    runBegin = at;
                     barsDrawn = true;
+                } else {
+                    ++at;
                 }
-                ++at;
-                continue;
+                break;
             case u'r':
                 endRun(at);
-                totals.endColour.reset();
-                ++totals.resets;
+                coloured = false;
+                ++resets;
                 at += 2;
                 runBegin = at;
-                continue;
+                break;
             case u'n':
                 putBreak(2);
-                continue;
+                break;
             default:
                 ++at;
-                continue;
+                break;
+        }
+    }
+    // After a "|c" that lost its bar, fewer than 8 characters are left; only line breaks count.
+    while (at < size) {
+        const char16_t unit = units[at];
+        if (unit == u'\n' || unit == u'\r') {
+            breakAt(unit);
+        } else {
+            ++at;
         }
     }
     endRun(size);
-    return totals;
+    return ReadingTotals{inForce(), codes, resets};
 }
 
 GameReading readGameMarkup(std::u16string_view text);
+
+// The same reading into `reading`, keeping the room its pieces already have: a caller that reads
+// again and again (a live preview) saves allocating and touching fresh memory each time.
+void readGameMarkup(std::u16string_view text, GameReading& reading);
 
 // The drawn text: every colour code and reset taken out, "|n" written as CR LF (what the boxes
 // write for Enter), every other line break kept as written, and bars as the game draws them.

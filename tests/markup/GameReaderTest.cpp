@@ -222,14 +222,18 @@ std::u16string plainStripped(const PlainReading& reading) {
 
 TEST(GameReaderModel, AgreesWithThePlainModelOnRandomTexts) {
     std::mt19937 random(20261222);
+    // One reading read into again and again: nothing of the last text may be left in it.
+    GameReading reused;
     for (int round = 0; round < 20000; ++round) {
         const std::u16string text = randomMarkupText(random, 12);
-        const GameReading reading = readGameMarkup(text);
         const PlainReading model = plainRead(text);
-        ASSERT_EQ(unitsOf(text, reading), model.drawn) << "round " << round;
-        ASSERT_EQ(reading.endColour, model.endColour) << "round " << round;
-        ASSERT_EQ(reading.codes, model.codes) << "round " << round;
-        ASSERT_EQ(reading.resets, model.resets) << "round " << round;
+        readGameMarkup(text, reused);
+        for (const GameReading& reading : {readGameMarkup(text), reused}) {
+            ASSERT_EQ(unitsOf(text, reading), model.drawn) << "round " << round;
+            ASSERT_EQ(reading.endColour, model.endColour) << "round " << round;
+            ASSERT_EQ(reading.codes, model.codes) << "round " << round;
+            ASSERT_EQ(reading.resets, model.resets) << "round " << round;
+        }
         ASSERT_EQ(stripMarkup(text), plainStripped(model)) << "round " << round;
     }
 }

@@ -1,0 +1,104 @@
+#include "cli/Colouring.h"
+
+#include "markup/ByteBudget.h"
+#include "markup/ColourPlan.h"
+#include "markup/PlanWriters.h"
+#include "markup/Presets.h"
+
+namespace cli {
+
+namespace {
+
+markup::ColourSpace spaceOf(Space space) {
+    switch (space) {
+        case Space::Oklab:
+            return markup::ColourSpace::Oklab;
+        case Space::Hsv:
+            return markup::ColourSpace::Hsv;
+        case Space::Rgb:
+            break;
+    }
+    return markup::ColourSpace::Rgb;
+}
+
+std::string presetNames() {
+    std::string names;
+    for (const markup::Preset& preset : markup::presets()) {
+        names += (names.empty() ? "" : ", ") + std::string(preset.name);
+    }
+    return names;
+}
+
+std::u16string written(const ColouringRequest& request, const markup::ColourPlan& plan) {
+    const markup::WriteOptions options{.skipWhitespace = request.skipSpace};
+    switch (request.form) {
+        case Form::Html:
+            return markup::writeHtml(plan, options);
+        case Form::Compact:
+            return markup::writeCompact(plan);
+        case Form::Classic:
+            break;
+    }
+    return markup::writeClassic(plan, options);
+}
+
+}  // namespace
+
+GradientOrProblem gradientFor(const ColouringRequest& request) {
+    markup::Gradient gradient;
+    if (request.preset) {
+        const markup::Preset* preset = markup::findPreset(*request.preset);
+        if (preset == nullptr) {
+            return {std::nullopt,
+                    "unknown preset \"" + *request.preset + "\": use one of " + presetNames()};
+        }
+        gradient = markup::gradientOf(*preset);
+        gradient.alpha = request.presetAlpha;
+    } else if (request.stops.empty()) {
+        return {std::nullopt, "no colour given: use -c/--color or --preset"};
+    } else {
+        gradient.alpha = request.stops.front().alpha;
+        for (const markup::Argb& stop : request.stops) {
+            if (stop.alpha != gradient.alpha) {
+                return {std::nullopt,
+                        "the colours have different alpha bytes; every code of a result carries "
+                        "the same one"};
+            }
+            gradient.stops.push_back(stop.rgb);
+        }
+        gradient.positions = request.positions;
+    }
+    gradient.space = spaceOf(request.space);
+    gradient.toEnd = request.toEnd;
+    if (auto problem = markup::gradientProblem(gradient)) {
+        return {std::nullopt, std::move(*problem)};
+    }
+    return {gradient, {}};
+}
+
+Colouring colourText(const ColouringRequest& request, const markup::Gradient& gradient,
+                     std::u16string_view text) {
+    const markup::ColourPlan plan = markup::gradientPlan(gradient, text);
+    Colouring result{written(request, plan), {}};
+    if (!request.maxBytes) {
+        return result;
+    }
+    const auto problem = markup::budgetProblem(result.markup, *request.maxBytes);
+    if (!problem) {
+        return result;
+    }
+    if (!request.fit) {
+        result.overBudget = *problem + " (--fit may make it fit)";
+        return result;
+    }
+    markup::Fit fit = markup::fitToBudget(
+        plan, *request.maxBytes, markup::WriteOptions{.skipWhitespace = request.skipSpace});
+    if (!fit.fits) {
+        result.overBudget = fit.problem;
+        return result;
+    }
+    result.markup = std::move(fit.markup);
+    return result;
+}
+
+}  // namespace cli

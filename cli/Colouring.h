@@ -1,0 +1,54 @@
+// The step from options to markup: the gradient the options describe (colours or a preset, the
+// colour space, --to-end, the alpha), the form it is written in, and the byte budget.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/Options.h"
+#include "markup/Colour.h"
+#include "markup/Gradient.h"
+
+namespace cli {
+
+enum class Form { Classic, Compact, Html };
+
+struct ColouringRequest {
+    std::vector<markup::Argb> stops;
+    // Empty, or one position (0 to 1) per stop.
+    std::vector<double> positions;
+    std::optional<std::string> preset;
+    // The alpha of a preset's codes (--alpha); colours carry their own.
+    std::uint8_t presetAlpha = 0xFF;
+    Space space = Space::Rgb;
+    Form form = Form::Classic;
+    bool skipSpace = false;
+    bool toEnd = false;
+    std::optional<std::size_t> maxBytes;
+    bool fit = false;
+};
+
+// The gradient of the request, or why there is none (no colour, an unknown preset, colours
+// that disagree on their alpha, too many stops, positions out of order), checked once before any
+// input is read.
+struct GradientOrProblem {
+    std::optional<markup::Gradient> gradient;
+    std::string problem;
+};
+GradientOrProblem gradientFor(const ColouringRequest& request);
+
+struct Colouring {
+    std::u16string markup;
+    // Why the result is over request.maxBytes when --fit was not given or found no form that
+    // fits; empty when it is within the budget.
+    std::string overBudget;
+};
+
+Colouring colourText(const ColouringRequest& request, const markup::Gradient& gradient,
+                     std::u16string_view text);
+
+}  // namespace cli

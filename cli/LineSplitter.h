@@ -1,0 +1,109 @@
+// Splitting a stream of bytes into lines for --per-line, a chunk at a time so that a large input
+// never has to be held whole: each line comes with the break that ended it ("\r\n", "\n" or "\r",
+// kept as written; empty for a last line without one) and the offset of its first byte.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+struct Line {
+    std::string_view text;
+    std::string_view lineBreak;
+    std::size_t offset;
+};
+
+class LineSplitter {
+public:
+    // Calls visit(const Line&) for every line that `chunk` completes. A line that the chunk leaves
+    // open (also a final "\r" that a "\n" in the next chunk may join) waits for more.
+    template <class Visitor>
+    void push(std::string_view chunk, Visitor&& visit);
+
+    // Calls visit for the line left open at the end of the input, if there is one.
+    template <class Visitor>
+    void finish(Visitor&& visit);
+
+private:
+    // The open line: its bytes from earlier chunks, where it starts, and whether a CR ended the
+    // last chunk (a break of its own, or the first half of CR LF).
+    std::string pending_;
+    std::size_t pendingOffset_ = 0;
+    bool open_ = false;
+    bool heldCr_ = false;
+    std::size_t consumed_ = 0;
+
+    // The position of the first CR or LF from `from` on; the size of `chunk` when there is none.
+    static std::size_t breakFrom(std::string_view chunk, std::size_t from) {
+        while (from < chunk.size() && chunk[from] != '\n' && chunk[from] != '\r') {
+            ++from;
+        }
+        return from;
+    }
+
+    template <class Visitor>
+    void closePending(std::string_view lineBreak, Visitor& visit) {
+        visit(Line{pending_, lineBreak, pendingOffset_});
+        pending_.clear();
+        open_ = false;
+        heldCr_ = false;
+    }
+};
+
+template <class Visitor>
+void LineSplitter::push(std::string_view chunk, Visitor&& visit) {
+    if (chunk.empty()) {
+        return;
+    }
+    const std::size_t chunkOffset = consumed_;
+    consumed_ += chunk.size();
+    std::size_t begin = 0;
+    if (heldCr_) {
+        const bool crlf = chunk.front() == '\n';
+        closePending(crlf ? "\r\n" : "\r", visit);
+        begin = crlf ? 1 : 0;
+    }
+    for (;;) {
+        const std::size_t found = breakFrom(chunk, begin);
+        if (found == chunk.size()) {
+            break;
+        }
+        const std::string_view text = chunk.substr(begin, found - begin);
+        if (chunk[found] == '\r' && found + 1 == chunk.size()) {
+            if (!open_) {
+                open_ = true;
+                pendingOffset_ = chunkOffset + begin;
+            }
+            pending_.append(text);
+            heldCr_ = true;
+            return;
+        }
+        const bool crlf = chunk[found] == '\r' && chunk[found + 1] == '\n';
+        const std::string_view lineBreak = crlf ? "\r\n" : chunk.substr(found, 1);
+        if (open_) {
+            pending_.append(text);
+            closePending(lineBreak, visit);
+        } else {
+            visit(Line{text, lineBreak, chunkOffset + begin});
+        }
+        begin = found + lineBreak.size();
+    }
+    if (begin < chunk.size()) {
+        if (!open_) {
+            open_ = true;
+            pendingOffset_ = chunkOffset + begin;
+        }
+        pending_.append(chunk.substr(begin));
+    }
+}
+
+template <class Visitor>
+void LineSplitter::finish(Visitor&& visit) {
+    if (open_) {
+        closePending(heldCr_ ? "\r" : "", visit);
+    }
+}
+
+}  // namespace cli

@@ -1,0 +1,153 @@
+#include "cli/Utf8.h"
+
+#include <cstring>
+
+#include "markup/Characters.h"
+
+namespace cli {
+
+namespace {
+
+constexpr bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// The length of the sequence that `lead` starts and the smallest and largest allowed second
+// byte, which rule out overlong forms, surrogates and values above U+10FFFF; 0 for a byte that
+// cannot start a sequence.
+struct LeadRule {
+    std::size_t length;
+    unsigned char secondMin, secondMax;
+};
+
+constexpr LeadRule leadRule(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return {2, 0x80, 0xBF};
+    }
+    if (lead == 0xE0) {
+        return {3, 0xA0, 0xBF};
+    }
+    if (lead == 0xED) {
+        return {3, 0x80, 0x9F};
+    }
+    if (lead >= 0xE1 && lead <= 0xEF) {
+        return {3, 0x80, 0xBF};
+    }
+    if (lead == 0xF0) {
+        return {4, 0x90, 0xBF};
+    }
+    if (lead >= 0xF1 && lead <= 0xF3) {
+        return {4, 0x80, 0xBF};
+    }
+    if (lead == 0xF4) {
+        return {4, 0x80, 0x8F};
+    }
+    return {0, 0, 0};
+}
+
+constexpr std::ptrdiff_t kAsciiBlock = 16;
+
+}  // namespace
+
+std::optional<std::size_t> appendUtf16(std::string_view bytes, std::u16string& text) {
+    const auto* const data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    std::size_t at = 0;
+    while (at < size) {
+        const unsigned char lead = data[at];
+        if (lead < 0x80) {
+            text.push_back(lead);
+            ++at;
+            continue;
+        }
+        const LeadRule rule = leadRule(lead);
+        if (rule.length == 0 || size - at < rule.length || data[at + 1] < rule.secondMin ||
+            data[at + 1] > rule.secondMax) {
+            return at;
+        }
+        char32_t value = lead & (0xFF >> (rule.length + 1));
+        for (std::size_t next = 1; next < rule.length; ++next) {
+            if (!isContinuation(data[at + next])) {
+                return at;
+            }
+            value = (value << 6) | (data[at + next] & 0x3F);
+        }
+        if (value < 0x10000) {
+            text.push_back(static_cast<char16_t>(value));
+        } else {
+            value -= 0x10000;
+            text.push_back(static_cast<char16_t>(0xD800 + (value >> 10)));
+            text.push_back(static_cast<char16_t>(0xDC00 + (value & 0x3FF)));
+        }
+        at += rule.length;
+    }
+    return std::nullopt;
+}
+
+char* writeUtf8(std::u16string_view text, char* out) {
+    const char16_t* unit = text.data();
+    const char16_t* const end = unit + text.size();
+    while (unit != end) {
+        // Markup is mostly ASCII: copy blocks of it at a time. The block is read into a local
+        // first, so that writing bytes cannot change it and the copy can be vectorised.
+        while (end - unit >= kAsciiBlock) {
+            char16_t block[kAsciiBlock];
+            std::memcpy(block, unit, sizeof block);
+            char16_t all = 0;
+            for (const char16_t u : block) {
+                all = static_cast<char16_t>(all | u);
+            }
+            if (all >= 0x80) {
+                break;
+            }
+            char bytes[kAsciiBlock];
+            for (std::ptrdiff_t at = 0; at < kAsciiBlock; ++at) {
+                bytes[at] = static_cast<char>(block[at]);
+            }
+            std::memcpy(out, bytes, sizeof bytes);
+            unit += kAsciiBlock;
+            out += kAsciiBlock;
+        }
+        if (unit == end) {
+            break;
+        }
+        char32_t value = *unit;
+        if (value < 0x80) {
+            *out++ = static_cast<char>(value);
+            ++unit;
+            continue;
+        }
+        if (markup::isHighSurrogate(*unit) && unit + 1 != end && markup::isLowSurrogate(unit[1])) {
+            value = 0x10000 + ((value - 0xD800) << 10) + (unit[1] - 0xDC00);
+            unit += 2;
+        } else {
+            if (markup::isHighSurrogate(*unit) || markup::isLowSurrogate(*unit)) {
+                value = 0xFFFD;
+            }
+            ++unit;
+        }
+        if (value < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (value >> 6));
+            *out++ = static_cast<char>(0x80 | (value & 0x3F));
+        } else if (value < 0x10000) {
+            *out++ = static_cast<char>(0xE0 | (value >> 12));
+            *out++ = static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (value & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xF0 | (value >> 18));
+            *out++ = static_cast<char>(0x80 | ((value >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (value & 0x3F));
+        }
+    }
+    return out;
+}
+
+void appendUtf8(std::u16string_view text, std::string& bytes) {
+    const std::size_t before = bytes.size();
+    bytes.resize(before + kMostUtf8BytesPerUnit * text.size());
+    const char* const end = writeUtf8(text, bytes.data() + before);
+    bytes.resize(static_cast<std::size_t>(end - bytes.data()));
+}
+
+}  // namespace cli

@@ -1,0 +1,68 @@
+// Strict UTF-8 decoding with the offset of the first bad sequence, and encoding back.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "cli/Utf8.h"
+
+namespace {
+
+struct DecodeRow {
+    const char* name;
+    std::string bytes;
+    std::u16string text;
+    std::optional<std::size_t> badAt;
+};
+
+TEST(Utf8Test, DecodesOrStopsAtTheFirstBadSequence) {
+    const DecodeRow rows[]{
+        {"ascii", "abc", u"abc", std::nullopt},
+        {"two, three and four bytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+         u"\u00E9\u20AC\U0001F600", std::nullopt},
+        {"largest code point", "\xF4\x8F\xBF\xBF", u"\U0010FFFF", std::nullopt},
+        {"last before surrogates", "\xED\x9F\xBF", u"\uD7FF", std::nullopt},
+        {"stray continuation", "a\x80", u"a", 1},
+        {"invalid lead byte", "ab\xFF", u"ab", 2},
+        {"overlong two bytes", "\xC1\xBF", u"", 0},
+        {"overlong three bytes", "x\xE0\x9F\xBF", u"x", 1},
+        {"overlong four bytes", "\xF0\x8F\xBF\xBF", u"", 0},
+        {"encoded surrogate", "\xED\xA0\x80", u"", 0},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", u"", 0},
+        {"cut short by the end", "ab\xE2\x82", u"ab", 2},
+        {"broken by an ascii byte", "\xE2\x41\x82", u"", 0},
+        {"broken in the third byte", "\xE2\x82\x41", u"", 0},
+    };
+    for (const DecodeRow& row : rows) {
+        std::u16string text;
+        EXPECT_EQ(cli::appendUtf16(row.bytes, text), row.badAt) << row.name;
+        EXPECT_EQ(text, row.text) << row.name;
+    }
+}
+
+TEST(Utf8Test, EncodesEveryLengthAndReplacesLoneSurrogates) {
+    std::string bytes;
+    cli::appendUtf8(u"a\u00E9\u20AC\U0001F600", bytes);
+    EXPECT_EQ(bytes, "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+    bytes.clear();
+    const char16_t lone[]{u'x', 0xD800, u'y', 0xDC00};
+    cli::appendUtf8(std::u16string_view(lone, 4), bytes);
+    EXPECT_EQ(bytes, "x\xEF\xBF\xBDy\xEF\xBF\xBD");
+}
+
+// Long texts go through the block copy: non-ASCII characters at every position around a block
+// edge must come out as the plain encoding of each character would write them.
+TEST(Utf8Test, BlockCopyKeepsCharactersAtEveryPosition) {
+    const std::string ascii = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGH";
+    for (std::size_t at = 0; at < ascii.size(); ++at) {
+        std::u16string text(ascii.begin(), ascii.end());
+        text.insert(at, u"\u00E9\U0001F600");
+        std::string expected = ascii;
+        expected.insert(at, "\xC3\xA9\xF0\x9F\x98\x80");
+        std::string bytes = "x";
+        cli::appendUtf8(text, bytes);
+        EXPECT_EQ(bytes, "x" + expected) << "at " << at;
+    }
+}
+
+}  // namespace

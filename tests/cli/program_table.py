@@ -1,0 +1,249 @@
+#!/usr/bin/env python3
+"""Runs tintwright-cli over a table of named command lines and checks, for each, the exact
+standard output, a fragment of standard error and the exit status.
+
+Usage: program_table.py PROGRAM VERSION
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+PROGRAM = sys.argv[1]
+VERSION = sys.argv[2]
+
+RED_TO_BLUE_ABC = b"|cFFFF0000a|r|cFFAA0055b|r|cFF5500AAc|r"
+RED_TO_BLUE_HELLO = b"|cFFFF0000H|r|cFFCC0033e|r|cFF990066l|r|cFF660099l|r|cFF3300CCo|r"
+
+workdir = tempfile.mkdtemp(prefix="tintwright-cli-")
+text_file = os.path.join(workdir, "names.txt")
+with open(text_file, "wb") as f:
+    f.write(b"abc\n")
+missing_file = os.path.join(workdir, "absent.txt")
+
+
+class Row:
+    def __init__(self, name, args, stdin=b"", stdout=b"", stderr=b"", status=0, env=None,
+                 stdout_contains=None):
+        self.name, self.args, self.stdin = name, args, stdin
+        self.stdout, self.stderr, self.status = stdout, stderr, status
+        self.env, self.stdout_contains = env or {}, stdout_contains
+
+
+ROWS = [
+    # Building from arguments.
+    Row("two colours step per character", ["-c", "red", "-c", "blue", "Hello"],
+        stdout=RED_TO_BLUE_HELLO + b"\n"),
+    Row("one colour is one code around the text", ["-c", "gold", "Hi"],
+        stdout=b"|cFFFFD700Hi|r\n"),
+    Row("words are joined by spaces", ["-c", "red", "a", "b"], stdout=b"|cFFFF0000a b|r\n"),
+    Row("hash form takes --alpha", ["--alpha", "128", "-c", "#00ff00", "x"],
+        stdout=b"|c8000FF00x|r\n"),
+    Row("bare six digits take --alpha", ["--alpha", "0", "-c", "102030", "x"],
+        stdout=b"|c00102030x|r\n"),
+    Row("eight digits carry their own alpha", ["--alpha", "0", "-c", "80102030", "x"],
+        stdout=b"|c80102030x|r\n"),
+    Row("colour names ignore case", ["-c", "Teal", "x"], stdout=b"|cFF008080x|r\n"),
+    Row("a character outside the BMP is one character", ["-c", "red", "-c", "blue",
+        "a\U0001F600c"],
+        stdout="|cFFFF0000a|r|cFFAA0055\U0001F600|r|cFF5500AAc|r\n".encode()),
+    Row("skip-space leaves whitespace bare", ["--skip-space", "-c", "red", "-c", "blue", "a b"],
+        stdout=b"|cFFFF0000a|r |cFF5500AAb|r\n"),
+    Row("compact writes a code where the colour changes", ["--compact", "-c", "red", "-c",
+        "blue", "abc"], stdout=b"|cFFFF0000a|cFFAA0055b|cFF5500AAc|r\n"),
+    Row("three stops", ["-c", "red", "-c", "lime", "-c", "blue", "abcdef"],
+        stdout=b"|cFFFF0000a|r|cFFAA5500b|r|cFF55AA00c|r|cFF00FF00d|r|cFF00AA55e|r"
+               b"|cFF0055AAf|r\n"),
+    Row("to-end puts the last character on the last colour", ["--to-end", "-c", "red", "-c",
+        "blue", "abcd"],
+        stdout=b"|cFFFF0000a|r|cFFAA0055b|r|cFF5500AAc|r|cFF0000FFd|r\n"),
+    Row("positions after @", ["-c", "red@0", "-c", "red@0.5", "-c", "blue@1", "abcdef"],
+        stdout=b"|cFFFF0000a|r|cFFFF0000b|r|cFFFF0000c|r|cFFFF0000d|r|cFFAA0055e|r"
+               b"|cFF5500AAf|r\n"),
+    Row("oklab keeps an even lightness", ["--space", "oklab", "-c", "white", "-c", "black",
+        "ab"], stdout=b"|cFFFFFFFFa|r|cFF636363b|r\n"),
+    Row("hsv takes the shorter way round", ["--space", "hsv", "-c", "red", "-c", "blue", "ab"],
+        stdout=b"|cFFFF0000a|r|cFFFF00FFb|r\n"),
+    Row("rainbow preset", ["--preset", "rainbow", "--to-end", "abcdefg"],
+        stdout=b"|cFFFF0000a|r|cFFFFFF00b|r|cFF00FF00c|r|cFF00FFFFd|r|cFF0000FFe|r"
+               b"|cFFFF00FFf|r|cFFFF0000g|r\n"),
+    Row("preset takes --alpha", ["--preset", "fire", "--alpha", "16", "x"],
+        stdout=b"|c10800000x|r\n"),
+    Row("html font tags", ["--html", "-c", "red", "x"],
+        stdout=b"<font color='#FF0000'>x</font>\n"),
+
+    # Where the text comes from.
+    Row("standard input loses one final LF", ["-c", "red", "-c", "blue"], stdin=b"abc\n",
+        stdout=RED_TO_BLUE_ABC + b"\n"),
+    Row("standard input loses one final CR LF", ["-c", "red", "-c", "blue"], stdin=b"abc\r\n",
+        stdout=RED_TO_BLUE_ABC + b"\n"),
+    Row("dash reads standard input", ["-c", "red", "-c", "blue", "-"], stdin=b"abc",
+        stdout=RED_TO_BLUE_ABC + b"\n"),
+    Row("--file reads the file", ["-c", "red", "-c", "blue", "--file", text_file],
+        stdout=RED_TO_BLUE_ABC + b"\n"),
+
+    # --per-line: each line its own gradient, breaks kept as written.
+    Row("per-line on LF input", ["--per-line", "-c", "red", "-c", "blue"],
+        stdin=b"abc\nabc\n", stdout=RED_TO_BLUE_ABC + b"\n" + RED_TO_BLUE_ABC + b"\n"),
+    Row("per-line on CR LF input", ["--per-line", "-c", "red", "-c", "blue"],
+        stdin=b"abc\r\nabc\r\n", stdout=RED_TO_BLUE_ABC + b"\r\n" + RED_TO_BLUE_ABC + b"\r\n"),
+    Row("per-line keeps a missing last break missing", ["--per-line", "-c", "red", "-c",
+        "blue"], stdin=b"abc\r\nabc", stdout=RED_TO_BLUE_ABC + b"\r\n" + RED_TO_BLUE_ABC),
+    Row("per-line leaves empty lines empty", ["--per-line", "-c", "red"], stdin=b"a\n\nb\n",
+        stdout=b"|cFFFF0000a|r\n\n|cFFFF0000b|r\n"),
+    Row("per-line over the arguments", ["--per-line", "-c", "red"], stdin=b"",
+        stdout=b"|cFFFF0000a|r\n|cFFFF0000b|r"),
+
+    # Reading markup back.
+    Row("strip takes codes and resets out", ["--strip"], stdin=b"|cffff0000Hel|rlo\n",
+        stdout=b"Hello\n"),
+    Row("strip reads html with --html", ["--strip", "--html"],
+        stdin=b"<font color='#FF0000'>H</font><FONT COLOR=\"#00FF00\">i</FONT>\n",
+        stdout=b"Hi\n"),
+    Row("strip writes |n as CR LF", ["--strip", "a|nb"], stdout=b"a\r\nb\n"),
+    Row("decode lists runs as a table", ["--decode", "|cFFFF0000ab|r|cFFFF0000c|rd"],
+        stdout=b'"abc"\tFFFF0000\n"d"\tdefault\n'),
+    Row("decode shows breaks as rows", ["--decode", "|c80102030a|nb"],
+        stdout=b'"a"\t80102030\n"|n"\tbreak\n"b"\t80102030\n'),
+    Row("decode json", ["--decode", "--json", '|cFFFF0000a"|rb'],
+        stdout=b'[{"text":"a\\"","colour":"FFFF0000"},{"text":"b","colour":null}]\n'),
+    Row("decode per line: one JSON array a line, colours do not carry over",
+        ["--decode", "--json", "--per-line"], stdin=b"|cFFFF0000a\nb\n",
+        stdout=b'[{"text":"a","colour":"FFFF0000"},{"break":"\\n"}]\n'
+               b'[{"text":"b","colour":null},{"break":"\\n"}]\n'),
+    Row("decode reads html with --html", ["--decode", "--html",
+        "<font color='#00FF00'>g</font>x"], stdout=b'"g"\tFF00FF00\n"x"\tdefault\n'),
+    Row("preview writes 24-bit colours", ["--preview", "-c", "red", "-c", "blue", "abc"],
+        stdout=b"\x1b[38;2;255;0;0ma\x1b[38;2;170;0;85mb\x1b[38;2;85;0;170mc\x1b[0m\n"),
+    Row("preview respects NO_COLOR", ["--preview", "-c", "red", "-c", "blue", "abc"],
+        env={"NO_COLOR": "1"}, stdout=b"abc\n"),
+    Row("an empty NO_COLOR does not count", ["--preview", "-c", "red", "x"],
+        env={"NO_COLOR": ""}, stdout=b"\x1b[38;2;255;0;0mx\x1b[0m\n"),
+
+    # The byte budget.
+    Row("budget at the limit", ["--max-bytes", "17", "-c", "red", "hello"],
+        stdout=b"|cFFFF0000hello|r\n"),
+    Row("budget one byte over", ["--max-bytes", "16", "-c", "red", "hello"],
+        stderr=b"17 bytes, over the limit of 16", status=4),
+    Row("fit takes the compact form", ["--max-bytes", "35", "--fit", "-c", "red", "-c", "blue",
+        "abc"], stdout=b"|cFFFF0000a|cFFAA0055b|cFF5500AAc|r\n"),
+    Row("fit merges near colours", ["--max-bytes", "30", "--fit", "-c", "red", "-c", "blue",
+        "abc"], stdout=b"|cFFFF0000ab|cFF5500AAc|r\n"),
+    Row("fit down to one code", ["--max-bytes", "15", "--fit", "-c", "red", "-c", "blue",
+        "abc"], stdout=b"|cFFFF0000abc|r\n"),
+    Row("fit cannot go below one code", ["--max-bytes", "14", "--fit", "-c", "red", "-c",
+        "blue", "abc"], stderr=b"even one colour code", status=4),
+    Row("per-line budget names the line", ["--per-line", "--max-bytes", "13", "-c", "red"],
+        stdin=b"a\nabc\n", stdout=b"|cFFFF0000a|r\n", stderr=b"line 2: ", status=4),
+    Row("fit needs max-bytes", ["--fit", "-c", "red", "x"], stderr=b"--max-bytes", status=2),
+
+    # Help and version.
+    Row("version from the project", ["--version"],
+        stdout=b"tintwright-cli " + VERSION.encode() + b"\n"),
+    Row("help", ["--help"], stdout_contains=b"Usage: tintwright-cli [OPTIONS]"),
+
+    # Errors: message on standard error, nothing on standard output, a distinct status.
+    Row("unknown option", ["--bogus", "x"], stderr=b"--bogus", status=2),
+    Row("unknown colour name", ["-c", "nope", "x"], stderr=b'unknown colour "nope"', status=2),
+    Row("five hex digits are no colour", ["-c", "#12345", "x"], stderr=b'"#12345"', status=2),
+    Row("alpha out of range", ["--alpha", "256", "-c", "red", "x"], stderr=b"--alpha",
+        status=2),
+    Row("unknown space", ["--space", "cmyk", "-c", "red", "x"], stderr=b'"cmyk"', status=2),
+    Row("json without decode", ["--json", "x"], stderr=b"--decode", status=2),
+    Row("strip and decode together", ["--strip", "--decode", "x"], stderr=b"--decode",
+        status=2),
+    Row("arguments and --file together", ["-c", "red", "--file", text_file, "x"],
+        stderr=b"either as arguments or with --file", status=2),
+    Row("unknown preset", ["--preset", "sunset", "x"], stderr=b'unknown preset "sunset"',
+        status=2),
+    Row("preset and colours together", ["--preset", "fire", "-c", "red", "x"],
+        stderr=b"--preset", status=2),
+    Row("seventeen colours", [a for _ in range(17) for a in ("-c", "red")] + ["x"],
+        stderr=b"1 to 16 colours", status=2),
+    Row("positions out of order", ["-c", "red@0.5", "-c", "blue@0.2", "x"],
+        stderr=b"before", status=2),
+    Row("colours with different alphas", ["-c", "80FF0000", "-c", "blue", "x"],
+        stderr=b"alpha", status=2),
+    Row("position out of range", ["-c", "red@1.5", "-c", "blue", "x"], stderr=b'"red@1.5"',
+        status=2),
+    Row("position on only some colours", ["-c", "red@0", "-c", "blue", "x"],
+        stderr=b"every colour or to none", status=2),
+    Row("no colour", ["x"], stderr=b"no colour", status=2),
+    Row("fit with html", ["--html", "--max-bytes", "9", "--fit", "-c", "red", "x"],
+        stderr=b"--html", status=2),
+    Row("cut-short sequence", ["-c", "red"], stdin=b"ab\xc3(", stderr=b"offset 2", status=3),
+    Row("overlong form", ["-c", "red"], stdin=b"\xc0\xaf", stderr=b"offset 0", status=3),
+    Row("encoded surrogate", ["-c", "red"], stdin=b"a\xed\xa0\x80", stderr=b"offset 1",
+        status=3),
+    Row("invalid byte in the strip input", ["--strip"], stdin=b"abc\xff", stderr=b"offset 3",
+        status=3),
+    Row("per-line offset counts earlier lines; earlier lines are written",
+        ["--per-line", "-c", "red"], stdin=b"ok\r\nx\xff\n", stdout=b"|cFFFF0000ok|r\r\n",
+        stderr=b"offset 5", status=3),
+    Row("missing file names path and reason", ["-c", "red", "--file", missing_file],
+        stderr=(missing_file + ": No such file or directory").encode(), status=1),
+    Row("a folder as file", ["-c", "red", "--file", workdir],
+        stderr=(workdir + ": Is a directory").encode(), status=1),
+]
+
+# Rows whose argument text has a line break of its own.
+ROWS[[r.name for r in ROWS].index("per-line over the arguments")].args.append("a\nb")
+
+
+def run(args, stdin=b"", env=None):
+    environment = {k: v for k, v in os.environ.items() if k != "NO_COLOR"}
+    environment.update(env or {})
+    return subprocess.run([PROGRAM] + args, input=stdin, capture_output=True, env=environment,
+                          timeout=30)
+
+
+failures = []
+for row in ROWS:
+    result = run(row.args, row.stdin, row.env)
+    problems = []
+    if result.returncode != row.status:
+        problems.append(f"status {result.returncode}, expected {row.status}")
+    if row.stdout_contains is not None:
+        if row.stdout_contains not in result.stdout:
+            problems.append(f"stdout {result.stdout!r} lacks {row.stdout_contains!r}")
+    elif result.stdout != row.stdout:
+        problems.append(f"stdout {result.stdout!r}, expected {row.stdout!r}")
+    if row.stderr not in result.stderr:
+        problems.append(f"stderr {result.stderr!r} lacks {row.stderr!r}")
+    if row.status != 0 and not result.stderr.strip():
+        problems.append("no message on standard error")
+    if row.status == 0 and result.stderr:
+        problems.append(f"unexpected stderr {result.stderr!r}")
+    if problems:
+        failures.append(f"{row.name}: " + "; ".join(problems))
+
+# --strip of a built output gives the input back, as one text and line by line.
+ROUND_TRIPS = [
+    ("plain", b"Hello, world", []),
+    ("outside the BMP and accents", "\u00e9t\u00e9 \U0001F600 na\u00efve".encode(), []),
+    ("bars that are not markup", b"a|b|", []),
+    ("html off, compact form", b"Hello world", ["--compact"]),
+    ("one colour", b"solid text", ["-c", "gold"]),
+]
+for name, text, extra in ROUND_TRIPS:
+    colours = [] if "-c" in extra else ["-c", "red", "-c", "blue"]
+    built = run(colours + extra + ["--", text.decode()])
+    stripped = run(["--strip"], built.stdout)
+    if built.returncode != 0 or stripped.stdout != text + b"\n":
+        failures.append(f"round trip {name}: built {built.stdout!r} stripped to "
+                        f"{stripped.stdout!r}")
+for name, text in [("LF lines", b"one\ntwo\n\nthree\n"), ("CR LF lines", b"one\r\ntwo\r\n")]:
+    built = run(["--per-line", "-c", "red", "-c", "blue"], text)
+    stripped = run(["--strip", "--per-line"], built.stdout)
+    if built.returncode != 0 or stripped.stdout != text:
+        failures.append(f"per-line round trip {name}: stripped to {stripped.stdout!r}")
+
+# An output that cannot be written is an error, not a silent loss.
+with open("/dev/full", "wb") as full:
+    result = subprocess.run([PROGRAM, "-c", "red", "x"], stdout=full, stderr=subprocess.PIPE)
+if result.returncode != 1 or b"cannot write the output" not in result.stderr:
+    failures.append(f"a full disk: status {result.returncode}, stderr {result.stderr!r}")
+
+for failure in failures:
+    print("FAIL", failure)
+sys.exit(1 if failures else 0)
