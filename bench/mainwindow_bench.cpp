@@ -3,17 +3,15 @@
 // input. The gap between them is what the window's reads, the text boxes and the painting cost.
 #include <benchmark/benchmark.h>
 
-#include "editor/ColorControl.h"
 #include "mainwindow/Appearance.h"
 #include "mainwindow/COlorMain.h"
 #include "markup/BuilderOwner.h"
 #include "markup/Characters.h"
 #include "markup/GameMarkup.h"
-#include "toolkit/Button.h"
+#include "support/WindowDriving.h"
 #include "toolkit/TextBox.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 #include <cstdint>
@@ -22,33 +20,12 @@
 
 namespace {
 
-// Lines of typed text, each ended by Enter (CR LF), cut to the length asked for.
-QString inputOf(std::int64_t characters) {
-    const QString line = QStringLiteral("Tintwright colours every character of this line.\r\n");
-    QString text;
-    text.reserve(characters);
-    while (text.size() < characters) {
-        text += line.left(characters - text.size());
-    }
-    return text;
-}
-
-// A left-button press and release in the middle of the control, as the mouse delivers them.
-void click(QWidget* control) {
-    const QPointF centre = QRectF(control->rect()).center();
-    const QPointF global = control->mapToGlobal(centre);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(control, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(control, &release);
-}
-
-// The end colour both the window's editor and the bare owner hold: orange, from black.
-constexpr std::int16_t kEndRed = 256;
-constexpr std::int16_t kEndGreen = 128;
-constexpr std::int16_t kEndBlue = 1;
+using benchsupport::click;
+using benchsupport::inputOf;
+using benchsupport::kEndBlue;
+using benchsupport::kEndGreen;
+using benchsupport::kEndRed;
+using benchsupport::PreparedWindow;
 
 class FixedOwner : public markup::BuilderOwner {
 public:
@@ -67,27 +44,6 @@ public:
 
 private:
     std::int64_t length_;
-};
-
-// A shown window with the input typed, the end colour set and gradients switched on.
-struct PreparedWindow {
-    explicit PreparedWindow(const QString& input) {
-        window.show();
-        QCoreApplication::processEvents();
-        find<tk::TextBox>("Text1")->setText(input);
-        auto* end = find<editor::ColorControl>("ColorControl2");
-        end->setRGB_red(kEndRed);
-        end->setRGB_green(kEndGreen);
-        end->setRGB_blue(kEndBlue);
-        click(find<tk::Button>("Command5"));
-    }
-
-    template <typename T>
-    T* find(const char* name) {
-        return window.findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-    }
-
-    mainwindow::COlorMain window;
 };
 
 void BM_BareBuilder(benchmark::State& state) {

@@ -3,12 +3,12 @@
 // the compact form. Items and bytes count output code units, so the rates compare directly.
 #include <benchmark/benchmark.h>
 
+#include "support/BenchOwner.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "markup/BuilderOwner.h"
-#include "markup/Characters.h"
 #include "markup/GameMarkup.h"
 #include "markup/Gradient.h"
 #include "markup/PlanWriters.h"
@@ -16,28 +16,7 @@
 
 namespace {
 
-constexpr std::u16string_view kGradientsOn = u"Gradients are ON";
-constexpr std::u16string_view kGradientsOff = u"Gradients are OFF";
-
-// The start colour is black, the end colour a warm orange; every channel moves except blue.
-class BenchOwner : public markup::BuilderOwner {
-public:
-    BenchOwner(std::u16string_view caption, std::u16string_view text)
-        : caption_(caption), length_(markup::characterCount(text)) {}
-
-    std::u16string gradientCaption() const override { return caption_; }
-    std::int16_t channel(markup::Editor editor, markup::Channel channel) const override {
-        if (editor == markup::Editor::Start || channel == markup::Channel::Blue) {
-            return 1;
-        }
-        return channel == markup::Channel::Red ? 256 : 128;
-    }
-    std::int64_t inputLength() const override { return length_; }
-
-private:
-    std::u16string caption_;
-    std::int64_t length_;
-};
+using benchsupport::BenchOwner;
 
 std::u16string textOf(std::int64_t characters) {
     constexpr std::u16string_view line = u"Tintwright colours every character.\r\n";
@@ -57,9 +36,9 @@ void reportOutput(benchmark::State& state, std::size_t outputUnits) {
     state.counters["output_units"] = static_cast<double>(units);
 }
 
-void build(benchmark::State& state, std::u16string_view caption) {
+void build(benchmark::State& state, bool gradient) {
     const std::u16string text = textOf(state.range(0));
-    const BenchOwner owner(caption, text);
+    const BenchOwner owner(gradient, text);
     std::size_t outputUnits = 0;
     for (auto _ : state) {
         std::u16string markup = markup::builtIT(owner, text, 1, 1, 1, 256);
@@ -71,17 +50,16 @@ void build(benchmark::State& state, std::u16string_view caption) {
 }
 
 void BM_SolidGameMarkup(benchmark::State& state) {
-    build(state, kGradientsOff);
+    build(state, false);
 }
 void BM_GradientGameMarkup(benchmark::State& state) {
-    build(state, kGradientsOn);
+    build(state, true);
 }
 
 // A fresh string holding as many code units as the gradient build of the same text returns.
 void BM_CopyBaseline(benchmark::State& state) {
     const std::u16string text = textOf(state.range(0));
-    const std::u16string source =
-        markup::builtIT(BenchOwner(kGradientsOn, text), text, 1, 1, 1, 256);
+    const std::u16string source = markup::builtIT(BenchOwner(true, text), text, 1, 1, 1, 256);
     for (auto _ : state) {
         std::u16string copy(source);
         benchmark::DoNotOptimize(copy.data());

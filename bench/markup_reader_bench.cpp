@@ -4,11 +4,12 @@
 // count input code units, so every rate compares directly with the copy's.
 #include <benchmark/benchmark.h>
 
+#include "support/BenchOwner.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "markup/BuilderOwner.h"
 #include "markup/Characters.h"
 #include "markup/CompactWriter.h"
 #include "markup/GameMarkup.h"
@@ -19,28 +20,7 @@
 
 namespace {
 
-// Gradients on or off; black to a warm orange, so the gradient's colour changes every few
-// thousand characters of a 1M-character text and every character of a short one.
-class BenchOwner : public markup::BuilderOwner {
-public:
-    BenchOwner(bool gradient, std::u16string_view text)
-        : gradient_(gradient), length_(markup::characterCount(text)) {}
-
-    std::u16string gradientCaption() const override {
-        return gradient_ ? u"Gradients are ON" : u"Gradients are OFF";
-    }
-    std::int16_t channel(markup::Editor editor, markup::Channel channel) const override {
-        if (editor == markup::Editor::Start || channel == markup::Channel::Blue) {
-            return 1;
-        }
-        return channel == markup::Channel::Red ? 256 : 128;
-    }
-    std::int64_t inputLength() const override { return length_; }
-
-private:
-    bool gradient_;
-    std::int64_t length_;
-};
+using benchsupport::BenchOwner;
 
 std::u16string textOf(std::size_t characters) {
     constexpr std::u16string_view line = u"Tintwright colours every character.\r\n";
