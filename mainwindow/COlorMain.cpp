@@ -3,6 +3,7 @@
 #include "editor/ColorControl.h"
 #include "mainwindow/GradientSwitch.h"
 #include "mainwindow/ProgramIcon.h"
+#include "mainwindow/UnitsOf.h"
 #include "markup/Characters.h"
 #include "markup/GameMarkup.h"
 #include "markup/HtmlMarkup.h"
@@ -20,10 +21,6 @@
 
 namespace mainwindow {
 namespace {
-
-std::u16string_view unitsOf(const QString& text) {
-    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
-}
 
 tk::Label* makeLabel(QWidget* parent, const QString& name, const QString& caption) {
     auto* label = new tk::Label(caption, parent);
@@ -135,16 +132,14 @@ QString COlorMain::builtIT(const QString& text, std::int16_t Red, std::int16_t b
                            std::int16_t green, std::int16_t trans) const {
     const QScopedValueRollback building(building_, true);
     inputLengthOfBuild_.reset();
-    return QString::fromStdU16String(
-        markup::builtIT(*this, unitsOf(text), Red, blue, green, trans));
+    return stringOf(markup::builtIT(*this, unitsOf(text), Red, blue, green, trans));
 }
 
 QString COlorMain::builtIThtml(const QString& text, std::int16_t Red, std::int16_t blue,
                                std::int16_t green, std::int16_t trans) const {
     const QScopedValueRollback building(building_, true);
     inputLengthOfBuild_.reset();
-    return QString::fromStdU16String(
-        markup::builtIThtml(*this, unitsOf(text), Red, blue, green, trans));
+    return stringOf(markup::builtIThtml(*this, unitsOf(text), Red, blue, green, trans));
 }
 
 std::u16string COlorMain::gradientCaption() const {

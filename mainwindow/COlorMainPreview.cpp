@@ -50,12 +50,11 @@ void COlorMain::followOutput() {
 
 void COlorMain::compactOutput() {
     UndoSlot = Text2->text();
-    Text2->setText(QString::fromStdU16String(markup::compactMarkup(unitsOf(UndoSlot))));
+    Text2->setText(stringOf(markup::compactMarkup(unitsOf(UndoSlot))));
 }
 
 void COlorMain::removeColourCodes() {
-    Text1->replaceTextAsEdit(
-        QString::fromStdU16String(markup::stripMarkup(unitsOf(Text1->text()))));
+    Text1->replaceTextAsEdit(stringOf(markup::stripMarkup(unitsOf(Text1->text()))));
 }
 
 }  // namespace mainwindow

@@ -27,7 +27,7 @@ constexpr QColor kOverColour{176, 0, 0};
 constexpr QColor kWithinColour{0, 96, 0};
 
 QString budgetCaption(const markup::GameBudget& budget, std::size_t bytes, bool exceeded) {
-    const QString name = QString::fromStdU16String(std::u16string(budget.name));
+    const QString name = stringOf(budget.name);
     if (exceeded) {
         return QStringLiteral("\u2717 %1 (%2 bytes): %3 over")
             .arg(name)

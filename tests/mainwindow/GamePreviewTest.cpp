@@ -303,6 +303,28 @@ TEST(GamePreviewCompact, CompactThenUndoRestoresTheExactOutput) {
     EXPECT_EQ(w.Text2->text(), QStringLiteral("|c00000000ab cd|r"));
 }
 
+// A byte order mark is a character of the text like any other: a leading one survives both
+// rewrites (Qt's UTF-16 decoding would take it for a mark and drop it).
+TEST(GamePreviewCompact, RewritesKeepALeadingByteOrderMark) {
+    WindowUnderTest w;
+    QWidget* preview = openWithF2(w);
+    ASSERT_NE(preview, nullptr);
+    w.Text2->setText(QStringLiteral("\uFEFF|cFFFF0000a|r|cFFFF0000b|r"));
+    auto* compact = partOf<QPushButton>(preview, "Compact");
+    ASSERT_NE(compact, nullptr);
+    QTest::mouseClick(compact, Qt::LeftButton);
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("\uFEFF|cFFFF0000ab|r"));
+
+    w.Text1->setText(QStringLiteral("\uFEFF|cFFFF0000a|r"));
+    QMenu* menu = openContextMenu(w.Text1);
+    ASSERT_NE(menu, nullptr);
+    QAction* remove = actionCalled(menu, QStringLiteral("Remove Colour Codes"));
+    ASSERT_NE(remove, nullptr);
+    remove->trigger();
+    menu->close();
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("\uFEFFa"));
+}
+
 struct BudgetRow {
     const char* name;
     QString input;  // built solid with the start settings: 12 bytes of codes around it
