@@ -1,6 +1,7 @@
 #include "cli/DirectLines.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -32,25 +33,31 @@ constexpr std::size_t kHtmlClosing = 7;
 
 template <std::size_t kHead, std::size_t kClosing>
 char* DirectLines::putCodes(char* to, const char* head, std::string_view line) const {
-    const auto* const bytes = reinterpret_cast<const unsigned char*>(line.data());
-    for (std::size_t at = 0; at < line.size(); head += kHead) {
-        if (skipWhitespace_ && isWhitespace(line[at])) {
-            *to++ = line[at++];
+    // Locals, not members: a store through `to` may change any byte, members included, so the
+    // compiler would read every member again for every character.
+    std::array<char, kClosing> closing{};
+    std::memcpy(closing.data(), closing_.data(), kClosing);
+    const bool skipWhitespace = skipWhitespace_;
+    const char* const bytes = line.data();
+    const std::size_t size = line.size();
+    for (std::size_t at = 0; at < size; head += kHead) {
+        if (skipWhitespace && isWhitespace(bytes[at])) {
+            *to++ = bytes[at++];
             continue;
         }
         std::memcpy(to, head, kHead);
         to += kHead;
-        const std::size_t length = sequenceBytes(bytes[at]);
+        const std::size_t length = sequenceBytes(static_cast<unsigned char>(bytes[at]));
         if (length == 1) {
-            *to++ = line[at];
+            *to++ = bytes[at];
         } else {
             for (std::size_t k = 0; k < length; ++k) {
-                to[k] = line[at + k];
+                to[k] = bytes[at + k];
             }
             to += length;
         }
         at += length;
-        std::memcpy(to, closing_.data(), kClosing);
+        std::memcpy(to, closing.data(), kClosing);
         to += kClosing;
     }
     return to;
