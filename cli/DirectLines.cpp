@@ -1,7 +1,6 @@
 #include "cli/DirectLines.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -22,46 +21,53 @@ std::size_t sequenceBytes(unsigned char lead) {
     return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
 }
 
-// The lengths of a head and a closing in each form, known here so that each code is copied in
-// pieces of a fixed size rather than by a call per piece; the constructor checks them.
-constexpr std::size_t kClassicHead = 10;  // |cAARRGGBB
-constexpr std::size_t kClassicClosing = 2;
-constexpr std::size_t kHtmlHead = 22;  // <font color='#RRGGBB'>
-constexpr std::size_t kHtmlClosing = 7;
+// The shape of each form's codes, known here so that the copy of a code is a few fixed-size
+// moves rather than calls of a size found at run time: the head, the closing, and the slot of
+// whole 16-byte blocks that holds a head, one byte of text and a closing. headsOf checks them
+// against the code writer.
+struct Shape {
+    std::size_t head;
+    std::size_t closing;
+    std::size_t slot;
+};
+constexpr Shape kClassic{10, 2, 16};  // |cAARRGGBB, |r
+constexpr Shape kHtml{22, 7, 32};     // <font color='#RRGGBB'>, </font>
 
-}  // namespace
+constexpr Shape shapeOf(markup::CodeForm form) {
+    return form == markup::CodeForm::Classic ? kClassic : kHtml;
+}
 
-template <std::size_t kHead, std::size_t kClosing>
-char* DirectLines::putCodes(char* to, const char* head, std::string_view line) const {
-    // Locals, not members: a store through `to` may change any byte, members included, so the
-    // compiler would read every member again for every character.
-    std::array<char, kClosing> closing{};
-    std::memcpy(closing.data(), closing_.data(), kClosing);
-    const bool skipWhitespace = skipWhitespace_;
+// Writes a code for each character of the line: the character's slot is copied whole, with the
+// closing after a one-byte text, and a longer character is written over the slot's text and
+// closing and followed by the closing again. A slot runs up to slot - head - closing - 1 bytes
+// past the code, which the caller leaves room for.
+template <Shape kShape>
+char* putCodes(char* to, const char* slot, std::string_view line, bool skipWhitespace) {
     const char* const bytes = line.data();
     const std::size_t size = line.size();
-    for (std::size_t at = 0; at < size; head += kHead) {
+    for (std::size_t at = 0; at < size; slot += kShape.slot) {
         if (skipWhitespace && isWhitespace(bytes[at])) {
             *to++ = bytes[at++];
             continue;
         }
-        std::memcpy(to, head, kHead);
-        to += kHead;
+        std::memcpy(to, slot, kShape.slot);
+        to += kShape.head;
         const std::size_t length = sequenceBytes(static_cast<unsigned char>(bytes[at]));
         if (length == 1) {
-            *to++ = bytes[at];
+            *to = bytes[at];
         } else {
             for (std::size_t k = 0; k < length; ++k) {
                 to[k] = bytes[at + k];
             }
-            to += length;
+            std::memcpy(to + length, slot + kShape.head + 1, kShape.closing);
         }
+        to += length + kShape.closing;
         at += length;
-        std::memcpy(to, closing.data(), kClosing);
-        to += kClosing;
     }
     return to;
 }
+
+}  // namespace
 
 DirectLines::DirectLines(markup::Gradient gradient, markup::CodeForm form, bool skipWhitespace)
     : gradient_(std::move(gradient)),
@@ -70,33 +76,36 @@ DirectLines::DirectLines(markup::Gradient gradient, markup::CodeForm form, bool 
       alpha_(static_cast<std::int16_t>(gradient_.alpha + 1)),
       closing_(markup::codeClosingBytes(form)),
       kept_(kKeptLengths + 1) {
-    const bool classic = form == markup::CodeForm::Classic;
-    if (headsFor(1).stride != (classic ? kClassicHead : kHtmlHead) ||
-        closing_.size() != (classic ? kClassicClosing : kHtmlClosing)) {
-        throw std::logic_error("the code writer's heads changed length");
+    if (closing_.size() != shapeOf(form).closing) {
+        throw std::logic_error("the code writer's closing changed length");
     }
 }
 
-DirectLines::Heads DirectLines::headsOf(std::size_t characters) const {
-    Heads heads;
+std::string DirectLines::slotsOf(std::size_t characters) const {
+    const Shape shape = shapeOf(form_);
+    std::string slots;
     for (const markup::PairColour& colour :
          markup::gradientColours(gradient_, static_cast<std::int64_t>(characters))) {
         const std::string head = markup::codeHeadBytes(form_, alpha_, colour);
         // Every colour of a gradient has both digits in each pair, so all heads are as long.
-        heads.stride = head.size();
-        heads.bytes.append(head);
+        if (head.size() != shape.head) {
+            throw std::logic_error("the code writer's heads changed length");
+        }
+        std::string slot = head + ' ' + closing_;
+        slot.resize(shape.slot);
+        slots.append(slot);
     }
-    return heads;
+    return slots;
 }
 
-const DirectLines::Heads& DirectLines::headsFor(std::size_t characters) {
+const std::string& DirectLines::slotsFor(std::size_t characters) {
     if (characters > kKeptLengths) {
-        longLine_ = headsOf(characters);
+        longLine_ = slotsOf(characters);
         return longLine_;
     }
-    Heads& kept = kept_[characters];
-    if (kept.bytes.empty()) {
-        kept = headsOf(characters);
+    std::string& kept = kept_[characters];
+    if (kept.empty()) {
+        kept = slotsOf(characters);
     }
     return kept;
 }
@@ -106,7 +115,7 @@ void DirectLines::appendSolid(std::string_view line, std::string& out) {
         out.append(line);
         return;
     }
-    out.append(headsFor(1).bytes);
+    out.append(slotsFor(1), 0, shapeOf(form_).head);
     out.append(line);
     out.append(closing_);
 }
@@ -123,13 +132,14 @@ std::optional<std::size_t> DirectLines::append(std::string_view line, std::strin
         appendSolid(line, out);
         return std::nullopt;
     }
-    const Heads& heads = headsFor(count.characters);
+    const std::string& slots = slotsFor(count.characters);
+    const Shape shape = shapeOf(form_);
     const std::size_t before = out.size();
-    out.resize(before + count.characters * (heads.stride + closing_.size()) + line.size());
+    out.resize(before + count.characters * (shape.head + shape.closing) + line.size() + shape.slot);
     char* const start = out.data() + before;
     char* const to = form_ == markup::CodeForm::Classic
-                         ? putCodes<kClassicHead, kClassicClosing>(start, heads.bytes.data(), line)
-                         : putCodes<kHtmlHead, kHtmlClosing>(start, heads.bytes.data(), line);
+                         ? putCodes<kClassic>(start, slots.data(), line, skipWhitespace_)
+                         : putCodes<kHtml>(start, slots.data(), line, skipWhitespace_);
     out.resize(static_cast<std::size_t>(to - out.data()));
     return std::nullopt;
 }

@@ -1,7 +1,7 @@
 // The lines of a --per-line build in the classic or HTML form, written straight from the input's
 // UTF-8 bytes to the output's: the markup is ASCII and each character's bytes are copied between
 // its code's head and closing, so no line goes through UTF-16 or a colour plan. The colours of a
-// gradient depend on the length of a line alone, so the heads are made once per length. Writes
+// gradient depend on the length of a line alone, so the codes are made once per length. Writes
 // what the plan writers write for the same line.
 #pragma once
 
@@ -26,14 +26,8 @@ public:
     std::optional<std::size_t> append(std::string_view line, std::string& out);
 
 private:
-    // The heads of the codes of a line of one length, one after another, each `stride` bytes.
-    struct Heads {
-        std::string bytes;
-        std::size_t stride = 0;
-    };
-
-    // Lines up to this many characters keep their heads for the next line of their length; a list
-    // of names or tooltips stays below it, and the heads of all lengths take a few hundred KB.
+    // Lines up to this many characters keep their codes for the next line of their length; a
+    // list of names or tooltips stays below it, and the codes of all lengths take about 1 MB.
     static constexpr std::size_t kKeptLengths = 256;
 
     markup::Gradient gradient_;
@@ -41,14 +35,13 @@ private:
     bool skipWhitespace_;
     std::int16_t alpha_;
     std::string closing_;
-    std::vector<Heads> kept_;
-    Heads longLine_;
+    // For each kept length, the slots of its codes (see DirectLines.cpp), made when first needed.
+    std::vector<std::string> kept_;
+    std::string longLine_;
 
-    Heads headsOf(std::size_t characters) const;
-    const Heads& headsFor(std::size_t characters);
+    std::string slotsOf(std::size_t characters) const;
+    const std::string& slotsFor(std::size_t characters);
     void appendSolid(std::string_view line, std::string& out);
-    template <std::size_t kHead, std::size_t kClosing>
-    char* putCodes(char* to, const char* head, std::string_view line) const;
 };
 
 }  // namespace cli

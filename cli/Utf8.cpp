@@ -120,7 +120,7 @@ Utf8Count countUtf8(std::string_view bytes) {
                 continue;
             }
         }
-        const std::size_t length = sequenceLength(data, size, at);
+        const std::size_t length = data[at] < 0x80 ? 1 : sequenceLength(data, size, at);
         if (length == 0) {
             count.invalidAt = at;
             return count;
