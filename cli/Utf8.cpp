@@ -109,16 +109,23 @@ Utf8Count countUtf8(std::string_view bytes) {
     const std::size_t size = bytes.size();
     Utf8Count count;
     std::size_t at = 0;
+    // Names are mostly ASCII: a block of eight bytes without a high bit is eight characters. The
+    // last block of a text of eight bytes or more ends at its end and may overlap the one before.
+    const auto asciiBlock = [data](std::size_t from) {
+        std::uint64_t block = 0;
+        std::memcpy(&block, data + from, sizeof block);
+        return (block & 0x8080808080808080U) == 0;
+    };
     while (at < size) {
-        // Names are mostly ASCII: a block of eight bytes without a high bit is eight characters.
         if (size - at >= 8) {
-            std::uint64_t block = 0;
-            std::memcpy(&block, data + at, sizeof block);
-            if ((block & 0x8080808080808080U) == 0) {
+            if (asciiBlock(at)) {
                 at += 8;
                 count.characters += 8;
                 continue;
             }
+        } else if (size >= 8 && asciiBlock(size - 8)) {
+            count.characters += size - at;
+            return count;
         }
         const std::size_t length = data[at] < 0x80 ? 1 : sequenceLength(data, size, at);
         if (length == 0) {
