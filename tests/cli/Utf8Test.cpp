@@ -34,7 +34,10 @@ TEST(Utf8Test, DecodesOrStopsAtTheFirstBadSequence) {
         {"broken by an ascii byte", "\xE2\x41\x82", u"", 0},
         {"broken in the third byte", "\xE2\x82\x41", u"", 0},
         {"bad byte after a block of ascii", "abcdefghij\x80", u"abcdefghij", 10},
-        {"bad byte inside a block of ascii", "abc\xFFdefghijkl", u"abc", 3},
+        {"bad byte inside a block of ascii",
+         "abc\xFF"
+         "defghijkl",
+         u"abc", 3},
         {"long text", "abcdefgh\xC3\xA9ijklmnop\xF0\x9F\x98\x80q",
          u"abcdefgh\u00E9ijklmnop\U0001F600q", std::nullopt},
     };
