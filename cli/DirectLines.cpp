@@ -23,7 +23,7 @@ std::size_t sequenceBytes(unsigned char lead) {
 
 // The shape of each form's codes, known here so that the copy of a code is a few fixed-size
 // moves rather than calls of a size found at run time: the head, the closing, and the slot of
-// whole 16-byte blocks that holds a head, one byte of text and a closing. headsOf checks them
+// whole 16-byte blocks that holds a head, one byte of text and a closing. slotsOf checks them
 // against the code writer.
 struct Shape {
     std::size_t head;

@@ -27,7 +27,7 @@ public:
 
 private:
     // Lines up to this many characters keep their codes for the next line of their length; a
-    // list of names or tooltips stays below it, and the codes of all lengths take about 1 MB.
+    // list of names or tooltips stays below it, and the codes of all lengths take at most 1 MB.
     static constexpr std::size_t kKeptLengths = 256;
 
     markup::Gradient gradient_;
