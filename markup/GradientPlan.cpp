@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "markup/Characters.h"
 #include "markup/Gradient.h"
@@ -192,25 +193,6 @@ std::optional<std::string> gradientProblem(const Gradient& gradient) {
     return std::nullopt;
 }
 
-namespace {
-
-// Calls visit(character, colour) for each of `characters` characters of a gradient of more than
-// one stop, in order; the colours depend on the number of characters alone, not on the text.
-template <class Visitor>
-void forEachColour(const Gradient& gradient, std::int64_t characters, Visitor&& visit) {
-    const std::int64_t steps = gradient.toEnd ? characters - 1 : characters;
-    const StopColours colours(gradient, steps);
-    EvenPlaces evenPlaces(steps, gradient.stops.size());
-    for (std::int64_t character = 0; character < characters; ++character) {
-        const Place place = gradient.positions.empty()
-                                ? evenPlaces.of(character)
-                                : positionedPlace(character, steps, gradient.positions);
-        visit(character, colours.at(place));
-    }
-}
-
-}  // namespace
-
 ColourPlan gradientPlan(const Gradient& gradient, std::u16string_view text) {
     if (const auto problem = gradientProblem(gradient)) {
         throw std::invalid_argument(*problem);
@@ -222,32 +204,37 @@ ColourPlan gradientPlan(const Gradient& gradient, std::u16string_view text) {
         return plan;
     }
     const std::int64_t characters = characterCount(text);
+    const std::int64_t steps = gradient.toEnd ? characters - 1 : characters;
+    const StopColours colours(gradient, steps);
     // Field by field through a pointer: a push_back or a whole-struct store per character costs
     // more than working out its colour (see WindowPlan.cpp).
     plan.codes.resize(static_cast<std::size_t>(characters));
     PlannedCode* code = plan.codes.data();
+    EvenPlaces evenPlaces(steps, gradient.stops.size());
     std::size_t position = 0;
-    forEachColour(gradient, characters, [&](std::int64_t, const PairColour& colour) {
+    for (std::int64_t character = 0; character < characters; ++character) {
         const std::size_t units = characterUnits(text, position);
+        const Place place = gradient.positions.empty()
+                                ? evenPlaces.of(character)
+                                : positionedPlace(character, steps, gradient.positions);
         code->text = std::u16string_view(text.data() + position, units);
-        code->colour = colour;
+        code->colour = colours.at(place);
         ++code;
         position += units;
-    });
+    }
     return plan;
 }
 
 std::vector<PairColour> gradientColours(const Gradient& gradient, std::int64_t characters) {
-    if (const auto problem = gradientProblem(gradient)) {
-        throw std::invalid_argument(*problem);
+    // The colours depend on the number of characters alone, so those of a text of as many plain
+    // characters are the colours of every text of that length.
+    const std::u16string plain(static_cast<std::size_t>(characters), u'x');
+    const ColourPlan plan = gradientPlan(gradient, plain);
+    std::vector<PairColour> colours;
+    colours.reserve(plan.codes.size());
+    for (const PlannedCode& code : plan.codes) {
+        colours.push_back(code.colour);
     }
-    if (gradient.stops.size() == 1) {
-        return {pairColourOf(gradient.stops.front())};
-    }
-    std::vector<PairColour> colours(static_cast<std::size_t>(characters));
-    forEachColour(gradient, characters, [&](std::int64_t character, const PairColour& colour) {
-        colours[static_cast<std::size_t>(character)] = colour;
-    });
     return colours;
 }
 
