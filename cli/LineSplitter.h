@@ -3,7 +3,9 @@
 // kept as written; empty for a last line without one) and the offset of its first byte.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -35,12 +37,12 @@ private:
     bool heldCr_ = false;
     std::size_t consumed_ = 0;
 
-    // The position of the first CR or LF from `from` on; the size of `chunk` when there is none.
-    static std::size_t breakFrom(std::string_view chunk, std::size_t from) {
-        while (from < chunk.size() && chunk[from] != '\n' && chunk[from] != '\r') {
-            ++from;
-        }
-        return from;
+    // The position of the first `byte` from `from` on; the size of `chunk` when there is none.
+    static std::size_t find(std::string_view chunk, std::size_t from, char byte) {
+        const void* found = std::memchr(chunk.data() + from, byte, chunk.size() - from);
+        return found == nullptr
+                   ? chunk.size()
+                   : static_cast<std::size_t>(static_cast<const char*>(found) - chunk.data());
     }
 
     template <class Visitor>
@@ -65,8 +67,19 @@ void LineSplitter::push(std::string_view chunk, Visitor&& visit) {
         closePending(crlf ? "\r\n" : "\r", visit);
         begin = crlf ? 1 : 0;
     }
+    // The next LF and the next CR are each looked for again only once a line has passed them:
+    // most inputs have one kind of break only, and looking for the other from every line would
+    // read the rest of the chunk again each time.
+    std::size_t nextLf = find(chunk, begin, '\n');
+    std::size_t nextCr = find(chunk, begin, '\r');
     for (;;) {
-        const std::size_t found = breakFrom(chunk, begin);
+        if (nextLf < begin) {
+            nextLf = find(chunk, begin, '\n');
+        }
+        if (nextCr < begin) {
+            nextCr = find(chunk, begin, '\r');
+        }
+        const std::size_t found = std::min(nextLf, nextCr);
         if (found == chunk.size()) {
             break;
         }

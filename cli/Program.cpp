@@ -11,6 +11,7 @@
 
 #include "cli/ColourArgument.h"
 #include "cli/Colouring.h"
+#include "cli/DirectLines.h"
 #include "cli/LineSplitter.h"
 #include "cli/RunListing.h"
 #include "cli/TerminalPreview.h"
@@ -48,16 +49,28 @@ public:
           request_(std::move(request)),
           gradient_(std::move(gradient)),
           output_(output),
-          errors_(errors) {}
+          errors_(errors) {
+        if (takesDirectLines()) {
+            directLines_.emplace(
+                *gradient_,
+                request_.form == Form::Html ? markup::CodeForm::Html : markup::CodeForm::Classic,
+                request_.skipSpace);
+        }
+    }
 
     // The text of one result, where it starts in the input, and what follows it in the output.
     ExitStatus take(std::string_view bytes, std::size_t offset, std::string_view after) {
         ++results_;
+        if (directLines_) {
+            if (const auto bad = directLines_->append(bytes, out_)) {
+                return invalidUtf8(offset + *bad);
+            }
+            out_.append(after);
+            return out_.size() >= kFlushBytes ? flush() : ExitStatus::Success;
+        }
         text_.clear();
         if (const auto bad = appendUtf16(bytes, text_)) {
-            report(errors_, "the input is not UTF-8: invalid byte at offset " +
-                                std::to_string(offset + *bad));
-            return ExitStatus::InvalidUtf8;
+            return invalidUtf8(offset + *bad);
         }
         switch (options_.action) {
             case Action::Strip:
@@ -101,9 +114,22 @@ private:
     const std::optional<markup::Gradient> gradient_;
     std::FILE* output_;
     std::FILE* errors_;
+    // The lines of a list build in the classic or HTML form, which are most of the work of a
+    // large input; every other result goes through a colour plan.
+    std::optional<DirectLines> directLines_;
     std::u16string text_;
     std::string out_;
     std::size_t results_ = 0;
+
+    bool takesDirectLines() const {
+        return options_.action == Action::Build && options_.perLine && !options_.preview &&
+               request_.form != Form::Compact && !request_.maxBytes;
+    }
+
+    ExitStatus invalidUtf8(std::size_t offset) {
+        report(errors_, "the input is not UTF-8: invalid byte at offset " + std::to_string(offset));
+        return ExitStatus::InvalidUtf8;
+    }
 
     markup::GameReading read(std::u16string_view text) const {
         return options_.html ? markup::readHtmlFontTags(text) : markup::readGameMarkup(text);

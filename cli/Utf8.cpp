@@ -1,5 +1,6 @@
 #include "cli/Utf8.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "markup/Characters.h"
@@ -49,6 +50,29 @@ constexpr std::ptrdiff_t kAsciiBlock = 16;
 
 }  // namespace
 
+namespace {
+
+// The length of the UTF-8 sequence at `at`, or 0 when the bytes from there on are not one.
+std::size_t sequenceLength(const unsigned char* data, std::size_t size, std::size_t at) {
+    const unsigned char lead = data[at];
+    if (lead < 0x80) {
+        return 1;
+    }
+    const LeadRule rule = leadRule(lead);
+    if (rule.length == 0 || size - at < rule.length || data[at + 1] < rule.secondMin ||
+        data[at + 1] > rule.secondMax) {
+        return 0;
+    }
+    for (std::size_t next = 2; next < rule.length; ++next) {
+        if (!isContinuation(data[at + next])) {
+            return 0;
+        }
+    }
+    return rule.length;
+}
+
+}  // namespace
+
 std::optional<std::size_t> appendUtf16(std::string_view bytes, std::u16string& text) {
     const auto* const data = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
@@ -60,16 +84,12 @@ std::optional<std::size_t> appendUtf16(std::string_view bytes, std::u16string& t
             ++at;
             continue;
         }
-        const LeadRule rule = leadRule(lead);
-        if (rule.length == 0 || size - at < rule.length || data[at + 1] < rule.secondMin ||
-            data[at + 1] > rule.secondMax) {
+        const std::size_t length = sequenceLength(data, size, at);
+        if (length == 0) {
             return at;
         }
-        char32_t value = lead & (0xFF >> (rule.length + 1));
-        for (std::size_t next = 1; next < rule.length; ++next) {
-            if (!isContinuation(data[at + next])) {
-                return at;
-            }
+        char32_t value = lead & (0xFF >> (length + 1));
+        for (std::size_t next = 1; next < length; ++next) {
             value = (value << 6) | (data[at + next] & 0x3F);
         }
         if (value < 0x10000) {
@@ -79,9 +99,43 @@ std::optional<std::size_t> appendUtf16(std::string_view bytes, std::u16string& t
             text.push_back(static_cast<char16_t>(0xD800 + (value >> 10)));
             text.push_back(static_cast<char16_t>(0xDC00 + (value & 0x3FF)));
         }
-        at += rule.length;
+        at += length;
     }
     return std::nullopt;
+}
+
+Utf8Count countUtf8(std::string_view bytes) {
+    const auto* const data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    Utf8Count count;
+    std::size_t at = 0;
+    // Names are mostly ASCII: a block of eight bytes without a high bit is eight characters. The
+    // last block of a text of eight bytes or more ends at its end and may overlap the one before.
+    const auto asciiBlock = [data](std::size_t from) {
+        std::uint64_t block = 0;
+        std::memcpy(&block, data + from, sizeof block);
+        return (block & 0x8080808080808080U) == 0;
+    };
+    while (at < size) {
+        if (size - at >= 8) {
+            if (asciiBlock(at)) {
+                at += 8;
+                count.characters += 8;
+                continue;
+            }
+        } else if (size >= 8 && asciiBlock(size - 8)) {
+            count.characters += size - at;
+            return count;
+        }
+        const std::size_t length = data[at] < 0x80 ? 1 : sequenceLength(data, size, at);
+        if (length == 0) {
+            count.invalidAt = at;
+            return count;
+        }
+        at += length;
+        ++count.characters;
+    }
+    return count;
 }
 
 char* writeUtf8(std::u16string_view text, char* out) {

@@ -16,6 +16,14 @@ namespace cli {
 // characters before that sequence.
 std::optional<std::size_t> appendUtf16(std::string_view bytes, std::u16string& text);
 
+// The characters (code points) of `bytes`, and the offset of the first byte that is not UTF-8 as
+// appendUtf16 reports it; the count then holds the characters before that byte.
+struct Utf8Count {
+    std::size_t characters = 0;
+    std::optional<std::size_t> invalidAt;
+};
+Utf8Count countUtf8(std::string_view bytes);
+
 // Writes the UTF-8 form of `text` from `out` on and returns the end of what it wrote; a lone
 // surrogate becomes U+FFFD. Expects room for kMostUtf8BytesPerUnit bytes per code unit.
 char* writeUtf8(std::u16string_view text, char* out);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "markup/HexPairTable.h"
@@ -147,7 +148,32 @@ void appendFormatted(std::u16string& output, const ColourPlan& plan, WriteOption
     output.resize(static_cast<std::size_t>(out - output.data()));
 }
 
+// The markup is ASCII, so each code unit is one byte.
+std::string asciiBytes(std::u16string_view units) {
+    return std::string(units.begin(), units.end());
+}
+
+template <class Format>
+std::string headBytes(std::int16_t alpha, const PairColour& colour) {
+    constexpr HexPairTable table;
+    std::array<char16_t, kLongestHead<Format>> units{};
+    const char16_t* end = putHead(units.data(), Opening<Format>(table, alpha), table, colour);
+    return asciiBytes(std::u16string_view(units.data(), end));
+}
+
 }  // namespace
+
+std::string codeHeadBytes(CodeForm form, std::int16_t alpha, const PairColour& colour) {
+    if (!HexPairTable::holds(alpha) || !indicesHold(colour)) {
+        throw std::out_of_range("colour index outside 0..256");
+    }
+    return form == CodeForm::Classic ? headBytes<GameCode>(alpha, colour)
+                                     : headBytes<HtmlFontTag>(alpha, colour);
+}
+
+std::string codeClosingBytes(CodeForm form) {
+    return asciiBytes(form == CodeForm::Classic ? GameCode::kClosing : HtmlFontTag::kClosing);
+}
 
 void appendCodes(std::u16string& output, CodeForm form, const ColourPlan& plan,
                  WriteOptions options) {

@@ -40,4 +40,9 @@ std::optional<std::string> gradientProblem(const Gradient& gradient);
 // text of gradientProblem when the gradient has a problem.
 ColourPlan gradientPlan(const Gradient& gradient, std::u16string_view text);
 
+// The colours of the codes of gradientPlan for any text of `characters` characters: one per
+// character, or the one solid colour for one stop. A list of many lines of one length plans
+// their colours once. Throws as gradientPlan does.
+std::vector<PairColour> gradientColours(const Gradient& gradient, std::int64_t characters);
+
 }  // namespace markup

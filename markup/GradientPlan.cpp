@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "markup/Characters.h"
 #include "markup/Gradient.h"
@@ -222,6 +223,19 @@ ColourPlan gradientPlan(const Gradient& gradient, std::u16string_view text) {
         position += units;
     }
     return plan;
+}
+
+std::vector<PairColour> gradientColours(const Gradient& gradient, std::int64_t characters) {
+    // The colours depend on the number of characters alone, so those of a text of as many plain
+    // characters are the colours of every text of that length.
+    const std::u16string plain(static_cast<std::size_t>(characters), u'x');
+    const ColourPlan plan = gradientPlan(gradient, plain);
+    std::vector<PairColour> colours;
+    colours.reserve(plan.codes.size());
+    for (const PlannedCode& code : plan.codes) {
+        colours.push_back(code.colour);
+    }
+    return colours;
 }
 
 }  // namespace markup

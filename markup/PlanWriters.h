@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "markup/ColourPlan.h"
@@ -32,6 +33,12 @@ void appendCodes(std::u16string& output, CodeForm form, const ColourPlan& plan,
 // caller can reserve once for all the pieces of a plan. Throws std::length_error when that does
 // not fit a size_t.
 std::size_t longestCodes(CodeForm form, std::size_t codes, std::size_t textUnits);
+
+// The bytes of one code of `form` before its text (the opening, the alpha pair of a game code and
+// the colour pairs) and after it, for a writer that puts UTF-8 text between them: the markup is
+// ASCII. Throws std::out_of_range for an index outside 0..256.
+std::string codeHeadBytes(CodeForm form, std::int16_t alpha, const PairColour& colour);
+std::string codeClosingBytes(CodeForm form);
 
 // Expects the indices 1..256 that the gradient plans make (a byte each); leaves whitespace
 // without a code and merges neighbouring colours whose every channel differs from the run's

@@ -69,6 +69,7 @@ TEST(LineSplitterTest, AnyChunkingSplitsAsTheWholeInput) {
         {"no final break", "ab\ncd"},
         {"final CR", "ab\r"},
         {"one line", "abcdef"},
+        {"kinds of break taking turns", "a\nb\rc\r\nd\n\ne\rf\r\r\ng\nh"},
     };
     for (const auto& [name, input] : inputs) {
         const std::vector<SplitLine> expected = plainSplit(input);

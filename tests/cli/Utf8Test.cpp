@@ -1,6 +1,7 @@
 // Strict UTF-8 decoding with the offset of the first bad sequence, and encoding back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -32,11 +33,26 @@ TEST(Utf8Test, DecodesOrStopsAtTheFirstBadSequence) {
         {"cut short by the end", "ab\xE2\x82", u"ab", 2},
         {"broken by an ascii byte", "\xE2\x41\x82", u"", 0},
         {"broken in the third byte", "\xE2\x82\x41", u"", 0},
+        {"bad byte after a block of ascii", "abcdefghij\x80", u"abcdefghij", 10},
+        {"bad byte inside a block of ascii",
+         "abc\xFF"
+         "defghijkl",
+         u"abc", 3},
+        {"long text", "abcdefgh\xC3\xA9ijklmnop\xF0\x9F\x98\x80q",
+         u"abcdefgh\u00E9ijklmnop\U0001F600q", std::nullopt},
     };
     for (const DecodeRow& row : rows) {
         std::u16string text;
         EXPECT_EQ(cli::appendUtf16(row.bytes, text), row.badAt) << row.name;
         EXPECT_EQ(text, row.text) << row.name;
+        // Counting checks as decoding does and counts the characters before the bad byte.
+        const cli::Utf8Count count = cli::countUtf8(row.bytes);
+        EXPECT_EQ(count.invalidAt, row.badAt) << row.name;
+        const auto lowSurrogates = std::count_if(row.text.begin(), row.text.end(), [](char16_t u) {
+            return u >= 0xDC00 && u <= 0xDFFF;
+        });
+        EXPECT_EQ(count.characters, row.text.size() - static_cast<std::size_t>(lowSurrogates))
+            << row.name;
     }
 }
 

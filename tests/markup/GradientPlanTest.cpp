@@ -133,6 +133,7 @@ TEST_P(GradientProblems, AreNamedAndRefused) {
     ASSERT_TRUE(problem.has_value());
     EXPECT_EQ(*problem, GetParam().problem);
     EXPECT_THROW(gradientPlan(GetParam().gradient, u"ab"), std::invalid_argument);
+    EXPECT_THROW(gradientColours(GetParam().gradient, 2), std::invalid_argument);
 }
 
 const ProblemRow kProblemRows[] = {
@@ -153,6 +154,17 @@ INSTANTIATE_TEST_SUITE_P(Rows, GradientProblems, ::testing::ValuesIn(kProblemRow
 TEST(GradientLimits, SixteenStopsAndEqualPositionsAreAccepted) {
     EXPECT_EQ(gradientProblem(of(std::vector<Rgb>(16, kRed))), std::nullopt);
     EXPECT_EQ(gradientProblem(at(of({kRed, kBlue}), {0.3, 0.3})), std::nullopt);
+}
+
+// The colours of a length alone, as stored values (byte + 1): red to blue steps by 63.75 a
+// character with halves to even, and one stop is one colour for any length.
+TEST(GradientColours, DependOnTheLengthAlone) {
+    const std::vector<PairColour> fourCharacters{
+        {256, 1, 1}, {192, 1, 65}, {128, 1, 128}, {65, 1, 192}};
+    EXPECT_EQ(gradientColours(of({kRed, kBlue}), 4), fourCharacters);
+    const std::vector<PairColour> solid{{256, 1, 1}};
+    EXPECT_EQ(gradientColours(of({kRed}), 5), solid);
+    EXPECT_TRUE(gradientColours(of({kRed, kBlue}), 0).empty());
 }
 
 }  // namespace

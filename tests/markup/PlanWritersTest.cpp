@@ -145,5 +145,17 @@ TEST(LongestCodes, BoundTheOutputAndRefuseWhatCannotBeSized) {
                  std::length_error);
 }
 
+// The pieces around a code's text, as bytes, for a writer that copies UTF-8 text between them.
+TEST(CodeBytes, HeadsAndClosingsOfBothForms) {
+    const PairColour colour{0x0B, 0x0C, 0x100};
+    EXPECT_EQ(codeHeadBytes(CodeForm::Classic, 0x100, colour), "|cFF0A0BFF");
+    EXPECT_EQ(codeHeadBytes(CodeForm::Html, 0x100, colour), "<font color='#0A0BFF'>");
+    EXPECT_EQ(codeHeadBytes(CodeForm::Classic, 0x81, {0, 1, 2}), "|c800001");
+    EXPECT_EQ(codeClosingBytes(CodeForm::Classic), "|r");
+    EXPECT_EQ(codeClosingBytes(CodeForm::Html), "</font>");
+    EXPECT_THROW(codeHeadBytes(CodeForm::Classic, 257, colour), std::out_of_range);
+    EXPECT_THROW(codeHeadBytes(CodeForm::Html, 0x100, {1, 257, 1}), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace markup

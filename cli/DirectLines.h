@@ -1,0 +1,47 @@
+// The lines of a --per-line build in the classic or HTML form, written straight from the input's
+// UTF-8 bytes to the output's: the markup is ASCII and each character's bytes are copied between
+// its code's head and closing, so no line goes through UTF-16 or a colour plan. The colours of a
+// gradient depend on the length of a line alone, so the codes are made once per length. Writes
+// what the plan writers write for the same line.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "markup/Gradient.h"
+#include "markup/PlanWriters.h"
+
+namespace cli {
+
+class DirectLines {
+public:
+    DirectLines(markup::Gradient gradient, markup::CodeForm form, bool skipWhitespace);
+
+    // Appends the markup of `line` (no line break in it; empty stays empty) to `out`. Returns the
+    // offset in `line` of the first byte that is not UTF-8, having appended nothing.
+    std::optional<std::size_t> append(std::string_view line, std::string& out);
+
+private:
+    // Lines up to this many characters keep their codes for the next line of their length; a
+    // list of names or tooltips stays below it, and the codes of all lengths take at most 1 MB.
+    static constexpr std::size_t kKeptLengths = 256;
+
+    markup::Gradient gradient_;
+    markup::CodeForm form_;
+    bool skipWhitespace_;
+    std::int16_t alpha_;
+    std::string closing_;
+    // For each kept length, the slots of its codes (see DirectLines.cpp), made when first needed.
+    std::vector<std::string> kept_;
+    std::string longLine_;
+
+    std::string slotsOf(std::size_t characters) const;
+    const std::string& slotsFor(std::size_t characters);
+    void appendSolid(std::string_view line, std::string& out);
+};
+
+}  // namespace cli

@@ -1,0 +1,104 @@
+// The lines of a list written straight from bytes to bytes against the colour plan and its
+// writer for the same line, over gradients of every kind and random lines of every length class.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cli/DirectLines.h"
+#include "cli/Utf8.h"
+#include "markup/Gradient.h"
+#include "markup/PlanWriters.h"
+
+namespace {
+
+struct GradientRow {
+    const char* name;
+    markup::Gradient gradient;
+};
+
+std::vector<GradientRow> gradientRows() {
+    using markup::ColourSpace;
+    const markup::Rgb red{0xFF, 0, 0}, blue{0, 0, 0xFF}, gold{0xFF, 0xD7, 0}, black{0, 0, 0};
+    return {
+        {"two stops in rgb", {{red, blue}, {}, ColourSpace::Rgb, false, 0xFF}},
+        {"two stops to the end, alpha 80", {{red, blue}, {}, ColourSpace::Rgb, true, 0x80}},
+        {"one stop", {{gold}, {}, ColourSpace::Rgb, false, 0xFF}},
+        {"three stops in oklab", {{red, gold, blue}, {}, ColourSpace::Oklab, false, 0xFF}},
+        {"positions with a hard edge",
+         {{red, gold, blue, black}, {0, 0.5, 0.5, 1}, ColourSpace::Hsv, true, 0x00}},
+    };
+}
+
+// Lines of 0 to 300 characters from a mix of ASCII, whitespace and two- to four-byte characters;
+// lengths beyond the kept ones come up too.
+std::string randomLine(std::mt19937& random) {
+    static const std::vector<std::string> pieces{
+        "a", "Z", "7", " ", "\t", "|", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
+    const std::size_t lengths[]{0, 1, 2, 5, 17, 256, 257, 300};
+    const std::size_t length = lengths[random() % std::size(lengths)];
+    std::string line;
+    for (std::size_t k = 0; k < length; ++k) {
+        line += pieces[random() % pieces.size()];
+    }
+    return line;
+}
+
+// What the plan writers write for the line, as UTF-8.
+std::string planned(const markup::Gradient& gradient, markup::CodeForm form, bool skip,
+                    const std::string& line) {
+    std::u16string text;
+    cli::appendUtf16(line, text);
+    if (text.empty()) {
+        return {};
+    }
+    const markup::ColourPlan plan = markup::gradientPlan(gradient, text);
+    const markup::WriteOptions options{.skipWhitespace = skip};
+    std::string bytes;
+    cli::appendUtf8(form == markup::CodeForm::Classic ? markup::writeClassic(plan, options)
+                                                      : markup::writeHtml(plan, options),
+                    bytes);
+    return bytes;
+}
+
+TEST(DirectLinesTest, WritesWhatThePlanWritersWrite) {
+    std::mt19937 random(11);
+    for (const GradientRow& row : gradientRows()) {
+        for (const markup::CodeForm form : {markup::CodeForm::Classic, markup::CodeForm::Html}) {
+            for (const bool skip : {false, true}) {
+                cli::DirectLines lines(row.gradient, form, skip);
+                for (int k = 0; k < 200; ++k) {
+                    const std::string line = randomLine(random);
+                    std::string out = "before";
+                    ASSERT_EQ(lines.append(line, out), std::nullopt);
+                    ASSERT_EQ(out, "before" + planned(row.gradient, form, skip, line))
+                        << row.name << (form == markup::CodeForm::Html ? ", html" : "")
+                        << (skip ? ", skipping whitespace" : "") << ": " << line;
+                }
+            }
+        }
+    }
+}
+
+TEST(DirectLinesTest, KnownLines) {
+    const markup::Gradient redBlue{{{0xFF, 0, 0}, {0, 0, 0xFF}}, {}, markup::ColourSpace::Rgb};
+    cli::DirectLines classic(redBlue, markup::CodeForm::Classic, true);
+    std::string out;
+    classic.append("a \xC3\xA9", out);
+    EXPECT_EQ(out, "|cFFFF0000a|r |cFF5500AA\xC3\xA9|r");
+    cli::DirectLines html(redBlue, markup::CodeForm::Html, false);
+    out.clear();
+    html.append("ab", out);
+    EXPECT_EQ(out, "<font color='#FF0000'>a</font><font color='#7F007F'>b</font>");
+}
+
+TEST(DirectLinesTest, WritesNothingForALineThatIsNotUtf8) {
+    const markup::Gradient redBlue{{{0xFF, 0, 0}, {0, 0, 0xFF}}, {}, markup::ColourSpace::Rgb};
+    cli::DirectLines lines(redBlue, markup::CodeForm::Classic, false);
+    std::string out = "kept";
+    EXPECT_EQ(lines.append("abc\xC3(", out), 3U);
+    EXPECT_EQ(out, "kept");
+}
+
+}  // namespace
