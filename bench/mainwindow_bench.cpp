@@ -3,6 +3,8 @@
 // input. The gap between them is what the window's reads, the text boxes and the painting cost.
 #include <benchmark/benchmark.h>
 
+#include "support/ApplicationMain.h"
+
 #include "mainwindow/Appearance.h"
 #include "mainwindow/COlorMain.h"
 #include "markup/BuilderOwner.h"
@@ -110,16 +112,5 @@ BENCHMARK(BM_PlainSetAndPaintOfTheOutput)->Apply(Inputs)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    mainwindow::applyAppearance();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runWithApplication(argc, argv, mainwindow::applyAppearance);
 }

@@ -3,6 +3,8 @@
 // preview's reading of the output against a copy of the same size.
 #include <benchmark/benchmark.h>
 
+#include "support/ApplicationMain.h"
+
 #include "mainwindow/Appearance.h"
 #include "mainwindow/COlorMain.h"
 #include "mainwindow/GamePreview.h"
@@ -96,16 +98,5 @@ BENCHMARK(BM_CopyOfTheOutput)->Arg(100000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    mainwindow::applyAppearance();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runWithApplication(argc, argv, mainwindow::applyAppearance);
 }

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/ApplicationMain.h"
+
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -218,15 +220,5 @@ BENCHMARK(PlainReadBack)->Apply(Sizes);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runWithApplication(argc, argv);
 }
