@@ -3,6 +3,7 @@
 // exceeds, Compact goes through Undo like Build It, and Remove Colour Codes is undone in the box.
 #include "MainWindowHarness.h"
 #include "mainwindow/GameCanvas.h"
+#include "support/ContextMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +46,7 @@ T* partOf(QWidget* preview, const char* name) {
     return preview->findChild<T*>(QString::fromLatin1(name));
 }
 
-// The box shows its menu for a right click on the edit inside it.
-QMenu* openContextMenu(tk::TextBox* box) {
-    QWidget* target = box->findChild<QPlainTextEdit*>()->viewport();
-    const QPoint at(20, 20);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
-    QApplication::sendEvent(target, &event);
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
+using test_support::openContextMenu;
 
 QAction* actionCalled(QMenu* menu, const QString& text) {
     for (QAction* action : menu->actions()) {

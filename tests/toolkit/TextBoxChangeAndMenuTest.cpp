@@ -2,6 +2,7 @@
 // never otherwise, a whole-text replacement that the box's own undo takes back, and actions of
 // the window's own in the box's context menu.
 #include "TextBoxFixture.h"
+#include "support/ContextMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -139,14 +140,7 @@ TEST_F(TextBoxTest, ReplacingAsAnEditKeepsAVeryLongLineExact) {
     EXPECT_EQ(box->text(), longLine);
 }
 
-// Opens the box's context menu as a right click does and returns it while it shows.
-QMenu* openContextMenu(tk::TextBox* box) {
-    QWidget* target = box->findChild<QPlainTextEdit*>()->viewport();
-    const QPoint at(20, 20);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
-    QApplication::sendEvent(target, &event);
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
+using test_support::openContextMenu;
 
 TEST_F(TextBoxTest, ContextMenuEndsWithTheAddedActionsAfterASeparator) {
     box->setText(QStringLiteral("some text"));
