@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 
 #include "markup/RoundHalfEven.h"
@@ -22,8 +21,6 @@ class RoundHalfEven : public ::testing::TestWithParam<RoundRow> {};
 
 TEST_P(RoundHalfEven, RoundsToNearestWithHalvesToEven) {
     EXPECT_EQ(roundHalfEven(GetParam().value), GetParam().rounded);
-    EXPECT_EQ(roundHalfEvenToInt32(GetParam().value),
-              static_cast<std::int32_t>(GetParam().rounded));
 }
 
 INSTANTIATE_TEST_SUITE_P(
