@@ -12,11 +12,8 @@ void readGameMarkup(std::u16string_view text, GameReading& reading) {
     reading.pieces.clear();
     // Gradient output takes 13 units a piece; room for that saves the vector's regrowth.
     reading.pieces.reserve(text.size() / 12 + 16);
-    const ReadingTotals totals =
+    static_cast<ReadingTotals&>(reading) =
         forEachDrawnPiece(text, [&](const DrawnPiece& piece) { reading.pieces.push_back(piece); });
-    reading.endColour = totals.endColour;
-    reading.codes = totals.codes;
-    reading.resets = totals.resets;
 }
 
 std::u16string stripMarkup(std::u16string_view text) {

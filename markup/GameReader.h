@@ -40,11 +40,9 @@ struct ReadingTotals {
     std::size_t resets = 0;
 };
 
-struct GameReading {
+// The pieces in order, with the totals of the reading.
+struct GameReading : ReadingTotals {
     std::vector<DrawnPiece> pieces;
-    std::optional<Argb> endColour;
-    std::size_t codes = 0;
-    std::size_t resets = 0;
 };
 
 namespace detail {
