@@ -9,18 +9,6 @@ namespace cli {
 
 namespace {
 
-markup::ColourSpace spaceOf(Space space) {
-    switch (space) {
-        case Space::Oklab:
-            return markup::ColourSpace::Oklab;
-        case Space::Hsv:
-            return markup::ColourSpace::Hsv;
-        case Space::Rgb:
-            break;
-    }
-    return markup::ColourSpace::Rgb;
-}
-
 std::string presetNames() {
     std::string names;
     for (const markup::Preset& preset : markup::presets()) {
@@ -68,7 +56,7 @@ GradientOrProblem gradientFor(const ColouringRequest& request) {
         }
         gradient.positions = request.positions;
     }
-    gradient.space = spaceOf(request.space);
+    gradient.space = request.space;
     gradient.toEnd = request.toEnd;
     if (auto problem = markup::gradientProblem(gradient)) {
         return {std::nullopt, std::move(*problem)};

@@ -11,6 +11,7 @@
 
 #include "cli/Options.h"
 #include "markup/Colour.h"
+#include "markup/ColourSpaces.h"
 #include "markup/Gradient.h"
 
 namespace cli {
@@ -24,7 +25,7 @@ struct ColouringRequest {
     std::optional<std::string> preset;
     // The alpha of a preset's codes (--alpha); colours carry their own.
     std::uint8_t presetAlpha = 0xFF;
-    Space space = Space::Rgb;
+    markup::ColourSpace space = markup::ColourSpace::Rgb;
     Form form = Form::Classic;
     bool skipSpace = false;
     bool toEnd = false;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace cli {
+#include "markup/ColourSpaces.h"
 
-enum class Space { Rgb, Oklab, Hsv };
+namespace cli {
 
 // What the program does with its input: build markup from plain text, take the markup out of a
 // text, or list the runs of colour a text is drawn in.
@@ -24,7 +24,7 @@ struct Options {
     Action action = Action::Build;
     std::vector<std::string> colours;
     std::optional<std::string> preset;
-    Space space = Space::Rgb;
+    markup::ColourSpace space = markup::ColourSpace::Rgb;
     std::uint8_t alpha = 0xFF;
     bool html = false;
     bool compact = false;

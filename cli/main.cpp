@@ -25,8 +25,9 @@ constexpr const char* kExitStatuses =
     "Colours are #RRGGBB, RRGGBB, AARRGGBB or a CSS colour name such as gold or teal.\n"
     "NO_COLOR in the environment turns the colour escapes of --preview off.";
 
-const std::map<std::string, cli::Space> kSpaces{
-    {"rgb", cli::Space::Rgb}, {"oklab", cli::Space::Oklab}, {"hsv", cli::Space::Hsv}};
+const std::map<std::string, markup::ColourSpace> kSpaces{{"rgb", markup::ColourSpace::Rgb},
+                                                         {"oklab", markup::ColourSpace::Oklab},
+                                                         {"hsv", markup::ColourSpace::Hsv}};
 
 }  // namespace
 
