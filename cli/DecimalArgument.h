@@ -1,0 +1,23 @@
+// Whole numbers given on the command line (--alpha, --max-bytes), read as a person writes them:
+// decimal digits and nothing else, so a leading zero is no octal prefix and "0x" no hex one, and a
+// number above the largest the option takes is refused, never wrapped round or taken as no limit.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+struct DecimalArgument {
+    std::optional<std::uint64_t> value;
+    // Why `text` gives no value, as a sentence for the user; empty when it gives one.
+    std::string problem;
+};
+
+// Reads `text` as one or more decimal digits standing for a number from 0 to `largest`. However
+// many digits it has, reading stops being exact only once the number is above `largest`.
+DecimalArgument readDecimalArgument(std::string_view text, std::uint64_t largest);
+
+}  // namespace cli

@@ -1,0 +1,61 @@
+// Whole numbers on the command line: decimal digits only, exact up to the largest value an option
+// takes, refused above it, with a message that shows what was given.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "cli/DecimalArgument.h"
+
+namespace {
+
+constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
+
+struct DecimalRow {
+    const char* name;
+    const char* text;
+    std::uint64_t largest;
+    std::optional<std::uint64_t> value;
+    // A piece of the message when there is no value.
+    const char* problem;
+};
+
+TEST(DecimalArgumentTest, ReadsPlainDecimalOnly) {
+    const DecimalRow rows[]{
+        {"zero", "0", 255, 0, ""},
+        {"the largest", "255", 255, 255, ""},
+        {"a leading zero is no octal", "010", 255, 10, ""},
+        {"eight after a zero", "080", 255, 80, ""},
+        {"many leading zeros", "00255", 255, 255, ""},
+        {"one above the largest", "256", 255, std::nullopt, "\"256\" is more than 255"},
+        {"far above", "1000000", 255, std::nullopt, "is more than 255"},
+        {"hex prefix", "0x7F", 255, std::nullopt, "\"0x7F\" is not a whole number from 0 to 255"},
+        {"minus sign", "-1", kMost, std::nullopt, "\"-1\" is not a whole number"},
+        {"plus sign", "+5", 255, std::nullopt, "is not a whole number"},
+        {"blank before", " 5", 255, std::nullopt, "is not a whole number"},
+        {"blank after", "5 ", 255, std::nullopt, "is not a whole number"},
+        {"fraction", "1.5", 255, std::nullopt, "is not a whole number"},
+        {"exponent", "1e3", kMost, std::nullopt, "is not a whole number"},
+        {"empty", "", 255, std::nullopt, "empty"},
+        {"the largest of 64 bits", "18446744073709551615", kMost, kMost, ""},
+        {"one above 64 bits", "18446744073709551616", kMost, std::nullopt,
+         "is more than 18446744073709551615"},
+        {"twenty nines", "99999999999999999999", kMost, std::nullopt, "is more than"},
+        {"too large, then not a digit", "99999999999999999999x", kMost, std::nullopt,
+         "is not a whole number"},
+        {"leading zeros before the largest", "00018446744073709551615", kMost, kMost, ""},
+    };
+    for (const DecimalRow& row : rows) {
+        const cli::DecimalArgument read = cli::readDecimalArgument(row.text, row.largest);
+        EXPECT_EQ(read.value, row.value) << row.name;
+        if (row.value) {
+            EXPECT_EQ(read.problem, "") << row.name;
+        } else {
+            EXPECT_NE(read.problem.find(row.problem), std::string::npos)
+                << row.name << ": " << read.problem;
+        }
+    }
+}
+
+}  // namespace
