@@ -97,7 +97,19 @@ public:
         return ExitStatus::Success;
     }
 
+    // The program's own line break after a whole result: CR LF after a result that ends in CR,
+    // so that the CR stays part of the result when the output is read back, where one final
+    // break (LF or CR LF) is not part of the text.
+    ExitStatus endWithBreak() {
+        const bool endsInCr = out_.empty() ? lastWritten_ == '\r' : out_.back() == '\r';
+        out_.append(endsInCr ? "\r\n" : "\n");
+        return flush();
+    }
+
     ExitStatus flush() {
+        if (!out_.empty()) {
+            lastWritten_ = out_.back();
+        }
         if ((!out_.empty() && std::fwrite(out_.data(), 1, out_.size(), output_) != out_.size()) ||
             std::fflush(output_) != 0) {
             report(errors_, std::string("cannot write the output: ") + std::strerror(errno));
@@ -119,6 +131,8 @@ private:
     std::optional<DirectLines> directLines_;
     std::u16string text_;
     std::string out_;
+    // The last byte of what has been written.
+    char lastWritten_ = '\0';
     std::size_t results_ = 0;
 
     bool takesDirectLines() const {
@@ -234,7 +248,7 @@ class Feeder {
 public:
     Feeder(const Options& options, Worker& worker)
         : perLine_(options.perLine),
-          wholeEnding_(options.action == Action::Decode ? "" : "\n"),
+          endsWithBreak_(options.action != Action::Decode),
           worker_(worker) {}
 
     ExitStatus push(std::string_view chunk) {
@@ -254,7 +268,10 @@ public:
             if (fromStream && text.ends_with('\n')) {
                 text.remove_suffix(text.ends_with("\r\n") ? 2 : 1);
             }
-            status_ = worker_.take(text, 0, wholeEnding_);
+            status_ = worker_.take(text, 0, "");
+            if (status_ == ExitStatus::Success && endsWithBreak_) {
+                status_ = worker_.endWithBreak();
+            }
         }
         return done();
     }
@@ -267,8 +284,8 @@ public:
 
 private:
     bool perLine_;
-    // What follows a whole result: a line break, except after a table or JSON, which end in one.
-    std::string_view wholeEnding_;
+    // A whole result ends with a line break of its own, except a table or JSON, which end in one.
+    bool endsWithBreak_;
     Worker& worker_;
     LineSplitter splitter_;
     std::string whole_;

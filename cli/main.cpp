@@ -1,11 +1,17 @@
 // tintwright-cli: reads its arguments with CLI11 into the options and hands them to the program.
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <map>
 #include <string>
 
+#include "cli/DecimalArgument.h"
 #include "cli/ExitStatus.h"
 #include "cli/Options.h"
 #include "cli/Program.h"
@@ -29,9 +35,31 @@ const std::map<std::string, markup::ColourSpace> kSpaces{{"rgb", markup::ColourS
                                                          {"oklab", markup::ColourSpace::Oklab},
                                                          {"hsv", markup::ColourSpace::Hsv}};
 
+// A check of CLI11 that takes a whole number in plain decimal from 0 to `largest`.
+CLI::Validator decimal(std::uint64_t largest) {
+    return CLI::Validator(
+        [largest](std::string& value) { return cli::readDecimalArgument(value, largest).problem; },
+        "");
+}
+
+// Writes the help or the version; a failure to write it is a failure like any other output's.
+int written(const std::string& text) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+        std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "tintwright-cli: cannot write the output: %s\n", std::strerror(errno));
+        return cli::toInt(cli::ExitStatus::InputOutput);
+    }
+    return cli::toInt(cli::ExitStatus::Success);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGPIPE
+    // A reader that goes away is an output that cannot be written: status 1 and a message, as for
+    // a full disk, rather than the end by signal that would leave the exit statuses.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     cli::Options options;
     CLI::App app{
         "Writes Warcraft III text-colour markup (|cAARRGGBB...|r) for a text: one colour around "
@@ -55,44 +83,51 @@ int main(int argc, char** argv) {
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->type_name("COLOUR");
-    auto* preset = app.add_option("--preset", options.preset,
-                                  "A named gradient instead of colours: rainbow, fire, ice or gold")
-                       ->type_name("NAME");
+    auto* presetOption =
+        app.add_option("--preset", options.preset,
+                       "A named gradient instead of colours: rainbow, fire, ice or gold")
+            ->type_name("NAME");
     std::string space = "rgb";
-    app.add_option("--space", space, "The colour space the gradient runs through (default rgb)")
-        ->check(CLI::Validator(
-            [](std::string& value) {
-                return kSpaces.contains(value)
-                           ? std::string()
-                           : "unknown colour space \"" + value + "\": use rgb, oklab or hsv";
-            },
-            ""))
-        ->type_name("rgb|oklab|hsv");
-    int alpha = 0xFF;
-    app.add_option("--alpha", alpha,
-                   "The alpha byte of colours written without one, 0 to 255 (default 255)")
-        ->check(CLI::Range(0, 255).description(""))
-        ->type_name("0..255");
+    auto* spaceOption =
+        app.add_option("--space", space, "The colour space the gradient runs through (default rgb)")
+            ->check(CLI::Validator(
+                [](std::string& value) {
+                    return kSpaces.contains(value)
+                               ? std::string()
+                               : "unknown colour space \"" + value + "\": use rgb, oklab or hsv";
+                },
+                ""))
+            ->type_name("rgb|oklab|hsv");
+    std::string alpha = "255";
+    auto* alphaOption =
+        app.add_option("--alpha", alpha,
+                       "The alpha byte of colours written without one, 0 to 255 (default 255)")
+            ->check(decimal(0xFF))
+            ->type_name("0..255");
     auto* html =
         app.add_flag("--html", options.html,
                      "Write HTML font tags instead of codes; with --strip or --decode, read them");
-    app.add_flag("--compact", options.compact,
-                 "Write a code only where the colour changes, none on whitespace")
-        ->excludes(html);
-    app.add_flag("--skip-space", options.skipSpace, "Leave whitespace without a code");
+    auto* compact = app.add_flag("--compact", options.compact,
+                                 "Write a code only where the colour changes, none on whitespace")
+                        ->excludes(html);
+    auto* skipSpace =
+        app.add_flag("--skip-space", options.skipSpace, "Leave whitespace without a code");
     app.add_flag("--per-line", options.perLine,
                  "Give each line of the input its own gradient; the line breaks stay between "
                  "the results");
-    app.add_flag("--to-end", options.toEnd, "Put the last character on the last colour");
-    auto* maxBytes = app.add_option("--max-bytes", options.maxBytes,
+    auto* toEnd =
+        app.add_flag("--to-end", options.toEnd, "Put the last character on the last colour");
+    std::string maxBytesText;
+    auto* maxBytes = app.add_option("--max-bytes", maxBytesText,
                                     "Fail when the result is longer than N bytes of UTF-8")
-                         ->check(CLI::NonNegativeNumber.description(""))
+                         ->check(decimal(std::numeric_limits<std::size_t>::max()))
                          ->type_name("N");
-    app.add_flag("--fit", options.fit,
-                 "Within --max-bytes, use the first form that fits: classic, compact, then "
-                 "compact with near colours merged")
-        ->needs(maxBytes)
-        ->excludes(html);
+    auto* fit =
+        app.add_flag("--fit", options.fit,
+                     "Within --max-bytes, use the first form that fits: classic, compact, then "
+                     "compact with near colours merged")
+            ->needs(maxBytes)
+            ->excludes(html);
     bool strip = false;
     bool decode = false;
     auto* stripFlag =
@@ -106,14 +141,19 @@ int main(int argc, char** argv) {
                  "Print the result with 24-bit terminal colours the way the game draws it")
         ->excludes(stripFlag)
         ->excludes(decodeFlag);
-    preset->excludes(app.get_option("--color"));
+    presetOption->excludes(app.get_option("--color"));
+    // What only a build reads is refused with --strip and --decode rather than left unused.
+    for (CLI::Option* buildOnly : {app.get_option("--color"), presetOption, spaceOption,
+                                   alphaOption, compact, skipSpace, toEnd, maxBytes, fit}) {
+        buildOnly->excludes(stripFlag)->excludes(decodeFlag);
+    }
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+    } catch (const CLI::CallForHelp&) {
+        return written(app.help());
     } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
+        return written(e.what() + std::string("\n"));
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "tintwright-cli: %s\nRun with --help for more information.\n",
                      e.what());
@@ -121,7 +161,11 @@ int main(int argc, char** argv) {
     }
 
     options.space = kSpaces.at(space);
-    options.alpha = static_cast<std::uint8_t>(alpha);
+    options.alpha = static_cast<std::uint8_t>(*cli::readDecimalArgument(alpha, 0xFF).value);
+    if (!maxBytesText.empty()) {
+        options.maxBytes = static_cast<std::size_t>(
+            *cli::readDecimalArgument(maxBytesText, std::numeric_limits<std::size_t>::max()).value);
+    }
     options.action = strip ? cli::Action::Strip : decode ? cli::Action::Decode : cli::Action::Build;
     const char* noColor = std::getenv("NO_COLOR");
     options.noColor = noColor != nullptr && noColor[0] != '\0';

@@ -15,7 +15,9 @@ VERSION = sys.argv[2]
 RED_TO_BLUE_ABC = b"|cFFFF0000a|r|cFFAA0055b|r|cFF5500AAc|r"
 RED_TO_BLUE_HELLO = b"|cFFFF0000H|r|cFFCC0033e|r|cFF990066l|r|cFF660099l|r|cFF3300CCo|r"
 
-workdir = tempfile.mkdtemp(prefix="tintwright-cli-")
+# Removed when the script ends, however it ends.
+workspace = tempfile.TemporaryDirectory(prefix="tintwright-cli-")
+workdir = workspace.name
 text_file = os.path.join(workdir, "names.txt")
 with open(text_file, "wb") as f:
     f.write(b"abc\n")
@@ -93,6 +95,15 @@ ROWS = [
         stdout=b"|cFFFF0000a|r\n\n|cFFFF0000b|r\n"),
     Row("per-line over the arguments", ["--per-line", "-c", "red"], stdin=b"",
         stdout=b"|cFFFF0000a|r\n|cFFFF0000b|r"),
+    Row("a whole result that ends in CR ends with CR LF, so the CR reads back",
+        ["--compact", "-c", "red", "-c", "blue"], stdin=b"ab\r",
+        stdout=b"|cFFFF0000a|cFFAA0055b|r\r\r\n"),
+    Row("stripped text that ends in CR ends with CR LF", ["--strip"], stdin=b"ab\r",
+        stdout=b"ab\r\r\n"),
+    Row("a final CR LF after a CR is the break, the CR is text", ["--strip"],
+        stdin=b"ab\r\r\n", stdout=b"ab\r\r\n"),
+    Row("a per-line result keeps its own final CR", ["--per-line", "--strip"], stdin=b"ab\r",
+        stdout=b"ab\r"),
 
     # Reading markup back.
     Row("strip takes codes and resets out", ["--strip"], stdin=b"|cffff0000Hel|rlo\n",
@@ -137,6 +148,28 @@ ROWS = [
         stdin=b"a\nabc\n", stdout=b"|cFFFF0000a|r\n", stderr=b"line 2: ", status=4),
     Row("fit needs max-bytes", ["--fit", "-c", "red", "x"], stderr=b"--max-bytes", status=2),
 
+    # Numbers are plain decimal: no octal after a leading zero, no hex, nothing above the largest.
+    Row("alpha with a leading zero is decimal", ["--alpha", "010", "-c", "red", "x"],
+        stdout=b"|c0AFF0000x|r\n"),
+    Row("alpha with leading zeros up to 255", ["--alpha", "00255", "-c", "red", "x"],
+        stdout=b"|cFFFF0000x|r\n"),
+    Row("alpha 080 is eighty", ["--alpha", "080", "-c", "red", "x"], stdout=b"|c50FF0000x|r\n"),
+    Row("alpha in hex is refused", ["--alpha", "0x7F", "-c", "red", "x"],
+        stderr=b'--alpha: "0x7F" is not a whole number from 0 to 255', status=2),
+    Row("negative alpha is refused", ["--alpha", "-1", "-c", "red", "x"],
+        stderr=b'"-1" is not a whole number from 0 to 255', status=2),
+    Row("max-bytes with a leading zero is decimal", ["--max-bytes", "010", "-c", "red", "x"],
+        stderr=b"13 bytes, over the limit of 10", status=4),
+    Row("max-bytes beyond 64 bits is refused, not taken as no limit",
+        ["--max-bytes", "99999999999999999999", "-c", "red", "x"],
+        stderr=b'"99999999999999999999" is more than 18446744073709551615', status=2),
+    Row("negative max-bytes reads as a sentence",
+        ["--max-bytes", "-1", "-c", "red", "x"],
+        stderr=b'--max-bytes: "-1" is not a whole number from 0 to 18446744073709551615 in '
+               b'decimal digits\nRun with --help', status=2),
+    Row("max-bytes in hex is refused", ["--max-bytes", "0x10", "-c", "red", "x"],
+        stderr=b'"0x10" is not a whole number', status=2),
+
     # Help and version.
     Row("version from the project", ["--version"],
         stdout=b"tintwright-cli " + VERSION.encode() + b"\n"),
@@ -152,6 +185,25 @@ ROWS = [
     Row("json without decode", ["--json", "x"], stderr=b"--decode", status=2),
     Row("strip and decode together", ["--strip", "--decode", "x"], stderr=b"--decode",
         status=2),
+    # What only a build reads is refused with --strip and --decode.
+    Row("strip with compact", ["--strip", "--compact", "x"], stderr=b"--compact excludes --strip",
+        status=2),
+    Row("strip with a colour", ["--strip", "-c", "red", "x"], stderr=b"--color excludes --strip",
+        status=2),
+    Row("strip with max-bytes", ["--strip", "--max-bytes", "1", "x"],
+        stderr=b"--max-bytes excludes --strip", status=2),
+    Row("strip with alpha", ["--strip", "--alpha", "9", "x"], stderr=b"--alpha excludes --strip",
+        status=2),
+    Row("decode with to-end", ["--decode", "--to-end", "x"], stderr=b"--to-end excludes --decode",
+        status=2),
+    Row("decode with a preset", ["--decode", "--preset", "fire", "x"],
+        stderr=b"--preset excludes --decode", status=2),
+    Row("decode with skip-space", ["--decode", "--skip-space", "x"],
+        stderr=b"--skip-space excludes --decode", status=2),
+    Row("decode with a space", ["--decode", "--space", "hsv", "x"],
+        stderr=b"--space excludes --decode", status=2),
+    Row("strip with fit", ["--strip", "--fit", "--max-bytes", "9", "x"],
+        stderr=b"excludes --strip", status=2),
     Row("arguments and --file together", ["-c", "red", "--file", text_file, "x"],
         stderr=b"either as arguments or with --file", status=2),
     Row("unknown preset", ["--preset", "sunset", "x"], stderr=b'unknown preset "sunset"',
@@ -238,12 +290,35 @@ for name, text in [("LF lines", b"one\ntwo\n\nthree\n"), ("CR LF lines", b"one\r
     if built.returncode != 0 or stripped.stdout != text:
         failures.append(f"per-line round trip {name}: stripped to {stripped.stdout!r}")
 
-# An output that cannot be written is an error, not a silent loss.
-with open("/dev/full", "wb") as full:
-    result = subprocess.run([PROGRAM, "-c", "red", "x"], stdout=full, stderr=subprocess.PIPE)
-if result.returncode != 1 or b"cannot write the output" not in result.stderr:
-    failures.append(f"a full disk: status {result.returncode}, stderr {result.stderr!r}")
+# A final CR of a built result reads back, and reading it again changes nothing.
+built = run(["--compact", "-c", "red", "-c", "blue"], b"ab\r")
+stripped = run(["--strip"], built.stdout)
+again = run(["--strip"], stripped.stdout)
+if stripped.stdout != b"ab\r\r\n" or again.stdout != stripped.stdout:
+    failures.append(f"final CR round trip: {built.stdout!r} stripped to {stripped.stdout!r}, "
+                    f"then to {again.stdout!r}")
+
+# An output that cannot be written is an error, not a silent loss: a full disk, for the help and
+# the version too, and a reader that has gone away (status 1, not the end by SIGPIPE).
+for args in (["-c", "red", "x"], ["--help"], ["--version"]):
+    with open("/dev/full", "wb") as full:
+        result = subprocess.run([PROGRAM] + args, stdout=full, stderr=subprocess.PIPE)
+    if result.returncode != 1 or b"cannot write the output" not in result.stderr:
+        failures.append(f"a full disk, {args}: status {result.returncode}, "
+                        f"stderr {result.stderr!r}")
+for args, stdin in ((["-c", "red", "x"], b""), (["--per-line", "-c", "red"], b"a\n" * 100000),
+                    (["--help"], b"")):
+    reading, writing = os.pipe()
+    os.close(reading)
+    # The child gets the default action for SIGPIPE back (restore_signals), as from a shell.
+    result = subprocess.run([PROGRAM] + args, input=stdin, stdout=writing,
+                            stderr=subprocess.PIPE, timeout=30)
+    os.close(writing)
+    if result.returncode != 1 or b"cannot write the output: Broken pipe" not in result.stderr:
+        failures.append(f"a closed pipe, {args}: status {result.returncode}, "
+                        f"stderr {result.stderr!r}")
 
 for failure in failures:
     print("FAIL", failure)
+workspace.cleanup()
 sys.exit(1 if failures else 0)
