@@ -40,6 +40,12 @@ std::optional<std::string> gradientProblem(const Gradient& gradient);
 // text of gradientProblem when the gradient has a problem.
 ColourPlan gradientPlan(const Gradient& gradient, std::u16string_view text);
 
+// The codes of gradientPlan for `piece`, the characters of a longer text of `characters`
+// characters from character `first` on, so that a long text can be planned and written a piece at
+// a time. With one stop the piece is one code of its own. Throws as gradientPlan does.
+ColourPlan gradientPlan(const Gradient& gradient, std::u16string_view piece,
+                        std::int64_t characters, std::int64_t first);
+
 // The colours of the codes of gradientPlan for any text of `characters` characters: one per
 // character, or the one solid colour for one stop. A list of many lines of one length plans
 // their colours once. Throws as gradientPlan does.

@@ -194,30 +194,35 @@ std::optional<std::string> gradientProblem(const Gradient& gradient) {
 }
 
 ColourPlan gradientPlan(const Gradient& gradient, std::u16string_view text) {
+    return gradientPlan(gradient, text, characterCount(text), 0);
+}
+
+ColourPlan gradientPlan(const Gradient& gradient, std::u16string_view piece,
+                        std::int64_t characters, std::int64_t first) {
     if (const auto problem = gradientProblem(gradient)) {
         throw std::invalid_argument(*problem);
     }
     ColourPlan plan;
     plan.alpha = static_cast<std::int16_t>(gradient.alpha + 1);
     if (gradient.stops.size() == 1) {
-        plan.codes.push_back({text, pairColourOf(gradient.stops.front())});
+        plan.codes.push_back({piece, pairColourOf(gradient.stops.front())});
         return plan;
     }
-    const std::int64_t characters = characterCount(text);
+    const std::int64_t pieceCharacters = characterCount(piece);
     const std::int64_t steps = gradient.toEnd ? characters - 1 : characters;
     const StopColours colours(gradient, steps);
     // Field by field through a pointer: a push_back or a whole-struct store per character costs
     // more than working out its colour (see WindowPlan.cpp).
-    plan.codes.resize(static_cast<std::size_t>(characters));
+    plan.codes.resize(static_cast<std::size_t>(pieceCharacters));
     PlannedCode* code = plan.codes.data();
     EvenPlaces evenPlaces(steps, gradient.stops.size());
     std::size_t position = 0;
-    for (std::int64_t character = 0; character < characters; ++character) {
-        const std::size_t units = characterUnits(text, position);
+    for (std::int64_t character = first; character < first + pieceCharacters; ++character) {
+        const std::size_t units = characterUnits(piece, position);
         const Place place = gradient.positions.empty()
                                 ? evenPlaces.of(character)
                                 : positionedPlace(character, steps, gradient.positions);
-        code->text = std::u16string_view(text.data() + position, units);
+        code->text = std::u16string_view(piece.data() + position, units);
         code->colour = colours.at(place);
         ++code;
         position += units;

@@ -3,12 +3,16 @@
 // formulas, rounding bytes half to even.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "markup/Characters.h"
 #include "markup/Gradient.h"
 #include "markup/PlanWriters.h"
 
@@ -30,6 +34,44 @@ class GradientPlans : public ::testing::TestWithParam<Row> {};
 
 TEST_P(GradientPlans, ClassicForm) {
     EXPECT_EQ(writeClassic(gradientPlan(GetParam().gradient, GetParam().text)), GetParam().classic);
+}
+
+// Planned a piece of 1, 2 or 3 characters at a time, a text gets the codes of its whole plan; with
+// one stop each piece is one code of that stop's colour.
+TEST_P(GradientPlans, PiecesPlanAsTheWholeText) {
+    const Gradient& gradient = GetParam().gradient;
+    const std::u16string_view text = GetParam().text;
+    const ColourPlan whole = gradientPlan(gradient, text);
+    const std::int64_t characters = characterCount(text);
+    for (std::int64_t pieceCharacters = 1; pieceCharacters <= 3; ++pieceCharacters) {
+        std::vector<PlannedCode> codes;
+        std::size_t position = 0;
+        for (std::int64_t first = 0; first < characters; first += pieceCharacters) {
+            std::size_t end = position;
+            for (std::int64_t k = first; k < std::min(first + pieceCharacters, characters); ++k) {
+                end += characterUnits(text, end);
+            }
+            const std::u16string_view piece = text.substr(position, end - position);
+            const ColourPlan plan = gradientPlan(gradient, piece, characters, first);
+            EXPECT_EQ(plan.alpha, whole.alpha);
+            if (gradient.stops.size() == 1) {
+                ASSERT_EQ(plan.codes.size(), 1u);
+                EXPECT_EQ(plan.codes[0].text, piece);
+                EXPECT_EQ(plan.codes[0].colour, whole.codes[0].colour);
+            } else {
+                codes.insert(codes.end(), plan.codes.begin(), plan.codes.end());
+            }
+            position = end;
+        }
+        if (gradient.stops.size() == 1) {
+            continue;
+        }
+        ASSERT_EQ(codes.size(), whole.codes.size()) << pieceCharacters;
+        for (std::size_t k = 0; k < codes.size(); ++k) {
+            EXPECT_EQ(codes[k].text, whole.codes[k].text) << pieceCharacters << " at " << k;
+            EXPECT_EQ(codes[k].colour, whole.codes[k].colour) << pieceCharacters << " at " << k;
+        }
+    }
 }
 
 constexpr Rgb kBlack{0x00, 0x00, 0x00};
