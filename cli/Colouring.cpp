@@ -17,7 +17,9 @@ std::string presetNames() {
     return names;
 }
 
-std::u16string written(const ColouringRequest& request, const markup::ColourPlan& plan) {
+}  // namespace
+
+std::u16string writePlan(const ColouringRequest& request, const markup::ColourPlan& plan) {
     const markup::WriteOptions options{.skipWhitespace = request.skipSpace};
     switch (request.form) {
         case Form::Html:
@@ -29,8 +31,6 @@ std::u16string written(const ColouringRequest& request, const markup::ColourPlan
     }
     return markup::writeClassic(plan, options);
 }
-
-}  // namespace
 
 GradientOrProblem gradientFor(const ColouringRequest& request) {
     markup::Gradient gradient;
@@ -67,7 +67,7 @@ GradientOrProblem gradientFor(const ColouringRequest& request) {
 Colouring colourText(const ColouringRequest& request, const markup::Gradient& gradient,
                      std::u16string_view text) {
     const markup::ColourPlan plan = markup::gradientPlan(gradient, text);
-    Colouring result{written(request, plan), {}};
+    Colouring result{writePlan(request, plan), {}};
     if (!request.maxBytes) {
         return result;
     }

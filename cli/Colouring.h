@@ -11,6 +11,7 @@
 
 #include "cli/Options.h"
 #include "markup/Colour.h"
+#include "markup/ColourPlan.h"
 #include "markup/ColourSpaces.h"
 #include "markup/Gradient.h"
 
@@ -48,6 +49,9 @@ struct Colouring {
     // fits; empty when it is within the budget.
     std::string overBudget;
 };
+
+// The plan written in the request's form (with its whitespace option); no budget.
+std::u16string writePlan(const ColouringRequest& request, const markup::ColourPlan& plan);
 
 Colouring colourText(const ColouringRequest& request, const markup::Gradient& gradient,
                      std::u16string_view text);

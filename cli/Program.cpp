@@ -13,6 +13,7 @@
 #include "cli/Colouring.h"
 #include "cli/DirectLines.h"
 #include "cli/LineSplitter.h"
+#include "cli/PiecewiseBuild.h"
 #include "cli/RunListing.h"
 #include "cli/TerminalPreview.h"
 #include "cli/Utf8.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr std::size_t kChunkBytes = 64 * 1024;
 // Output is gathered and written in pieces of about this size.
 constexpr std::size_t kFlushBytes = 256 * 1024;
+// A build of a text longer than this is written in pieces (see PiecewiseBuild.h).
+constexpr std::size_t kLongTextBytes = 256 * 1024;
 
 void report(std::FILE* errors, const std::string& message) {
     std::fprintf(errors, "tintwright-cli: %s\n", message.c_str());
@@ -61,6 +64,14 @@ public:
     // The text of one result, where it starts in the input, and what follows it in the output.
     ExitStatus take(std::string_view bytes, std::size_t offset, std::string_view after) {
         ++results_;
+        if (takesInPieces(bytes)) {
+            if (const ExitStatus status = buildInPieces(bytes, offset);
+                status != ExitStatus::Success) {
+                return status;
+            }
+            out_.append(after);
+            return out_.size() >= kFlushBytes ? flush() : ExitStatus::Success;
+        }
         if (directLines_) {
             if (const auto bad = directLines_->append(bytes, out_)) {
                 return invalidUtf8(offset + *bad);
@@ -135,6 +146,38 @@ private:
     char lastWritten_ = '\0';
     std::size_t results_ = 0;
 
+    // A build of a long text is written a piece at a time: one that is planned and written
+    // whole takes about 60 times its bytes. The preview draws the whole result.
+    bool takesInPieces(std::string_view bytes) const {
+        return options_.action == Action::Build && bytes.size() > kLongTextBytes &&
+               !options_.preview && PiecewiseBuild::takes(request_);
+    }
+
+    ExitStatus buildInPieces(std::string_view bytes, std::size_t offset) {
+        if (const auto bad = countUtf8(bytes).invalidAt) {
+            return invalidUtf8(offset + *bad);
+        }
+        ExitStatus written = ExitStatus::Success;
+        const std::string overBudget =
+            PiecewiseBuild(request_, *gradient_).write(bytes, [&](std::string_view piece) {
+                out_.append(piece);
+                if (out_.size() >= kFlushBytes) {
+                    written = flush();
+                }
+                return written == ExitStatus::Success;
+            });
+        if (!overBudget.empty()) {
+            return overBudgetFor(overBudget);
+        }
+        return written;
+    }
+
+    ExitStatus overBudgetFor(const std::string& problem) {
+        const std::string where = options_.perLine ? "line " + std::to_string(results_) + ": " : "";
+        report(errors_, where + problem);
+        return ExitStatus::OverBudget;
+    }
+
     bool takesDirectLines() const {
         return options_.action == Action::Build && options_.perLine && !options_.preview &&
                request_.form != Form::Compact && !request_.maxBytes;
@@ -165,10 +208,7 @@ private:
         }
         const Colouring built = colourText(request_, *gradient_, text_);
         if (!built.overBudget.empty()) {
-            const std::string where =
-                options_.perLine ? "line " + std::to_string(results_) + ": " : "";
-            report(errors_, where + built.overBudget);
-            return ExitStatus::OverBudget;
+            return overBudgetFor(built.overBudget);
         }
         if (options_.preview) {
             appendTerminalPreview(read(built.markup), built.markup, !options_.noColor, out_);

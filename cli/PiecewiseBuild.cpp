@@ -1,0 +1,162 @@
+#include "cli/PiecewiseBuild.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "cli/Utf8.h"
+#include "markup/Characters.h"
+#include "markup/ColourPlan.h"
+#include "markup/PlanWriters.h"
+
+namespace cli {
+
+namespace {
+
+// The raw text of a solid build goes out in slices of this many bytes.
+constexpr std::size_t kSliceBytes = 1024 * 1024;
+
+bool startsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+// The bytes across which the compact writer carries something from one character to the next:
+// whitespace and line breaks, which it places wherever the next code costs least, and a bar,
+// which may start a code in the drawn text.
+bool carriesOver(char byte) {
+    return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n' || byte == '|';
+}
+
+// Whether the compact writer, at the character that starts at `at`, carries nothing over from
+// the text before it: neither that character nor the one before carries over, and no bar stands
+// among the 8 characters that settle whether a "c" after it starts a code (at most 36 bytes).
+bool compactStartsAfresh(std::string_view text, std::size_t at) {
+    constexpr std::size_t kSettlingBytes = 36;
+    if (at == 0 || carriesOver(text[at]) || carriesOver(text[at - 1])) {
+        return false;
+    }
+    const std::size_t from = at > kSettlingBytes ? at - kSettlingBytes : 0;
+    return std::memchr(text.data() + from, '|', at - from) == nullptr;
+}
+
+}  // namespace
+
+PiecewiseBuild::PiecewiseBuild(const ColouringRequest& request, const markup::Gradient& gradient,
+                               std::size_t pieceCharacters)
+    : request_(request),
+      gradient_(gradient),
+      pieceCharacters_(std::max<std::size_t>(pieceCharacters, 1)) {}
+
+std::size_t PiecewiseBuild::pieceEnd(std::string_view text, std::size_t begin) const {
+    const auto nextCharacter = [&](std::size_t at) {
+        ++at;
+        while (at < text.size() && !startsCharacter(text[at])) {
+            ++at;
+        }
+        return at;
+    };
+    std::size_t end = begin;
+    for (std::size_t k = 0; k < pieceCharacters_ && end < text.size(); ++k) {
+        end = nextCharacter(end);
+    }
+    if (request_.form == Form::Compact) {
+        while (end < text.size() && !compactStartsAfresh(text, end)) {
+            end = nextCharacter(end);
+        }
+    }
+    return end;
+}
+
+std::string PiecewiseBuild::write(std::string_view text, const Sink& sink) const {
+    if (request_.maxBytes) {
+        std::size_t counted = 0;
+        build(text, [&](std::string_view bytes) {
+            counted += bytes.size();
+            return counted <= *request_.maxBytes;
+        });
+        if (counted > *request_.maxBytes) {
+            return "the result takes at least " + std::to_string(counted) +
+                   " bytes, over the limit of " + std::to_string(*request_.maxBytes) +
+                   " (--fit may make it fit)";
+        }
+    }
+    build(text, sink);
+    return {};
+}
+
+bool PiecewiseBuild::build(std::string_view text, const Sink& sink) const {
+    if (gradient_.stops.size() == 1 && request_.form != Form::Compact) {
+        return buildSolid(text, sink);
+    }
+    const auto characters = static_cast<std::int64_t>(countUtf8(text).characters);
+    const bool compact = request_.form == Form::Compact;
+    std::u16string units;
+    std::string bytes;
+    std::optional<markup::PairColour> lastColour;
+    std::int64_t first = 0;
+    std::size_t begin = 0;
+    // An empty text is one empty piece.
+    do {
+        const std::size_t end = pieceEnd(text, begin);
+        units.clear();
+        appendUtf16(text.substr(begin, end - begin), units);
+        const markup::ColourPlan plan = markup::gradientPlan(gradient_, units, characters, first);
+        const std::u16string written = writePlan(request_, plan);
+        std::u16string_view out = written;
+        if (compact && !plan.codes.empty()) {
+            // A compact piece ends with a reset and starts with the code of its first colour;
+            // the text goes on in the colour in force, or with the code of the new one.
+            if (end < text.size()) {
+                out.remove_suffix(markup::codeClosingBytes(markup::CodeForm::Classic).size());
+            }
+            const markup::PairColour& firstColour = plan.codes.front().colour;
+            if (lastColour == firstColour) {
+                out.remove_prefix(
+                    markup::codeHeadBytes(markup::CodeForm::Classic, plan.alpha, firstColour)
+                        .size());
+            }
+            lastColour = plan.codes.back().colour;
+        }
+        bytes.clear();
+        appendUtf8(out, bytes);
+        if (!sink(bytes)) {
+            return false;
+        }
+        first += markup::characterCount(units);
+        begin = end;
+    } while (begin < text.size());
+    return true;
+}
+
+// One code around the whole text, or the text bare when every piece of it is whitespace that
+// takes no code, as the writer tells of each piece.
+bool PiecewiseBuild::buildSolid(std::string_view text, const Sink& sink) const {
+    const markup::ColourPlan solid = markup::gradientPlan(gradient_, u"", 0, 0);
+    const markup::PairColour colour = solid.codes.front().colour;
+    bool bare = request_.skipSpace;
+    std::u16string units;
+    for (std::size_t begin = 0; bare;) {
+        const std::size_t end = pieceEnd(text, begin);
+        units.clear();
+        appendUtf16(text.substr(begin, end - begin), units);
+        const markup::ColourPlan piece{solid.alpha, {{units, colour}}};
+        bare = writePlan(request_, piece).size() == units.size();
+        begin = end;
+        if (begin == text.size()) {
+            break;
+        }
+    }
+    const markup::CodeForm form =
+        request_.form == Form::Html ? markup::CodeForm::Html : markup::CodeForm::Classic;
+    if (!bare && !sink(markup::codeHeadBytes(form, solid.alpha, colour))) {
+        return false;
+    }
+    for (std::size_t begin = 0; begin < text.size(); begin += kSliceBytes) {
+        if (!sink(text.substr(begin, kSliceBytes))) {
+            return false;
+        }
+    }
+    return bare || sink(markup::codeClosingBytes(form));
+}
+
+}  // namespace cli

@@ -1,0 +1,52 @@
+// The build of one long text (a whole input, or a long line of --per-line) written a piece at a
+// time: the text is held once, as the UTF-8 it came in, and each piece of it is turned into
+// UTF-16, planned, written and handed on as UTF-8 before the next is made, so that what a build
+// takes beyond its text stays at a few pieces however long the text is. Writes what colourText
+// writes for the same request and text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "cli/Colouring.h"
+#include "markup/Gradient.h"
+
+namespace cli {
+
+class PiecewiseBuild {
+public:
+    static constexpr std::size_t kPieceCharacters = 64 * 1024;
+
+    // Every form, with or without a byte budget, is written in pieces; --fit is not, since it
+    // tries whole forms one after the other.
+    static bool takes(const ColouringRequest& request) { return !request.fit; }
+
+    // Takes what `takes` takes. A piece holds at least `pieceCharacters` characters (a compact
+    // piece ends where the code writer starts afresh, which may be a little further on).
+    PiecewiseBuild(const ColouringRequest& request, const markup::Gradient& gradient,
+                   std::size_t pieceCharacters = kPieceCharacters);
+
+    // Takes each piece of the output in order; false stops the build.
+    using Sink = std::function<bool(std::string_view)>;
+
+    // Hands the build of `text` (UTF-8, already checked) to `sink` a piece at a time. Under a
+    // byte budget the build is measured first, stopping as soon as it is over, and nothing is
+    // handed on when it is. Returns why the build is over the budget; empty when it is not.
+    std::string write(std::string_view text, const Sink& sink) const;
+
+private:
+    const ColouringRequest& request_;
+    const markup::Gradient& gradient_;
+    std::size_t pieceCharacters_;
+
+    // Hands the whole build to `sink`; false when the sink stopped it.
+    bool build(std::string_view text, const Sink& sink) const;
+    bool buildSolid(std::string_view text, const Sink& sink) const;
+    // The byte after the last of the piece that starts at `begin`.
+    std::size_t pieceEnd(std::string_view text, std::size_t begin) const;
+};
+
+}  // namespace cli
