@@ -6,7 +6,9 @@ namespace cli {
 
 enum class ExitStatus : int {
     Success = 0,
-    // The input or output could not be read or written (a missing file, a closed pipe).
+    // The input or output could not be read or written (a missing file, a full disk, a closed
+    // pipe, which ends the program here rather than by SIGPIPE), or there is not the memory for
+    // the text (see TextLimit.h).
     InputOutput = 1,
     // An unknown option, a bad option value or a colour that cannot be read.
     Usage = 2,

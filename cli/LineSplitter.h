@@ -28,6 +28,9 @@ public:
     template <class Visitor>
     void finish(Visitor&& visit);
 
+    // The bytes of the line left open so far.
+    std::size_t openBytes() const { return pending_.size(); }
+
 private:
     // The open line: its bytes from earlier chunks, where it starts, and whether a CR ended the
     // last chunk (a break of its own, or the first half of CR LF).

@@ -3,9 +3,14 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <limits>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -16,6 +21,7 @@
 #include "cli/PiecewiseBuild.h"
 #include "cli/RunListing.h"
 #include "cli/TerminalPreview.h"
+#include "cli/TextLimit.h"
 #include "cli/Utf8.h"
 #include "markup/GameReader.h"
 #include "markup/HtmlReader.h"
@@ -286,17 +292,32 @@ std::optional<Request> requestFor(const Options& options, std::FILE* errors) {
 // own.
 class Feeder {
 public:
-    Feeder(const Options& options, Worker& worker)
+    Feeder(const Options& options, Worker& worker, std::FILE* errors)
         : perLine_(options.perLine),
           endsWithBreak_(options.action != Action::Decode),
-          worker_(worker) {}
+          worker_(worker),
+          errors_(errors),
+          longest_(longestText()) {}
+
+    // Room for a whole input of `bytes`, when it is known before reading.
+    void expect(std::size_t bytes) {
+        if (!perLine_ && bytes <= longest_) {
+            whole_.reserve(bytes);
+        }
+    }
 
     ExitStatus push(std::string_view chunk) {
         if (!perLine_) {
+            if (chunk.size() > longest_ - whole_.size()) {
+                return tooLong("the text");
+            }
             whole_.append(chunk);
             return ExitStatus::Success;
         }
         splitter_.push(chunk, [&](const Line& line) { take(line); });
+        if (status_ == ExitStatus::Success && splitter_.openBytes() > longest_) {
+            return tooLong("line " + std::to_string(lines_ + 1));
+        }
         return status_;
     }
 
@@ -327,14 +348,25 @@ private:
     // A whole result ends with a line break of its own, except a table or JSON, which end in one.
     bool endsWithBreak_;
     Worker& worker_;
+    std::FILE* errors_;
+    std::size_t longest_;
     LineSplitter splitter_;
     std::string whole_;
+    std::size_t lines_ = 0;
     ExitStatus status_ = ExitStatus::Success;
 
     void take(const Line& line) {
         if (status_ == ExitStatus::Success) {
+            ++lines_;
             status_ = worker_.take(line.text, line.offset, line.lineBreak);
         }
+    }
+
+    ExitStatus tooLong(const std::string& what) {
+        report(errors_, what + " is longer than " + std::to_string(longest_) +
+                            " bytes, a quarter of the memory the program may have");
+        status_ = ExitStatus::InputOutput;
+        return status_;
     }
 };
 
@@ -349,10 +381,20 @@ std::string joinedWords(const std::vector<std::string>& words) {
     return text;
 }
 
-}  // namespace
+// The size of a regular file, known before it is read; nullopt for anything else.
+std::optional<std::size_t> regularFileSize(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > std::numeric_limits<std::size_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(size);
+}
 
-ExitStatus runProgram(const Options& options, std::FILE* input, std::FILE* output,
-                      std::FILE* errors) {
+ExitStatus run(const Options& options, std::FILE* input, std::FILE* output, std::FILE* errors) {
     const bool fromWords = !options.words.empty() && options.words != std::vector<std::string>{"-"};
     if (fromWords && options.file) {
         report(errors, "give the text either as arguments or with --file, not both");
@@ -364,7 +406,7 @@ ExitStatus runProgram(const Options& options, std::FILE* input, std::FILE* outpu
     }
     Worker worker(options, std::move(request->colouring), std::move(request->gradient), output,
                   errors);
-    Feeder feeder(options, worker);
+    Feeder feeder(options, worker, errors);
     if (fromWords) {
         if (feeder.push(joinedWords(options.words)) != ExitStatus::Success) {
             return feeder.done();
@@ -380,9 +422,13 @@ ExitStatus runProgram(const Options& options, std::FILE* input, std::FILE* outpu
             report(errors, "cannot read " + name + ": " + std::strerror(errno));
             return ExitStatus::InputOutput;
         }
+        if (const auto size = regularFileSize(*options.file)) {
+            feeder.expect(*size);
+        }
     }
     std::string chunk(kChunkBytes, '\0');
     ExitStatus status = ExitStatus::Success;
+    bool readFailed = false;
     for (;;) {
         const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), source);
         if (got > 0) {
@@ -395,6 +441,7 @@ ExitStatus runProgram(const Options& options, std::FILE* input, std::FILE* outpu
             if (std::ferror(source)) {
                 report(errors, "cannot read " + name + ": " + std::strerror(errno));
                 status = ExitStatus::InputOutput;
+                readFailed = true;
             }
             break;
         }
@@ -402,13 +449,28 @@ ExitStatus runProgram(const Options& options, std::FILE* input, std::FILE* outpu
     if (options.file) {
         std::fclose(source);
     }
-    if (status == ExitStatus::InputOutput) {
+    if (readFailed) {
         return status;
     }
     if (status != ExitStatus::Success) {
         return feeder.done();
     }
     return feeder.finish(true);
+}
+
+}  // namespace
+
+ExitStatus runProgram(const Options& options, std::FILE* input, std::FILE* output,
+                      std::FILE* errors) {
+    // Whatever runs out of memory ends the program with a message and status 1, as a text that
+    // is too long for it does.
+    try {
+        return run(options, input, output, errors);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    report(errors, "there is not enough memory for this text");
+    return ExitStatus::InputOutput;
 }
 
 }  // namespace cli

@@ -23,7 +23,8 @@ namespace {
 constexpr const char* kExitStatuses =
     "Exit status:\n"
     "  0  success\n"
-    "  1  the input could not be read or the output not written\n"
+    "  1  the input could not be read or the output not written, or there is not the memory\n"
+    "     for the text\n"
     "  2  an unknown option, a bad option value or an unknown colour\n"
     "  3  the input is not UTF-8 (the message gives the byte offset)\n"
     "  4  the result is longer than --max-bytes and --fit was not given or could not help\n"

@@ -5,6 +5,7 @@ standard output, a fragment of standard error and the exit status.
 Usage: program_table.py PROGRAM VERSION
 """
 import os
+import resource
 import subprocess
 import sys
 import tempfile
@@ -317,6 +318,45 @@ for args, stdin in ((["-c", "red", "x"], b""), (["--per-line", "-c", "red"], b"a
     if result.returncode != 1 or b"cannot write the output: Broken pipe" not in result.stderr:
         failures.append(f"a closed pipe, {args}: status {result.returncode}, "
                         f"stderr {result.stderr!r}")
+
+# Memory: under a limit of 256 MB of address space a 40 MB line is built in every form, whole
+# and with --per-line (built whole it would take over 2 GB); an input that never ends, or a text
+# beyond a quarter of the limit, is refused with status 1; running out of memory elsewhere ends
+# with a message and status 1. An AddressSanitizer build cannot start under such a limit.
+LIMIT = 256 * 1024 * 1024
+
+
+def run_limited(args, stdin=b"", stdout=subprocess.PIPE):
+    def limit():
+        resource.setrlimit(resource.RLIMIT_AS, (LIMIT, LIMIT))
+    return subprocess.run([PROGRAM] + args, input=stdin, stdout=stdout, stderr=subprocess.PIPE,
+                          preexec_fn=limit, timeout=60)
+
+
+if b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).stderr:
+    long_line = os.path.join(workdir, "long.txt")
+    with open(long_line, "wb") as f:
+        f.write(b"The quick brown fox | jumps over the lazy dog. " * (40 * 1024 * 1024 // 47))
+    for form in ([], ["--compact"], ["--html"]):
+        for lines in ([], ["--per-line"]):
+            args = ["-c", "red", "-c", "blue", "--file", long_line] + form + lines
+            result = run_limited(args, stdout=subprocess.DEVNULL)
+            if result.returncode != 0:
+                failures.append(f"a 40 MB line within 256 MB, {args}: status "
+                                f"{result.returncode}, stderr {result.stderr!r}")
+    for args, stdin, message in (
+            (["-c", "red", "--file", "/dev/zero"], b"", b"the text is longer than 67108864 bytes"),
+            (["--per-line", "-c", "red", "--file", "/dev/zero"], b"",
+             b"line 1 is longer than 67108864 bytes"),
+            (["--per-line", "--strip"], b"ok\n" + b"a" * (70 * 1024 * 1024),
+             b"line 2 is longer than"),
+            (["--strip"], b"a" * (60 * 1024 * 1024), b"not enough memory for this text")):
+        result = run_limited(args, stdin)
+        expected_out = b"ok\n" if args == ["--per-line", "--strip"] else b""
+        if result.returncode != 1 or message not in result.stderr or \
+                result.stdout != expected_out:
+            failures.append(f"out of memory, {args}: status {result.returncode}, stdout "
+                            f"{result.stdout[:40]!r}, stderr {result.stderr!r}")
 
 for failure in failures:
     print("FAIL", failure)
