@@ -123,13 +123,18 @@ public:
         return flush();
     }
 
+    // Once a write has failed nothing more is written, and the failure is told once.
     ExitStatus flush() {
+        if (writeFailed_) {
+            return ExitStatus::InputOutput;
+        }
         if (!out_.empty()) {
             lastWritten_ = out_.back();
         }
         if ((!out_.empty() && std::fwrite(out_.data(), 1, out_.size(), output_) != out_.size()) ||
             std::fflush(output_) != 0) {
             report(errors_, std::string("cannot write the output: ") + std::strerror(errno));
+            writeFailed_ = true;
             return ExitStatus::InputOutput;
         }
         out_.clear();
@@ -150,6 +155,7 @@ private:
     std::string out_;
     // The last byte of what has been written.
     char lastWritten_ = '\0';
+    bool writeFailed_ = false;
     std::size_t results_ = 0;
 
     // A build of a long text is written a piece at a time: one that is planned and written

@@ -301,10 +301,13 @@ if stripped.stdout != b"ab\r\r\n" or again.stdout != stripped.stdout:
 
 # An output that cannot be written is an error, not a silent loss: a full disk, for the help and
 # the version too, and a reader that has gone away (status 1, not the end by SIGPIPE).
-for args in (["-c", "red", "x"], ["--help"], ["--version"]):
+for args, stdin in ((["-c", "red", "x"], b""), (["--help"], b""), (["--version"], b""),
+                    (["--per-line", "-c", "red"], b"abc\n" * 200000),
+                    (["-c", "red", "-c", "blue"], b"a" * 1000000)):
     with open("/dev/full", "wb") as full:
-        result = subprocess.run([PROGRAM] + args, stdout=full, stderr=subprocess.PIPE)
-    if result.returncode != 1 or b"cannot write the output" not in result.stderr:
+        result = subprocess.run([PROGRAM] + args, input=stdin, stdout=full,
+                                stderr=subprocess.PIPE)
+    if result.returncode != 1 or result.stderr.count(b"cannot write the output") != 1:
         failures.append(f"a full disk, {args}: status {result.returncode}, "
                         f"stderr {result.stderr!r}")
 for args, stdin in ((["-c", "red", "x"], b""), (["--per-line", "-c", "red"], b"a\n" * 100000),
@@ -315,7 +318,8 @@ for args, stdin in ((["-c", "red", "x"], b""), (["--per-line", "-c", "red"], b"a
     result = subprocess.run([PROGRAM] + args, input=stdin, stdout=writing,
                             stderr=subprocess.PIPE, timeout=30)
     os.close(writing)
-    if result.returncode != 1 or b"cannot write the output: Broken pipe" not in result.stderr:
+    if result.returncode != 1 or \
+            result.stderr.count(b"cannot write the output: Broken pipe") != 1:
         failures.append(f"a closed pipe, {args}: status {result.returncode}, "
                         f"stderr {result.stderr!r}")
 
