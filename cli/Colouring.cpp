@@ -2,8 +2,7 @@
 
 #include "markup/ByteBudget.h"
 #include "markup/ColourPlan.h"
-#include "markup/PlanWriters.h"
-#include "markup/Presets.h"
+#include "markup/Writers.h"
 
 namespace cli {
 

@@ -13,7 +13,6 @@
 #include "markup/Colour.h"
 #include "markup/ColourPlan.h"
 #include "markup/ColourSpaces.h"
-#include "markup/Gradient.h"
 
 namespace cli {
 

@@ -7,7 +7,7 @@
 #include "cli/Utf8.h"
 #include "markup/Characters.h"
 #include "markup/ColourPlan.h"
-#include "markup/PlanWriters.h"
+#include "markup/Writers.h"
 
 namespace cli {
 
@@ -21,10 +21,10 @@ bool startsCharacter(char byte) {
 }
 
 // The bytes across which the compact writer carries something from one character to the next:
-// whitespace and line breaks, which it places wherever the next code costs least, and a bar,
-// which may start a code in the drawn text.
+// whitespace and line breaks, which take no code and go wherever the next code costs least, and
+// a bar, which may start a code in the drawn text.
 bool carriesOver(char byte) {
-    return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n' || byte == '|';
+    return markup::takesNoCode(byte) || byte == '|';
 }
 
 // Whether the compact writer, at the character that starts at `at`, carries nothing over from
@@ -128,24 +128,14 @@ bool PiecewiseBuild::build(std::string_view text, const Sink& sink) const {
     return true;
 }
 
-// One code around the whole text, or the text bare when every piece of it is whitespace that
-// takes no code, as the writer tells of each piece.
+// One code around the whole text, or the text bare when it is whitespace that takes no code (an
+// empty text has its code).
 bool PiecewiseBuild::buildSolid(std::string_view text, const Sink& sink) const {
     const markup::ColourPlan solid = markup::gradientPlan(gradient_, u"", 0, 0);
     const markup::PairColour colour = solid.codes.front().colour;
-    bool bare = request_.skipSpace;
-    std::u16string units;
-    for (std::size_t begin = 0; bare;) {
-        const std::size_t end = pieceEnd(text, begin);
-        units.clear();
-        appendUtf16(text.substr(begin, end - begin), units);
-        const markup::ColourPlan piece{solid.alpha, {{units, colour}}};
-        bare = writePlan(request_, piece).size() == units.size();
-        begin = end;
-        if (begin == text.size()) {
-            break;
-        }
-    }
+    const bool bare =
+        request_.skipSpace && !text.empty() &&
+        std::all_of(text.begin(), text.end(), [](char byte) { return markup::takesNoCode(byte); });
     const markup::CodeForm form =
         request_.form == Form::Html ? markup::CodeForm::Html : markup::CodeForm::Classic;
     if (!bare && !sink(markup::codeHeadBytes(form, solid.alpha, colour))) {

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "cli/Colouring.h"
-#include "markup/Gradient.h"
+#include "markup/ColourPlan.h"
 
 namespace cli {
 

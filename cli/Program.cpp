@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "cli/ColourArgument.h"
 #include "cli/Colouring.h"
 #include "cli/DirectLines.h"
 #include "cli/LineSplitter.h"
@@ -23,8 +22,8 @@
 #include "cli/TerminalPreview.h"
 #include "cli/TextLimit.h"
 #include "cli/Utf8.h"
-#include "markup/GameReader.h"
-#include "markup/HtmlReader.h"
+#include "markup/ColourNames.h"
+#include "markup/Reader.h"
 
 namespace cli {
 
@@ -236,10 +235,10 @@ bool addStop(const std::string& argument, std::uint8_t alpha, ColouringRequest& 
              std::FILE* errors) {
     const std::size_t at = argument.find('@');
     const std::string name = argument.substr(0, at);
-    const auto colour = readColourArgument(name, alpha);
+    const auto colour = markup::readColour(name, alpha);
     if (!colour) {
         report(errors, "unknown colour \"" + name +
-                           "\": use #RRGGBB, RRGGBB, AARRGGBB or a CSS colour name");
+                           "\": use #RRGGBB, RRGGBB, AARRGGBB, a CSS colour name or player:NAME");
         return false;
     }
     request.stops.push_back(*colour);

@@ -16,7 +16,7 @@
 #include "cli/Options.h"
 #include "cli/Program.h"
 #include "cli/Version.h"
-#include "markup/Presets.h"
+#include "markup/ColourPlan.h"
 
 namespace {
 
@@ -29,7 +29,9 @@ constexpr const char* kExitStatuses =
     "  3  the input is not UTF-8 (the message gives the byte offset)\n"
     "  4  the result is longer than --max-bytes and --fit was not given or could not help\n"
     "\n"
-    "Colours are #RRGGBB, RRGGBB, AARRGGBB or a CSS colour name such as gold or teal.\n"
+    "Colours are #RRGGBB, RRGGBB, AARRGGBB, a CSS colour name such as gold or teal, one of the\n"
+    "game's 24 player colours as player:NAME (player:red, player:lightblue, player:peanut) or\n"
+    "its gold text colour game:gold.\n"
     "NO_COLOR in the environment turns the colour escapes of --preview off.";
 
 const std::map<std::string, markup::ColourSpace> kSpaces{{"rgb", markup::ColourSpace::Rgb},

@@ -5,8 +5,8 @@
 
 #include "mainwindow/GamePreview.h"
 #include "mainwindow/UnitsOf.h"
-#include "markup/CompactWriter.h"
-#include "markup/GameReader.h"
+#include "markup/Reader.h"
+#include "markup/Writers.h"
 #include "toolkit/TextBox.h"
 
 #include <QAction>

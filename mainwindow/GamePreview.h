@@ -3,7 +3,7 @@
 // main window owns it, feeds it every change of the output and runs the compact command.
 #pragma once
 
-#include "markup/GameBudgets.h"
+#include "markup/ByteBudget.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "markup/ByteBudget.h"
 
-#include "markup/Utf8Length.h"
+#include "markup/Characters.h"
 
 namespace markup {
 

@@ -1,17 +1,41 @@
 // Byte budgets: the game limits many texts by their length in UTF-8 bytes, colour codes
-// included. A result either fits a limit or is reported with its size; fitting picks the first
+// included: a chat line, a lobby chat line, a string kept in the map's object data and a script
+// string. A result either fits a limit or is reported with its size; fitting picks the first
 // form of a plan that fits, giving up colour detail step by step.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "markup/ColourPlan.h"
-#include "markup/PlanWriters.h"
+#include "markup/Writers.h"
 
 namespace markup {
+
+// The game's limits.
+struct GameBudget {
+    std::u16string_view name;
+    std::size_t bytes;
+};
+
+inline constexpr std::array<GameBudget, 4> kGameBudgets{{
+    {u"chat line", 127},
+    {u"lobby chat", 254},
+    {u"object data string", 1023},
+    {u"script string", 4096},
+}};
+
+// One flag per entry of kGameBudgets, in its order: true where `bytes` is more than the budget.
+constexpr std::array<bool, kGameBudgets.size()> exceededBudgets(std::size_t bytes) {
+    std::array<bool, kGameBudgets.size()> exceeded{};
+    for (std::size_t i = 0; i < kGameBudgets.size(); ++i) {
+        exceeded[i] = bytes > kGameBudgets[i].bytes;
+    }
+    return exceeded;
+}
 
 // Why `markup` does not fit `maxBytes`, as a sentence for the user; nullopt when it fits.
 std::optional<std::string> budgetProblem(std::u16string_view markup, std::size_t maxBytes);

@@ -11,7 +11,7 @@
 #include "cli/Colouring.h"
 #include "cli/PiecewiseBuild.h"
 #include "cli/Utf8.h"
-#include "markup/Gradient.h"
+#include "markup/ColourPlan.h"
 
 namespace {
 

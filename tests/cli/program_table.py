@@ -47,6 +47,8 @@ ROWS = [
     Row("eight digits carry their own alpha", ["--alpha", "0", "-c", "80102030", "x"],
         stdout=b"|c80102030x|r\n"),
     Row("colour names ignore case", ["-c", "Teal", "x"], stdout=b"|cFF008080x|r\n"),
+    Row("player colours by name", ["-c", "player:teal", "-c", "game:gold", "ab"],
+        stdout=b"|cFF1CE6B9a|r|cFF8DD95Db|r\n"),
     Row("a character outside the BMP is one character", ["-c", "red", "-c", "blue",
         "a\U0001F600c"],
         stdout="|cFFFF0000a|r|cFFAA0055\U0001F600|r|cFF5500AAc|r\n".encode()),
