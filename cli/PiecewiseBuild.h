@@ -18,7 +18,9 @@ namespace cli {
 
 class PiecewiseBuild {
 public:
-    static constexpr std::size_t kPieceCharacters = 64 * 1024;
+    // Small enough that a piece's plan and writing stay in the cache and in memory the allocator
+    // hands out again (larger pieces each take fresh pages from the system).
+    static constexpr std::size_t kPieceCharacters = 1024;
 
     // Every form, with or without a byte budget, is written in pieces; --fit is not, since it
     // tries whole forms one after the other.
