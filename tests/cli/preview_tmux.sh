@@ -8,10 +8,11 @@ if ! command -v tmux >/dev/null; then
     exit 77
 fi
 
-socket="tintwright-cli-preview-$$"
+# The server's socket lives in the work folder, so nothing is left behind with it.
 work=$(mktemp -d)
+socket="$work/tmux"
 cleanup() {
-    tmux -L "$socket" kill-server 2>/dev/null || true
+    tmux -S "$socket" kill-server 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -23,14 +24,14 @@ printf '%s\n' "#!/usr/bin/env bash" \
     "'$program' --preview --per-line -c lime -c blue" "touch '$work/done'" "sleep 30" >"$work/show"
 chmod +x "$work/show"
 printf 'abc\nghi\n' >"$work/lines"
-tmux -L "$socket" -f /dev/null new-session -d -x 60 -y 8 "'$work/show' <'$work/lines'"
-tmux -L "$socket" set-option -g default-terminal tmux-256color >/dev/null
+tmux -S "$socket" -f /dev/null new-session -d -x 60 -y 8 "'$work/show' <'$work/lines'"
+tmux -S "$socket" set-option -g default-terminal tmux-256color >/dev/null
 for _ in $(seq 100); do
     [[ -e $work/done ]] && break
     sleep 0.1
 done
 sleep 0.2
-tmux -L "$socket" capture-pane -e -p >"$work/screen"
+tmux -S "$socket" capture-pane -e -p >"$work/screen"
 cat "$work/screen"
 
 expect() {
