@@ -69,6 +69,14 @@ public:
     // The text of one result, where it starts in the input, and what follows it in the output.
     ExitStatus take(std::string_view bytes, std::size_t offset, std::string_view after) {
         ++results_;
+        if (cannotFit(bytes)) {
+            if (const auto bad = countUtf8(bytes).invalidAt) {
+                return invalidUtf8(offset + *bad);
+            }
+            return overBudgetFor("the text alone takes " + std::to_string(bytes.size()) +
+                                 " bytes, over the limit of " + std::to_string(*request_.maxBytes) +
+                                 ", so no form fits");
+        }
         if (takesInPieces(bytes)) {
             if (const ExitStatus status = buildInPieces(bytes, offset);
                 status != ExitStatus::Success) {
@@ -162,6 +170,13 @@ private:
     bool takesInPieces(std::string_view bytes) const {
         return options_.action == Action::Build && bytes.size() > kLongTextBytes &&
                !options_.preview && PiecewiseBuild::takes(request_);
+    }
+
+    // --fit tries whole forms, each of which holds the text at least: a long text that is over
+    // the budget on its own is refused before any of them is built.
+    bool cannotFit(std::string_view bytes) const {
+        return options_.action == Action::Build && request_.fit && bytes.size() > kLongTextBytes &&
+               bytes.size() > *request_.maxBytes;
     }
 
     ExitStatus buildInPieces(std::string_view bytes, std::size_t offset) {

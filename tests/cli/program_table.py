@@ -350,16 +350,20 @@ if b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).stderr:
             if result.returncode != 0:
                 failures.append(f"a 40 MB line within 256 MB, {args}: status "
                                 f"{result.returncode}, stderr {result.stderr!r}")
-    for args, stdin, message in (
-            (["-c", "red", "--file", "/dev/zero"], b"", b"the text is longer than 67108864 bytes"),
-            (["--per-line", "-c", "red", "--file", "/dev/zero"], b"",
+    for args, stdin, status, message in (
+            (["-c", "red", "--file", "/dev/zero"], b"", 1,
+             b"the text is longer than 67108864 bytes"),
+            (["--per-line", "-c", "red", "--file", "/dev/zero"], b"", 1,
              b"line 1 is longer than 67108864 bytes"),
-            (["--per-line", "--strip"], b"ok\n" + b"a" * (70 * 1024 * 1024),
+            (["--per-line", "--strip"], b"ok\n" + b"a" * (70 * 1024 * 1024), 1,
              b"line 2 is longer than"),
-            (["--strip"], b"a" * (60 * 1024 * 1024), b"not enough memory for this text")):
+            (["--strip"], b"a" * (60 * 1024 * 1024), 1, b"not enough memory for this text"),
+            # --fit builds whole forms; a long text over the budget on its own is refused first.
+            (["--fit", "--max-bytes", "255", "-c", "red", "-c", "blue", "--file", long_line], b"",
+             4, b"the text alone takes 41943035 bytes, over the limit of 255, so no form fits")):
         result = run_limited(args, stdin)
         expected_out = b"ok\n" if args == ["--per-line", "--strip"] else b""
-        if result.returncode != 1 or message not in result.stderr or \
+        if result.returncode != status or message not in result.stderr or \
                 result.stdout != expected_out:
             failures.append(f"out of memory, {args}: status {result.returncode}, stdout "
                             f"{result.stdout[:40]!r}, stderr {result.stderr!r}")
