@@ -39,15 +39,6 @@ void report(std::FILE* errors, const std::string& message) {
     std::fprintf(errors, "tintwright-cli: %s\n", message.c_str());
 }
 
-// The text of every piece of a reading, breaks as written.
-std::u16string drawnText(const markup::GameReading& reading, std::u16string_view text) {
-    std::u16string drawn;
-    for (const markup::DrawnPiece& piece : reading.pieces) {
-        drawn.append(text.substr(piece.begin, piece.length));
-    }
-    return drawn;
-}
-
 // One result at a time: a whole input, or one line of it with --per-line.
 class Worker {
 public:
@@ -98,9 +89,9 @@ public:
         }
         switch (options_.action) {
             case Action::Strip:
-                appendUtf8(options_.html ? drawnText(markup::readHtmlFontTags(text_), text_)
-                                         : markup::stripMarkup(text_),
-                           out_);
+                if (const ExitStatus status = appendStripped(); status != ExitStatus::Success) {
+                    return status;
+                }
                 out_.append(after);
                 break;
             case Action::Decode:
@@ -216,6 +207,28 @@ private:
 
     markup::GameReading read(std::u16string_view text) const {
         return options_.html ? markup::readHtmlFontTags(text) : markup::readGameMarkup(text);
+    }
+
+    // The stripped text goes out as it is read, so that only the text is held whole.
+    ExitStatus appendStripped() {
+        ExitStatus written = ExitStatus::Success;
+        const auto put = [&](std::u16string_view units) {
+            if (written != ExitStatus::Success) {
+                return;
+            }
+            appendUtf8(units, out_);
+            if (out_.size() >= kFlushBytes) {
+                written = flush();
+            }
+        };
+        if (options_.html) {
+            for (const markup::DrawnPiece& piece : markup::readHtmlFontTags(text_).pieces) {
+                put(std::u16string_view(text_).substr(piece.begin, piece.length));
+            }
+        } else {
+            markup::forEachStrippedPiece(text_, put);
+        }
+        return written;
     }
 
     void appendRuns() {

@@ -338,13 +338,7 @@ void readGameMarkup(std::u16string_view text, GameReading& reading) {
 std::u16string stripMarkup(std::u16string_view text) {
     std::u16string stripped;
     stripped.reserve(text.size());
-    readInto(text, [&](const DrawnPiece& piece) {
-        if (piece.kind == DrawnPiece::Kind::Break && text[piece.begin] == u'|') {
-            stripped += u"\r\n";
-        } else {
-            stripped.append(text.substr(piece.begin, piece.length));
-        }
-    });
+    readInto(text, [&](const DrawnPiece& piece) { stripped.append(strippedUnits(text, piece)); });
     return stripped;
 }
 

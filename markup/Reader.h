@@ -97,6 +97,21 @@ ReadingTotals forEachDrawnPiece(std::u16string_view text, Visitor&& visit) {
     return detail::readPieces(text, detail::PieceSink{visitor, take});
 }
 
+// What a drawn piece of `text` is stripped to: its units, or CR LF for a break written "|n".
+inline std::u16string_view strippedUnits(std::u16string_view text, const DrawnPiece& piece) {
+    if (piece.kind == DrawnPiece::Kind::Break && text[piece.begin] == u'|') {
+        return u"\r\n";
+    }
+    return text.substr(piece.begin, piece.length);
+}
+
+// Calls visit(std::u16string_view) with what stripMarkup writes, a drawn piece at a time, for a
+// caller that writes the stripped text as it comes instead of holding it.
+template <class Visitor>
+void forEachStrippedPiece(std::u16string_view text, Visitor&& visit) {
+    forEachDrawnPiece(text, [&](const DrawnPiece& piece) { visit(strippedUnits(text, piece)); });
+}
+
 GameReading readGameMarkup(std::u16string_view text);
 
 // The same reading into `reading`, keeping the room its pieces already have: a caller that reads
