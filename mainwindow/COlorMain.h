@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -72,6 +73,7 @@ private:
     void openGamePreview();
     void followOutput();
     void compactOutput();
+    void fitOutput(std::size_t maxBytes);
     void removeColourCodes();
 
     // The alpha index for the slider's current position.
