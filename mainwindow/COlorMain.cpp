@@ -60,6 +60,7 @@ COlorMain::COlorMain(QWidget* parent) : tk::Form(parent) {
     placeControls();
     connectCommands();
     connectPreview();
+    connectDesigner();
     // The editors' swatch clicks open the colour dialog over this window.
     makeMainForm();
 }
