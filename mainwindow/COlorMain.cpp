@@ -59,6 +59,7 @@ COlorMain::COlorMain(QWidget* parent) : tk::Form(parent) {
     createControls();
     placeControls();
     connectCommands();
+    describeControls();
     connectPreview();
     connectDesigner();
     // The editors' swatch clicks open the colour dialog over this window.

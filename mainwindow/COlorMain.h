@@ -54,6 +54,7 @@ private:
     void createControls();
     void placeControls();
     void connectCommands();
+    void describeControls();
 
     // The commands, one per control event.
     void buildIt();

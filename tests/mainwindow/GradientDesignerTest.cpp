@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -578,6 +579,37 @@ TEST(GradientDesignerCommands, TheCopiedCommandLineMakesTintwrightCliWriteTheSam
     }
 }
 #endif
+
+TEST(GradientDesignerWindow, TheEmptyOutputNamesF2AndF3AndEveryMainControlHasATooltip) {
+    WindowUnderTest w;
+    auto* edit = w.Text2->findChild<QPlainTextEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->placeholderText().contains(u"F2: Game Preview"));
+    EXPECT_TRUE(edit->placeholderText().contains(u"F3: Gradient Designer"));
+    EXPECT_TRUE(w.Text2->text().isEmpty());
+    const QImage empty = w.Text2->grab().toImage();
+    w.Text2->setText(QStringLiteral(" "));
+    EXPECT_NE(w.Text2->grab().toImage(), empty) << "the placeholder is not drawn";
+    const QWidget* controls[] = {w.Text1,
+                                 w.Text2,
+                                 w.Text3,
+                                 w.Command1,
+                                 w.Command2,
+                                 w.Command3,
+                                 w.Command4,
+                                 w.Command5,
+                                 w.Command6,
+                                 w.Command7,
+                                 w.Command8,
+                                 w.Command9,
+                                 w.HScroll2,
+                                 w.Label4,
+                                 w.ColorControl1.control,
+                                 w.ColorControl2.control};
+    for (const QWidget* control : controls) {
+        EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
+    }
+}
 
 TEST(GradientDesignerWindow, EveryControlHasATooltipAndAnAccessibleName) {
     WindowUnderTest w;
