@@ -132,11 +132,11 @@ void GradientDesigner::createControls() {
                              Qt::ToolTipRole);
     }
     preset_->setAccessibleName(QStringLiteral("Preset"));
-    reverse_ = button(this, "Reverse", QStringLiteral("Reverse"),
+    reverse_ = button(this, "Reverse", QStringLiteral("&Reverse"),
                       QStringLiteral("Mirror the stops: the last colour comes first"));
-    spread_ = button(this, "SpreadEvenly", QStringLiteral("Spread evenly"),
+    spread_ = button(this, "SpreadEvenly", QStringLiteral("Spread &evenly"),
                      QStringLiteral("Put the stops at even distances from 0 to 1"));
-    fromEditors_ = button(this, "FromEditors", QStringLiteral("From editors"),
+    fromEditors_ = button(this, "FromEditors", QStringLiteral("From e&ditors"),
                           QStringLiteral("Start again from the main window's two colours and "
                                          "transparency"));
 
@@ -182,13 +182,13 @@ void GradientDesigner::createControls() {
                                  "gradient"));
     line_->setAccessibleName(QStringLiteral("Drawn line"));
     line_->setFixedHeight(36);
-    copy_ = button(this, "CopyCommandLine", QStringLiteral("Copy as command line"),
+    copy_ = button(this, "CopyCommandLine", QStringLiteral("Copy as co&mmand line"),
                    QStringLiteral("Put the tintwright-cli command that writes the same output "
                                   "on the clipboard"));
-    build_ = button(this, "Build", QStringLiteral("Build"),
+    build_ = button(this, "Build", QStringLiteral("&Build"),
                     QStringLiteral("Colour the input with this gradient into the output; Undo "
                                    "brings the previous output back"));
-    add_ = button(this, "Add", QStringLiteral("Add"),
+    add_ = button(this, "Add", QStringLiteral("&Add"),
                   QStringLiteral("Append the input coloured with this gradient to the output; "
                                  "Undo brings the previous output back"));
     build_->setDefault(true);
