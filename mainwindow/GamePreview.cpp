@@ -120,7 +120,7 @@ GamePreview::GamePreview(QWidget* owner)
     fitRow->addWidget(fitBudget_);
     fitRow->addWidget(fitBytes_);
     fitRow->addWidget(fit_);
-    fitRow->addWidget(fitReport_, 1);
+    fitRow->addStretch(1);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(scroller_, 1);
@@ -128,6 +128,7 @@ GamePreview::GamePreview(QWidget* owner)
     column->addLayout(figuresRow);
     column->addLayout(budgetGrid);
     column->addLayout(fitRow);
+    column->addWidget(fitReport_);
 
     connect(compact_, &QPushButton::clicked, this, &GamePreview::compactRequested);
     connect(fitBudget_, &QComboBox::currentIndexChanged, this, &GamePreview::chooseBudget);

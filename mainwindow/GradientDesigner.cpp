@@ -146,6 +146,8 @@ void GradientDesigner::createControls() {
     auto* swatches = new QGridLayout(palette_);
     swatches->setContentsMargins(0, 0, 0, 0);
     swatches->setSpacing(2);
+    auto* paletteCaption = new QLabel(QStringLiteral("Player colours:"), palette_);
+    swatches->addWidget(paletteCaption, 0, 0, Qt::AlignTop | Qt::AlignLeft);
     std::vector<markup::NamedColour> colours = {markup::playerColours().begin(),
                                                 markup::playerColours().end()};
     colours.push_back(markup::goldTextColour());
@@ -163,10 +165,11 @@ void GradientDesigner::createControls() {
         swatch->setAccessibleName(name);
         swatch->setAccessibleDescription(
             QStringLiteral("Give the selected stop the colour %1").arg(name));
-        swatches->addWidget(swatch, static_cast<int>(k / 13), static_cast<int>(k % 13));
+        swatches->addWidget(swatch, static_cast<int>(k / 13), static_cast<int>(k % 13) + 1);
         connect(swatch, &QToolButton::clicked, this,
                 [this, rgb = colour.rgb] { setSelectedColour(rgb); });
     }
+    swatches->setColumnStretch(14, 1);
 
     toEnd_ = option(this, "ToEnd", QStringLiteral("last character on the last colour"),
                     QStringLiteral("The last character gets the last stop's colour exactly"));
@@ -286,12 +289,9 @@ const markup::GradientDesign& GradientDesigner::design() const {
 void GradientDesigner::takeEditorColours(markup::Rgb start, markup::Rgb end, std::uint8_t alpha) {
     changeDesign([&](markup::GradientDesign& design) {
         design.stops = {{0, start}, {1, end}};
-        design.space = markup::ColourSpace::Rgb;
         design.alpha = alpha;
     });
     bar_->select(0);
-    const QSignalBlocker quiet(space_);
-    space_->setCurrentIndex(0);
 }
 
 void GradientDesigner::showInput(const QString& input) {

@@ -33,7 +33,7 @@ public:
 
     explicit GradientDesigner(QWidget* owner);
 
-    // Two stops, at 0 and 1, in rgb; the options stay as they are.
+    // Two stops, at 0 and 1, and the alpha; the colour space and the options stay as they are.
     void takeEditorColours(markup::Rgb start, markup::Rgb end, std::uint8_t alpha);
     // The input box's text, for the drawn line and the copied command line.
     void showInput(const QString& input);
