@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -79,9 +78,14 @@ markup::Rgb rgbOfDialog(std::uint32_t bgr) {
             static_cast<std::uint8_t>((bgr >> 16) & 0xFF)};
 }
 
+// Only the units that can be drawn are looked at, however long the input.
 QString firstLine(const QString& text) {
-    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    return text.left(std::min(end < 0 ? text.size() : end, kDrawnLineUnits));
+    const QStringView shown = QStringView(text).left(kDrawnLineUnits);
+    qsizetype end = 0;
+    while (end < shown.size() && shown[end] != u'\r' && shown[end] != u'\n') {
+        ++end;
+    }
+    return shown.left(end).toString();
 }
 
 }  // namespace
@@ -296,7 +300,11 @@ void GradientDesigner::takeEditorColours(markup::Rgb start, markup::Rgb end, std
 
 void GradientDesigner::showInput(const QString& input) {
     input_ = input;
-    followDesign();
+    const QString line = firstLine(input_);
+    if (line != drawnLine_) {
+        drawnLine_ = line;
+        drawLine();
+    }
 }
 
 QString GradientDesigner::markupFor(const QString& text) const {
@@ -321,11 +329,14 @@ void GradientDesigner::changeDesign(const std::function<void(markup::GradientDes
 }
 
 void GradientDesigner::followDesign() {
-    const QString line = firstLine(input_);
-    const QString drawn = markupFor(line);
-    line_->showDrawnText(drawn, markup::readDrawnText(unitsOf(drawn), {kDrawnLineUnits, 1}));
+    drawLine();
     remove_->setEnabled(design().stops.size() > 1);
     followSelection();
+}
+
+void GradientDesigner::drawLine() {
+    const QString drawn = markupFor(drawnLine_);
+    line_->showDrawnText(drawn, markup::readDrawnText(unitsOf(drawn), {kDrawnLineUnits, 1}));
 }
 
 void GradientDesigner::followSelection() {

@@ -61,6 +61,7 @@ private:
     // The fields and the drawn line follow the design and the selection.
     void followDesign();
     void followSelection();
+    void drawLine();
     void changeDesign(const std::function<void(markup::GradientDesign&)>& change);
     void setSelectedColour(markup::Rgb colour);
     void takeTypedPosition();
@@ -90,6 +91,8 @@ private:
     QPushButton* add_ = nullptr;
 
     QString input_;
+    // The input's first line as the designer draws it.
+    QString drawnLine_;
     ColorChooser chooser_;
 };
 
