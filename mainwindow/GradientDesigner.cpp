@@ -100,6 +100,14 @@ GradientDesigner::GradientDesigner(QWidget* owner) : QWidget(owner, Qt::Window) 
     followDesign();
 }
 
+// The children outlive this part of the window: a field that loses the focus while they are
+// destroyed still finishes its editing, and must not reach a designer that is gone.
+GradientDesigner::~GradientDesigner() {
+    for (QObject* child : findChildren<QObject*>()) {
+        QObject::disconnect(child, nullptr, this, nullptr);
+    }
+}
+
 void GradientDesigner::createControls() {
     bar_ = named(new StopBar(this), "StopBar",
                  QStringLiteral("Click the strip to add a stop, drag a handle to move it, "

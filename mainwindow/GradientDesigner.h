@@ -32,6 +32,7 @@ public:
     static constexpr const char* kProgram = "tintwright-cli";
 
     explicit GradientDesigner(QWidget* owner);
+    ~GradientDesigner() override;
 
     // Two stops, at 0 and 1, and the alpha; the colour space and the options stay as they are.
     void takeEditorColours(markup::Rgb start, markup::Rgb end, std::uint8_t alpha);
