@@ -30,6 +30,10 @@ namespace {
 // The drawn line is the input's first line, cut where no window is wide enough to show more.
 constexpr qsizetype kDrawnLineUnits = 300;
 
+// The colour spaces in the order the space box lists them.
+constexpr markup::ColourSpace kSpaces[] = {markup::ColourSpace::Rgb, markup::ColourSpace::Oklab,
+                                           markup::ColourSpace::Hsv};
+
 // A wrong typed entry keeps its text, so the user can mend it, under a red frame whose tooltip
 // says what is wrong; the design does not change. The field's own tooltip comes back with the
 // next good entry.
@@ -111,7 +115,9 @@ GradientDesigner::~GradientDesigner() {
 void GradientDesigner::createControls() {
     bar_ = named(new StopBar(this), "StopBar",
                  QStringLiteral("Click the strip to add a stop, drag a handle to move it, "
-                                "double-click it to choose its colour; Delete removes it"));
+                                "double-click it to choose its colour. Keys: Left and Right "
+                                "select, Shift moves by 0.01, Insert adds, Delete removes, "
+                                "Enter chooses the colour"));
     bar_->setAccessibleName(QStringLiteral("Gradient stops"));
     position_ = named(new QLineEdit(this), "StopPosition",
                       QStringLiteral("The selected stop's position, from 0 to 1"));
@@ -264,9 +270,10 @@ void GradientDesigner::connectControls() {
         });
     });
     connect(space_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        changeDesign([index](markup::GradientDesign& design) {
-            design.space = static_cast<markup::ColourSpace>(index);
-        });
+        if (index < 0) {
+            return;
+        }
+        changeDesign([index](markup::GradientDesign& design) { design.space = kSpaces[index]; });
     });
     connect(preset_, &QComboBox::activated, this, &GradientDesigner::choosePreset);
     connect(reverse_, &QPushButton::clicked, this, [this] {
@@ -368,11 +375,7 @@ void GradientDesigner::takeTypedPosition() {
                                  .arg(position_->text()));
         return;
     }
-    std::size_t selected = 0;
-    changeDesign([&](markup::GradientDesign& design) {
-        selected = markup::moveStop(design.stops, bar_->selected(), position);
-    });
-    bar_->select(selected);
+    bar_->moveSelectedTo(position);
 }
 
 void GradientDesigner::takeTypedColour() {

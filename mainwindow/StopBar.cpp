@@ -73,10 +73,7 @@ public:
         return k < stops.size() ? stops[k].position : 0.0;
     }
     void setCurrentValue(const QVariant& value) override {
-        markup::GradientDesign design = bar()->design();
-        const std::size_t k = markup::moveStop(design.stops, bar()->selected(), value.toDouble());
-        bar()->setDesign(design);
-        bar()->select(k);
+        bar()->moveSelectedTo(value.toDouble());
     }
     QVariant maximumValue() const override { return 1.0; }
     QVariant minimumValue() const override { return 0.0; }
@@ -119,6 +116,10 @@ void StopBar::select(std::size_t index) {
     selected_ = index;
     update();
     emit selectionChanged();
+}
+
+void StopBar::moveSelectedTo(double position) {
+    edited(markup::moveStop(design_.stops, selected_, position));
 }
 
 markup::StripGeometry StopBar::strip() const {
@@ -199,8 +200,7 @@ void StopBar::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_ || !(event->buttons() & Qt::LeftButton)) {
         return;
     }
-    const double position = markup::positionAtPixel(strip(), event->position().toPoint().x());
-    edited(markup::moveStop(design_.stops, selected_, position));
+    moveSelectedTo(markup::positionAtPixel(strip(), event->position().toPoint().x()));
 }
 
 void StopBar::mouseReleaseEvent(QMouseEvent*) {
@@ -222,8 +222,7 @@ void StopBar::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Right: {
             const int step = event->key() == Qt::Key_Left ? -1 : 1;
             if (shift) {
-                const double to = markup::nudgedPosition(design_.stops[selected_].position, step);
-                edited(markup::moveStop(design_.stops, selected_, to));
+                moveSelectedTo(markup::nudgedPosition(design_.stops[selected_].position, step));
             } else if (step < 0 ? selected_ > 0 : selected_ + 1 < design_.stops.size()) {
                 select(selected_ + step);
             }

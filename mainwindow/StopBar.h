@@ -36,6 +36,9 @@ public:
     void setDesign(const markup::GradientDesign& design);
     std::size_t selected() const { return selected_; }
     void select(std::size_t index);
+    // The selected stop to `position` (clamped to 0..1), past any stop it crosses, as a drag
+    // moves it.
+    void moveSelectedTo(double position);
 
     // The strip's pixels in the widget's coordinates.
     markup::StripGeometry strip() const;

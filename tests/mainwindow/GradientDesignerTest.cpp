@@ -236,6 +236,7 @@ TEST(GradientDesignerStopBar, KeysAloneSelectMoveInsertRecolourAndDelete) {
     value->setCurrentValue(0.25);
     EXPECT_EQ(positionsOf(*designer), (std::vector<double>{0.25, 1}));
     EXPECT_EQ(value->currentValue().toDouble(), 0.25);
+    EXPECT_EQ(partOf<QLineEdit>(designer, "StopPosition")->text(), QStringLiteral("0.25"));
 }
 
 struct PaintRow {
