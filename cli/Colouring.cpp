@@ -1,11 +1,9 @@
 #include "cli/Colouring.h"
 
 #include "markup/ByteBudget.h"
+#include "markup/Characters.h"
 #include "markup/ColourPlan.h"
-#include "markup/PlanWriters.h"
-#include "markup/Presets.h"
-#include "markup/TextFit.h"
-#include "markup/Utf8Length.h"
+#include "markup/Writers.h"
 
 namespace cli {
 

@@ -11,7 +11,7 @@
 
 #include "cli/Options.h"
 #include "markup/Colour.h"
-#include "markup/Gradient.h"
+#include "markup/ColourPlan.h"
 
 namespace cli {
 

@@ -16,8 +16,7 @@
 #include "cli/TerminalPreview.h"
 #include "cli/Utf8.h"
 #include "markup/ColourNames.h"
-#include "markup/GameReader.h"
-#include "markup/HtmlReader.h"
+#include "markup/Reader.h"
 
 namespace cli {
 

@@ -3,7 +3,7 @@
 // The window answers the builders' reads (gradient switch, editor channels, input length).
 #pragma once
 
-#include "markup/BuilderOwner.h"
+#include "markup/WindowBuilders.h"
 #include "toolkit/Form.h"
 
 #include <QString>

@@ -6,9 +6,9 @@
 
 #include "mainwindow/GamePreview.h"
 #include "mainwindow/UnitsOf.h"
-#include "markup/CompactWriter.h"
-#include "markup/GameReader.h"
-#include "markup/TextFit.h"
+#include "markup/ByteBudget.h"
+#include "markup/Reader.h"
+#include "markup/Writers.h"
 #include "toolkit/TextBox.h"
 
 #include <QAction>

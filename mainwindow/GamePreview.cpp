@@ -3,8 +3,7 @@
 #include "mainwindow/GameCanvas.h"
 #include "mainwindow/UnitsOf.h"
 #include "markup/Characters.h"
-#include "markup/DrawnText.h"
-#include "markup/Utf8Length.h"
+#include "markup/Reader.h"
 
 #include <QColor>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 // window owns it, feeds it every change of the output and runs the compact and fit commands.
 #pragma once
 
-#include "markup/GameBudgets.h"
+#include "markup/ByteBudget.h"
 
 #include <QString>
 #include <QWidget>

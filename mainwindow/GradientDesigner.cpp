@@ -5,8 +5,8 @@
 #include "mainwindow/StopBar.h"
 #include "mainwindow/UnitsOf.h"
 #include "markup/ColourNames.h"
-#include "markup/DrawnText.h"
-#include "markup/Presets.h"
+#include "markup/ColourPlan.h"
+#include "markup/Reader.h"
 #include "toolkit/Clipboard.h"
 
 #include <QCheckBox>

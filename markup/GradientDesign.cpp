@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "markup/PlanWriters.h"
+#include "markup/Writers.h"
 
 namespace markup {
 

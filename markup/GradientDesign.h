@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "markup/Colour.h"
+#include "markup/ColourPlan.h"
 #include "markup/ColourSpaces.h"
-#include "markup/Gradient.h"
 
 namespace markup {
 
