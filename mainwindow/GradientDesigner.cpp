@@ -262,13 +262,7 @@ void GradientDesigner::connectControls() {
     connect(position_, &QLineEdit::editingFinished, this, &GradientDesigner::takeTypedPosition);
     connect(colour_, &QLineEdit::editingFinished, this, &GradientDesigner::takeTypedColour);
     connect(pick_, &QPushButton::clicked, this, &GradientDesigner::chooseColour);
-    connect(remove_, &QPushButton::clicked, this, [this] {
-        changeDesign([this](markup::GradientDesign& design) {
-            if (markup::removeStop(design.stops, bar_->selected()) && bar_->selected() > 0) {
-                bar_->select(bar_->selected() - 1);
-            }
-        });
-    });
+    connect(remove_, &QPushButton::clicked, bar_, &StopBar::removeSelected);
     connect(space_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0) {
             return;

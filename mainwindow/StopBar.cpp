@@ -122,6 +122,12 @@ void StopBar::moveSelectedTo(double position) {
     edited(markup::moveStop(design_.stops, selected_, position));
 }
 
+void StopBar::removeSelected() {
+    if (markup::removeStop(design_.stops, selected_)) {
+        edited(selected_ > 0 ? selected_ - 1 : 0);
+    }
+}
+
 markup::StripGeometry StopBar::strip() const {
     return {kMargin, std::max(1, width() - 2 * kMargin)};
 }
@@ -234,9 +240,7 @@ void StopBar::keyPressEvent(QKeyEvent* event) {
             }
             return;
         case Qt::Key_Delete:
-            if (markup::removeStop(design_.stops, selected_)) {
-                edited(selected_ > 0 ? selected_ - 1 : 0);
-            }
+            removeSelected();
             return;
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -39,6 +39,8 @@ public:
     // The selected stop to `position` (clamped to 0..1), past any stop it crosses, as a drag
     // moves it.
     void moveSelectedTo(double position);
+    // Removes the selected stop unless it is the last; the one before it is selected next.
+    void removeSelected();
 
     // The strip's pixels in the widget's coordinates.
     markup::StripGeometry strip() const;

@@ -179,9 +179,11 @@ TEST(GradientDesignerStopBar, MouseAddsDragsRecoloursAndDeletes) {
     EXPECT_EQ(bar->selected(), 0u);
     EXPECT_EQ(designer->design().stops[0].colour, (markup::Rgb{0x10, 0x20, 0x30}));
 
-    // Delete takes the selected stop, but never the last one.
+    // Remove and Delete take the selected stop, but never the last one.
+    WindowUnderTest::click(partOf<QPushButton>(designer, "RemoveStop"));
+    EXPECT_EQ(designer->design().stops.size(), 2u);
+    EXPECT_NEAR(designer->design().stops[0].position, 0.25, 0.01);
     bar->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(bar, Qt::Key_Delete);
     QTest::keyClick(bar, Qt::Key_Delete);
     QTest::keyClick(bar, Qt::Key_Delete);
     EXPECT_EQ(designer->design().stops.size(), 1u);
