@@ -212,7 +212,6 @@ void GradientDesigner::createControls() {
     add_ = button(this, "Add", QStringLiteral("&Add"),
                   QStringLiteral("Append the input coloured with this gradient to the output; "
                                  "Undo brings the previous output back"));
-    build_->setDefault(true);
 }
 
 void GradientDesigner::placeControls() {
