@@ -47,6 +47,9 @@ struct Colouring {
     // Why the result is over request.maxBytes when --fit was not given or found no form that
     // fits; empty when it is within the budget.
     std::string overBudget;
+    // With --fit, the form that fitted and the bytes it saved when that is not the form asked
+    // for ("compact: 140 → 90 bytes"); empty otherwise.
+    std::string fitted;
 };
 
 // The plan written in the request's form (with its whitespace option); no budget.

@@ -189,9 +189,13 @@ private:
         return written;
     }
 
+    // What a message about the result starts with: the line it is about, with --per-line.
+    std::string whereInInput() const {
+        return options_.perLine ? "line " + std::to_string(results_) + ": " : "";
+    }
+
     ExitStatus overBudgetFor(const std::string& problem) {
-        const std::string where = options_.perLine ? "line " + std::to_string(results_) + ": " : "";
-        report(errors_, where + problem);
+        report(errors_, whereInInput() + problem);
         return ExitStatus::OverBudget;
     }
 
@@ -248,6 +252,9 @@ private:
         const Colouring built = colourText(request_, *gradient_, text_);
         if (!built.overBudget.empty()) {
             return overBudgetFor(built.overBudget);
+        }
+        if (!built.fitted.empty()) {
+            report(errors_, whereInInput() + "fitted as " + built.fitted);
         }
         if (options_.preview) {
             appendTerminalPreview(read(built.markup), built.markup, !options_.noColor, out_);

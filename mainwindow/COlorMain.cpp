@@ -58,7 +58,9 @@ COlorMain::COlorMain(QWidget* parent) : tk::Form(parent) {
     createControls();
     placeControls();
     connectCommands();
+    describeControls();
     connectPreview();
+    connectDesigner();
     // The editors' swatch clicks open the colour dialog over this window.
     makeMainForm();
 }
