@@ -232,10 +232,13 @@ QWidget* ColourChooser::makeEntries() {
     newSwatch_->setToolTip(QStringLiteral("The new colour: drag it onto a custom well"));
     // Nothing happens on clicking the new colour, so Tab passes it by.
     newSwatch_->setFocusPolicy(Qt::NoFocus);
-    auto* swatches = new QHBoxLayout;
-    swatches->setSpacing(0);
-    swatches->addWidget(oldSwatch_);
-    swatches->addWidget(newSwatch_);
+    auto* swatches = new QGridLayout;
+    swatches->setHorizontalSpacing(0);
+    swatches->setVerticalSpacing(1);
+    swatches->addWidget(oldSwatch_, 0, 0);
+    swatches->addWidget(newSwatch_, 0, 1);
+    swatches->addWidget(new QLabel(QStringLiteral("Old"), box), 1, 0, Qt::AlignHCenter);
+    swatches->addWidget(new QLabel(QStringLiteral("New"), box), 1, 1, Qt::AlignHCenter);
     column->addLayout(swatches);
 
     auto* grid = new QGridLayout;
