@@ -1,5 +1,8 @@
 #include "editor/ColourField.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,17 +36,103 @@ int stepOf(const QKeyEvent& event) {
     return event.modifiers().testFlag(Qt::ShiftModifier) ? kLongStep : 1;
 }
 
+// Both surfaces are sliders to assistive technology. The field has two values; the hue is the
+// one it reads and sets, and its value text names both.
+class HueSaturationAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit HueSaturationAccessible(HueSaturationField* field)
+        : QAccessibleWidget(field, QAccessible::Slider) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
+                                                   : QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text which) const override {
+        if (which == QAccessible::Value) {
+            return QStringLiteral("hue %1, saturation %2")
+                .arg(field()->colour().hue)
+                .arg(field()->colour().saturation);
+        }
+        return QAccessibleWidget::text(which);
+    }
+    QVariant currentValue() const override { return field()->colour().hue; }
+    QVariant maximumValue() const override { return 359; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+    void setCurrentValue(const QVariant& value) override {
+        const Hsv now = field()->colour();
+        field()->pickHueSaturation(value.toInt(), now.saturation);
+    }
+
+private:
+    HueSaturationField* field() const { return static_cast<HueSaturationField*>(widget()); }
+};
+
+class ValueStripAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ValueStripAccessible(ValueStrip* strip)
+        : QAccessibleWidget(strip, QAccessible::Slider) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
+                                                   : QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text which) const override {
+        if (which == QAccessible::Value) {
+            return QString::number(strip()->colour().value);
+        }
+        return QAccessibleWidget::text(which);
+    }
+    QVariant currentValue() const override { return strip()->colour().value; }
+    QVariant maximumValue() const override { return 255; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+    void setCurrentValue(const QVariant& value) override { strip()->pickValue(value.toInt()); }
+
+private:
+    ValueStrip* strip() const { return static_cast<ValueStrip*>(widget()); }
+};
+
+QAccessibleInterface* surfaceInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("editor::HueSaturationField")) {
+        return new HueSaturationAccessible(static_cast<HueSaturationField*>(object));
+    }
+    if (className == QLatin1String("editor::ValueStrip")) {
+        return new ValueStripAccessible(static_cast<ValueStrip*>(object));
+    }
+    return nullptr;
+}
+
+void installAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&surfaceInterface);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
+void tellValueChanged(QWidget* widget, int value) {
+    QAccessibleValueChangeEvent changed(widget, value);
+    QAccessible::updateAccessibility(&changed);
+}
+
 }  // namespace
 
 HueSaturationField::HueSaturationField(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setCursor(Qt::CrossCursor);
+    installAccessibility();
 }
 
 void HueSaturationField::setColour(Hsv colour) {
     colour_ = colour;
     update();
+    tellValueChanged(this, colour.hue);
+}
+
+void HueSaturationField::pickHueSaturation(int hue, int saturation) {
+    pick(steppedHueSaturation({hue, saturation, colour_.value}, 0, 0));
 }
 
 QSize HueSaturationField::sizeHint() const {
@@ -140,11 +229,17 @@ void HueSaturationField::pick(Hsv colour) {
 ValueStrip::ValueStrip(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    installAccessibility();
 }
 
 void ValueStrip::setColour(Hsv colour) {
     colour_ = colour;
     update();
+    tellValueChanged(this, colour.value);
+}
+
+void ValueStrip::pickValue(int value) {
+    pick(steppedValue(value, 0));
 }
 
 QSize ValueStrip::sizeHint() const {

@@ -17,6 +17,8 @@ public:
 
     Hsv colour() const { return colour_; }
     void setColour(Hsv colour);
+    // As the user picks, with `picked` after it; values beyond the field take its edge.
+    void pickHueSaturation(int hue, int saturation);
 
     QSize sizeHint() const override;
 
@@ -47,6 +49,8 @@ public:
 
     Hsv colour() const { return colour_; }
     void setColour(Hsv colour);
+    // As the user picks, with `picked` after it.
+    void pickValue(int value);
 
     QSize sizeHint() const override;
 

@@ -7,6 +7,7 @@
 #include "markup/Characters.h"
 #include "markup/GameMarkup.h"
 #include "markup/HtmlMarkup.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Button.h"
 #include "toolkit/Component.h"
 #include "toolkit/FocusOrder.h"
@@ -57,6 +58,7 @@ COlorMain::COlorMain(QWidget* parent) : tk::Form(parent) {
     setIcon(programIcon());
     setClientSizeTwips(9060, 6405);
     createControls();
+    nameForAccess();
     placeControls();
     connectCommands();
     connectPreview();
@@ -104,6 +106,39 @@ void COlorMain::createControls() {
     tk::applyTabOrder({Label1, Label2, ColorControl1, Label3, Text1, Command1, Text2, Command2,
                        Command3, Command4, Command5, ColorControl2, HScroll2, Text3, Command6,
                        Command7, Command8, Command9, Label4});
+}
+
+// What a screen reader says of each control; the captions stay as they are.
+void COlorMain::nameForAccess() {
+    ColorControl1->setAccessibleName(QStringLiteral("Start colour"));
+    ColorControl2->setAccessibleName(QStringLiteral("End colour"));
+    tk::nameForAccess(Text1, QStringLiteral("Input text"), QStringLiteral("The text to colour"));
+    tk::nameForAccess(Text2, QStringLiteral("Output"),
+                      QStringLiteral("The markup built; its menu opens the Game Preview and "
+                                     "builds HTML (Ctrl+Shift+H)"));
+    tk::nameForAccess(Text3, QStringLiteral("Transparency value"),
+                      QStringLiteral("Shows the transparency slider's position"));
+    tk::nameForAccess(HScroll2, QStringLiteral("Transparency"),
+                      QStringLiteral("The alpha of the colour codes; 0 is recommended"));
+    const auto describe = [](QWidget* control, const QString& description) {
+        control->setAccessibleDescription(description);
+    };
+    describe(Command1, QStringLiteral("Writes the input in game colour codes into the output"));
+    describe(Command2, QStringLiteral("Adds the input in game colour codes after the output"));
+    describe(Command3, QStringLiteral("Brings back the output before the last build"));
+    describe(Command4, QStringLiteral("Brings back the output the last Undo took away"));
+    describe(
+        Command5,
+        QStringLiteral("Switches a gradient from the start colour to the end colour on or off"));
+    tk::nameForAccess(Command6, QStringLiteral("Sync start to end"),
+                      QStringLiteral("Copies the start colour into the end colour"));
+    tk::nameForAccess(Command7, QStringLiteral("Sync end to start"),
+                      QStringLiteral("Copies the end colour into the start colour"));
+    describe(Command8, QStringLiteral("Empties the output"));
+    describe(Command9, QStringLiteral("Puts the output on the clipboard"));
+    tk::nameForAccess(Label4, QStringLiteral("Build HTML"),
+                      QStringLiteral("A click writes the input as HTML font tags into the output; "
+                                     "Ctrl+Shift+H does the same"));
 }
 
 void COlorMain::placeControls() {
