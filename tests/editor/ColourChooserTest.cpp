@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -249,6 +251,46 @@ TEST_F(ColourChooserTest, AColourDroppedOnACustomWellBecomesThatCustomColour) {
     EXPECT_FALSE(dropOnto(basic, &colour));
     EXPECT_EQ(basic->colour(), QColor(0xFF, 0x03, 0x03));
     EXPECT_EQ(basic->toolTip(), QStringLiteral("Red"));
+}
+
+// What a screen reader gets: every control Tab reaches has a name; the field and the strip are
+// sliders whose values it can read and set.
+TEST_F(ColourChooserTest, EveryFocusableControlIsNamedAndTheSurfacesAreSliders) {
+    ColourChooser dialog(&owner);
+    dialog.openOn(QColor(64, 128, 255));
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
+        if (child->focusPolicy() & Qt::TabFocus && child->focusProxy() == nullptr) {
+            QAccessibleInterface* access = QAccessible::queryAccessibleInterface(child);
+            ASSERT_NE(access, nullptr);
+            EXPECT_FALSE(access->text(QAccessible::Name).isEmpty())
+                << child->metaObject()->className() << ' ' << child->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(
+                  dialog.findChild<ColourWell*>(QStringLiteral("BasicColour9")))
+                  ->text(QAccessible::Description),
+              QStringLiteral("#7EBFF1"));
+
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(
+        dialog.findChild<editor::HueSaturationField*>(QStringLiteral("HueSaturationField")));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->role(), QAccessible::Slider);
+    EXPECT_EQ(field->text(QAccessible::Value), QStringLiteral("hue 220, saturation 191"));
+    ASSERT_NE(field->valueInterface(), nullptr);
+    EXPECT_EQ(field->valueInterface()->maximumValue().toInt(), 359);
+    field->valueInterface()->setCurrentValue(0);
+    // Hue 0 at saturation 191 and value 255: 255 * (1 - 191 / 255) = 64 for green and blue.
+    EXPECT_EQ(dialog.currentColour(), QColor(255, 64, 64));
+
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(
+        dialog.findChild<editor::ValueStrip*>(QStringLiteral("ValueStrip")));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->role(), QAccessible::Slider);
+    ASSERT_NE(strip->valueInterface(), nullptr);
+    EXPECT_EQ(strip->valueInterface()->currentValue().toInt(), 255);
+    strip->valueInterface()->setCurrentValue(0);
+    EXPECT_EQ(dialog.currentColour(), QColor(0, 0, 0));
+    EXPECT_EQ(strip->text(QAccessible::Value), QStringLiteral("0"));
 }
 
 // Every place Qt or the program could keep settings or state points into one empty folder, and it
