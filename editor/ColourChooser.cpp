@@ -57,9 +57,6 @@ std::optional<QColor> readHexEntry(const QString& text) {
     if (hex.hasMatch()) {
         return QColor(QLatin1Char('#') + hex.captured(1));
     }
-    if (trimmed.isEmpty() || trimmed.front().isDigit() || trimmed.front() == u'#') {
-        return std::nullopt;
-    }
     if (const auto named = markup::colourNamed(trimmed.toStdString())) {
         return qColourOf(*named);
     }

@@ -7,8 +7,10 @@ the program, then
     dialog, the Game Preview on F2, and whatever F3 opens when it opens anything) and fails on a
     focusable control without a name;
   * with the keyboard alone types a text, sets the start colour through a typed read-out and the
-    end colour through the colour dialog (adding it to the custom colours), builds a gradient, writes HTML (Ctrl+Shift+H), builds
-    twice without gradients, compacts in the preview, undoes and copies, then reads the clipboard.
+    end colour through the colour dialog (adding it to the custom colours), builds a gradient,
+    writes HTML (Ctrl+Shift+H), builds twice without gradients, compacts in the preview, undoes
+    and copies, then reads the clipboard;
+  * drags the dialog's new colour onto a custom well with the mouse.
 The window manager's Alt+Tab, which the bare X server lacks, is given by xdotool windowfocus.
 """
 import argparse
@@ -131,6 +133,27 @@ class Program:
         return node.queryValue().currentValue
 
 
+def centre_of(program, node):
+    x, y, width, height = node.queryComponent().getExtents(program.atspi.DESKTOP_COORDS)
+    return x + width // 2, y + height // 2
+
+
+def drag(program, source, target):
+    start = centre_of(program, source)
+    end = centre_of(program, target)
+    xdotool("mousemove", "--sync", str(start[0]), str(start[1]))
+    xdotool("mousedown", "1")
+    steps = 12
+    for step in range(1, steps + 1):
+        x = start[0] + (end[0] - start[0]) * step // steps
+        y = start[1] + (end[1] - start[1]) * step // steps
+        xdotool("mousemove", str(x), str(y))
+        time.sleep(0.05)
+    time.sleep(0.3)
+    xdotool("mouseup", "1")
+    time.sleep(0.3)
+
+
 def check_names(program, window, seen):
     seen.append(window.name)
     missing = program.unnamed_focusable(window)
@@ -227,6 +250,21 @@ def run(program):
                                capture_output=True, text=True, timeout=10).stdout
     if clipboard != twice:
         raise Failure(f"the clipboard holds {clipboard!r}, not {twice!r}")
+
+    # Last, the one thing done with the mouse: the new colour dragged onto a custom well, which the
+    # dialog keeps in memory as it keeps an added colour (the home folder is looked at afterwards).
+    xdotool("windowfocus", "--sync", main_x)
+    program.tab_to("Colour", within="Start colour")
+    key("space")
+    dialog = program.window("Select Colour")
+    well = program.find(dialog, "Custom colour 3")
+    if well.description != "#FEFEFE":
+        raise Failure(f"custom colour 3 starts as {well.description!r}")
+    drag(program, program.find(dialog, "New colour"), well)
+    wait_for("the colour dropped on custom colour 3", lambda: well.description == "#0000FF",
+             shown=lambda: well.description)
+    key("Escape")
+    wait_for("the dialog closed", lambda: all(w.name != "Select Colour" for w in program.windows()))
 
     # Any window a later shortcut opens is walked as well.
     known = {w.name for w in program.windows()}
