@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QDirIterator>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -251,6 +253,33 @@ TEST_F(ColourChooserTest, AColourDroppedOnACustomWellBecomesThatCustomColour) {
     EXPECT_FALSE(dropOnto(basic, &colour));
     EXPECT_EQ(basic->colour(), QColor(0xFF, 0x03, 0x03));
     EXPECT_EQ(basic->toolTip(), QStringLiteral("Red"));
+}
+
+// Shown at its own size, every caption of the dialog gets the room its text needs, on every screen
+// the layout tests run on (scaled and at 72 dpi).
+TEST_F(ColourChooserTest, EveryCaptionIsWhole) {
+    ColourChooser dialog(&owner);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
+        QString caption;
+        if (auto* label = qobject_cast<QLabel*>(child)) {
+            caption = label->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
+            caption = button->text();
+        }
+        if (caption.isEmpty()) {
+            continue;
+        }
+        EXPECT_GE(child->width(), child->sizeHint().width()) << caption.toStdString();
+        EXPECT_GE(child->height(), child->sizeHint().height()) << caption.toStdString();
+        EXPECT_TRUE(dialog.rect().contains(QRect(child->mapTo(&dialog, QPoint()), child->size())))
+            << caption.toStdString();
+    }
+    // The spin boxes show their largest value whole.
+    for (QSpinBox* box : dialog.findChildren<QSpinBox*>()) {
+        EXPECT_GE(box->width(), box->minimumSizeHint().width()) << box->objectName().toStdString();
+    }
 }
 
 // What a screen reader gets: every control Tab reaches has a name; the field and the strip are
