@@ -7,9 +7,8 @@
 
 #include "mainwindow/Appearance.h"
 #include "mainwindow/COlorMain.h"
-#include "markup/BuilderOwner.h"
 #include "markup/Characters.h"
-#include "markup/GameMarkup.h"
+#include "markup/WindowBuilders.h"
 #include "support/WindowDriving.h"
 #include "toolkit/TextBox.h"
 

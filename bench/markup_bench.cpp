@@ -9,10 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "markup/GameMarkup.h"
-#include "markup/Gradient.h"
-#include "markup/PlanWriters.h"
-#include "markup/Presets.h"
+#include "markup/ColourPlan.h"
+#include "markup/WindowBuilders.h"
+#include "markup/Writers.h"
 
 namespace {
 

@@ -11,12 +11,9 @@
 #include <string_view>
 
 #include "markup/Characters.h"
-#include "markup/CompactWriter.h"
-#include "markup/GameMarkup.h"
-#include "markup/GameReader.h"
-#include "markup/HtmlMarkup.h"
-#include "markup/HtmlReader.h"
-#include "markup/Utf8Length.h"
+#include "markup/Reader.h"
+#include "markup/WindowBuilders.h"
+#include "markup/Writers.h"
 
 namespace {
 
@@ -116,6 +113,24 @@ void BM_ForEachDrawnPiece(benchmark::State& state, Input which) {
     report(state, source.size());
 }
 
+// A visitor that uses each piece's colour, as the terminal preview and the listing do.
+void BM_ForEachDrawnPieceColours(benchmark::State& state, Input which) {
+    const std::u16string& source = input(which);
+    for (auto _ : state) {
+        std::uint32_t mixed = 0;
+        const markup::ReadingTotals totals =
+            markup::forEachDrawnPiece(source, [&](const markup::DrawnPiece& piece) {
+                mixed += static_cast<std::uint32_t>(piece.length);
+                if (piece.colour) {
+                    mixed ^= piece.colour->rgb.red + piece.colour->alpha;
+                }
+            });
+        benchmark::DoNotOptimize(mixed);
+        benchmark::DoNotOptimize(totals.codes);
+    }
+    report(state, source.size());
+}
+
 void BM_StripMarkup(benchmark::State& state, Input which) {
     const std::u16string& source = input(which);
     for (auto _ : state) {
@@ -166,6 +181,7 @@ TINTWRIGHT_INPUTS(BM_Copy);
 TINTWRIGHT_INPUTS(BM_ReadGameMarkup);
 TINTWRIGHT_INPUTS(BM_ReadGameMarkupAgain);
 TINTWRIGHT_INPUTS(BM_ForEachDrawnPiece);
+TINTWRIGHT_INPUTS(BM_ForEachDrawnPieceColours);
 TINTWRIGHT_INPUTS(BM_StripMarkup);
 TINTWRIGHT_INPUTS(BM_CompactMarkup);
 TINTWRIGHT_INPUTS(BM_Utf8Bytes);

@@ -8,7 +8,7 @@
 #include "mainwindow/Appearance.h"
 #include "mainwindow/COlorMain.h"
 #include "mainwindow/GamePreview.h"
-#include "markup/DrawnText.h"
+#include "markup/Reader.h"
 #include "support/WindowDriving.h"
 #include "toolkit/TextBox.h"
 

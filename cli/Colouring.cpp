@@ -1,9 +1,9 @@
 #include "cli/Colouring.h"
 
 #include "markup/ByteBudget.h"
+#include "markup/Characters.h"
 #include "markup/ColourPlan.h"
-#include "markup/PlanWriters.h"
-#include "markup/Presets.h"
+#include "markup/Writers.h"
 
 namespace cli {
 
@@ -79,7 +79,7 @@ GradientOrProblem gradientFor(const ColouringRequest& request) {
 Colouring colourText(const ColouringRequest& request, const markup::Gradient& gradient,
                      std::u16string_view text) {
     const markup::ColourPlan plan = markup::gradientPlan(gradient, text);
-    Colouring result{written(request, plan), {}};
+    Colouring result{written(request, plan), {}, {}};
     if (!request.maxBytes) {
         return result;
     }
@@ -97,6 +97,9 @@ Colouring colourText(const ColouringRequest& request, const markup::Gradient& gr
         result.overBudget = fit.problem;
         return result;
     }
+    // The form asked for did not fit, so the one that did is another.
+    result.fitted =
+        markup::fitReport(fit.form, fit.tolerance, markup::utf8Bytes(result.markup), fit.bytes);
     result.markup = std::move(fit.markup);
     return result;
 }

@@ -11,7 +11,7 @@
 
 #include "cli/Options.h"
 #include "markup/Colour.h"
-#include "markup/Gradient.h"
+#include "markup/ColourPlan.h"
 
 namespace cli {
 
@@ -46,6 +46,9 @@ struct Colouring {
     // Why the result is over request.maxBytes when --fit was not given or found no form that
     // fits; empty when it is within the budget.
     std::string overBudget;
+    // With --fit, the form that fitted and the bytes it saved when that is not the form asked
+    // for ("compact: 140 → 90 bytes"); empty otherwise.
+    std::string fitted;
 };
 
 Colouring colourText(const ColouringRequest& request, const markup::Gradient& gradient,

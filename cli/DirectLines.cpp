@@ -11,10 +11,7 @@ namespace cli {
 
 namespace {
 
-// The characters that take no colour in the game (see markup::WriteOptions).
-bool isWhitespace(char byte) {
-    return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n';
-}
+using markup::takesNoCode;
 
 // The bytes of the UTF-8 sequence that `lead` starts, in input already checked to be UTF-8.
 std::size_t sequenceBytes(unsigned char lead) {
@@ -46,7 +43,7 @@ char* putCodes(char* to, const char* slot, std::string_view line, bool skipWhite
     const char* const bytes = line.data();
     const std::size_t size = line.size();
     for (std::size_t at = 0; at < size; slot += kShape.slot) {
-        if (skipWhitespace && isWhitespace(bytes[at])) {
+        if (skipWhitespace && takesNoCode(bytes[at])) {
             *to++ = bytes[at++];
             continue;
         }
@@ -111,7 +108,7 @@ const std::string& DirectLines::slotsFor(std::size_t characters) {
 }
 
 void DirectLines::appendSolid(std::string_view line, std::string& out) {
-    if (skipWhitespace_ && std::all_of(line.begin(), line.end(), isWhitespace)) {
+    if (skipWhitespace_ && std::all_of(line.begin(), line.end(), takesNoCode<char>)) {
         out.append(line);
         return;
     }

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "markup/Gradient.h"
-#include "markup/PlanWriters.h"
+#include "markup/ColourPlan.h"
+#include "markup/Writers.h"
 
 namespace cli {
 

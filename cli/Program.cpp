@@ -16,8 +16,7 @@
 #include "cli/TerminalPreview.h"
 #include "cli/Utf8.h"
 #include "markup/ColourNames.h"
-#include "markup/GameReader.h"
-#include "markup/HtmlReader.h"
+#include "markup/Reader.h"
 
 namespace cli {
 
@@ -150,11 +149,13 @@ private:
             return ExitStatus::Success;
         }
         const Colouring built = colourText(request_, *gradient_, text_);
+        const std::string where = options_.perLine ? "line " + std::to_string(results_) + ": " : "";
         if (!built.overBudget.empty()) {
-            const std::string where =
-                options_.perLine ? "line " + std::to_string(results_) + ": " : "";
             report(errors_, where + built.overBudget);
             return ExitStatus::OverBudget;
+        }
+        if (!built.fitted.empty()) {
+            report(errors_, where + "fitted as " + built.fitted);
         }
         if (options_.preview) {
             appendTerminalPreview(read(built.markup), built.markup, !options_.noColor, out_);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "markup/GameReader.h"
+#include "markup/Reader.h"
 
 namespace cli {
 

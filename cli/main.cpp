@@ -10,7 +10,7 @@
 #include "cli/Options.h"
 #include "cli/Program.h"
 #include "cli/Version.h"
-#include "markup/Presets.h"
+#include "markup/ColourPlan.h"
 
 namespace {
 

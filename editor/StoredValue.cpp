@@ -40,7 +40,7 @@ std::optional<double> storedWholeNumber(const QVariant& stored) {
     if (!ok || !std::isfinite(value)) {
         return std::nullopt;
     }
-    return roundHalfEven(value);
+    return roundHalfEvenInAnyMode(value);
 }
 
 }  // namespace

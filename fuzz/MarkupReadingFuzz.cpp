@@ -10,11 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "markup/CompactWriter.h"
-#include "markup/GameReader.h"
-#include "markup/HtmlReader.h"
+#include "markup/Characters.h"
 #include "markup/PlainGameReader.h"
-#include "markup/Utf8Length.h"
+#include "markup/Reader.h"
+#include "markup/Writers.h"
 
 namespace {
 

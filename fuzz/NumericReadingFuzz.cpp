@@ -61,11 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::int16_t> sliderValue = editor::typedChannelValue(text);
     const double v = reading.value;
     const bool accepted = !text.empty() && !reading.outOfRange && v > 0.0 && v < 256.0 &&
-                          editor::roundHalfEven(v + 1.0) <= 256.0;
+                          editor::roundHalfEvenInAnyMode(v + 1.0) <= 256.0;
     check(sliderValue.has_value() == accepted);
     if (sliderValue) {
         check(*sliderValue >= 1 && *sliderValue <= 256);
-        check(*sliderValue == editor::roundHalfEven(v + 1.0));
+        check(*sliderValue == editor::roundHalfEvenInAnyMode(v + 1.0));
     }
     return 0;
 }

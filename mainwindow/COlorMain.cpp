@@ -5,8 +5,7 @@
 #include "mainwindow/ProgramIcon.h"
 #include "mainwindow/UnitsOf.h"
 #include "markup/Characters.h"
-#include "markup/GameMarkup.h"
-#include "markup/HtmlMarkup.h"
+#include "markup/WindowBuilders.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/Button.h"
 #include "toolkit/Component.h"
@@ -58,10 +57,12 @@ COlorMain::COlorMain(QWidget* parent) : tk::Form(parent) {
     setIcon(programIcon());
     setClientSizeTwips(9060, 6405);
     createControls();
-    nameForAccess();
     placeControls();
     connectCommands();
+    describeControls();
+    nameForAccess();
     connectPreview();
+    connectDesigner();
     // The editors' swatch clicks open the colour dialog over this window.
     makeMainForm();
 }
@@ -108,37 +109,18 @@ void COlorMain::createControls() {
                        Command7, Command8, Command9, Label4});
 }
 
-// What a screen reader says of each control; the captions stay as they are.
+// What a screen reader says of each control where its caption says too little or nothing; the
+// captions stay as they are, and each control's tooltip is its description.
 void COlorMain::nameForAccess() {
     ColorControl1->setAccessibleName(QStringLiteral("Start colour"));
     ColorControl2->setAccessibleName(QStringLiteral("End colour"));
-    tk::nameForAccess(Text1, QStringLiteral("Input text"), QStringLiteral("The text to colour"));
-    tk::nameForAccess(Text2, QStringLiteral("Output"),
-                      QStringLiteral("The markup built; its menu opens the Game Preview and "
-                                     "builds HTML (Ctrl+Shift+H)"));
-    tk::nameForAccess(Text3, QStringLiteral("Transparency value"),
-                      QStringLiteral("Shows the transparency slider's position"));
-    tk::nameForAccess(HScroll2, QStringLiteral("Transparency"),
-                      QStringLiteral("The alpha of the colour codes; 0 is recommended"));
-    const auto describe = [](QWidget* control, const QString& description) {
-        control->setAccessibleDescription(description);
-    };
-    describe(Command1, QStringLiteral("Writes the input in game colour codes into the output"));
-    describe(Command2, QStringLiteral("Adds the input in game colour codes after the output"));
-    describe(Command3, QStringLiteral("Brings back the output before the last build"));
-    describe(Command4, QStringLiteral("Brings back the output the last Undo took away"));
-    describe(
-        Command5,
-        QStringLiteral("Switches a gradient from the start colour to the end colour on or off"));
-    tk::nameForAccess(Command6, QStringLiteral("Sync start to end"),
-                      QStringLiteral("Copies the start colour into the end colour"));
-    tk::nameForAccess(Command7, QStringLiteral("Sync end to start"),
-                      QStringLiteral("Copies the end colour into the start colour"));
-    describe(Command8, QStringLiteral("Empties the output"));
-    describe(Command9, QStringLiteral("Puts the output on the clipboard"));
-    tk::nameForAccess(Label4, QStringLiteral("Build HTML"),
-                      QStringLiteral("A click writes the input as HTML font tags into the output; "
-                                     "Ctrl+Shift+H does the same"));
+    tk::nameForAccess(Text1, QStringLiteral("Input text"));
+    tk::nameForAccess(Text2, QStringLiteral("Output"));
+    tk::nameForAccess(Text3, QStringLiteral("Transparency value"));
+    tk::nameForAccess(HScroll2, QStringLiteral("Transparency"));
+    tk::nameForAccess(Command6, QStringLiteral("Sync start to end"));
+    tk::nameForAccess(Command7, QStringLiteral("Sync end to start"));
+    tk::nameForAccess(Label4, QStringLiteral("Build HTML"));
 }
 
 void COlorMain::placeControls() {

@@ -3,11 +3,12 @@
 // The window answers the builders' reads (gradient switch, editor channels, input length).
 #pragma once
 
-#include "markup/BuilderOwner.h"
+#include "markup/WindowBuilders.h"
 #include "toolkit/Form.h"
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ class TextBox;
 namespace mainwindow {
 
 class GamePreview;
+class GradientDesigner;
 
 class COlorMain : public tk::Form, public markup::BuilderOwner {
     Q_OBJECT
@@ -53,6 +55,7 @@ private:
     void nameForAccess();
     void placeControls();
     void connectCommands();
+    void describeControls();
 
     // The commands, one per control event.
     void buildIt();
@@ -73,10 +76,29 @@ private:
     void openGamePreview();
     void followOutput();
     void compactOutput();
+    void fitOutput(std::size_t maxBytes);
     void removeColourCodes();
+
+    // The Gradient Designer: F3 and the output box's menu open it; its Build and Add are
+    // commands like Build It and Add To, and it starts from the editors' colours.
+    void connectDesigner();
+    void openDesigner();
+    void designerBuild();
+    void designerAdd();
+    void designerFromEditors();
 
     // The alpha index for the slider's current position.
     std::int16_t transparencyIndex() const;
+
+    // What Build It, Add To and the HTML build pass after the text, read in this order: the start
+    // colour's red, blue and green, then the slider's position.
+    struct BuildArguments {
+        std::int16_t red;
+        std::int16_t blue;
+        std::int16_t green;
+        std::int16_t trans;
+    };
+    BuildArguments buildArguments() const;
 
     tk::Label* Label1 = nullptr;
     tk::Label* Label2 = nullptr;
@@ -107,6 +129,7 @@ private:
 
     // Made when first opened.
     GamePreview* preview_ = nullptr;
+    GradientDesigner* designer_ = nullptr;
 };
 
 }  // namespace mainwindow

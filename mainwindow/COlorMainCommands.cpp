@@ -43,25 +43,28 @@ std::int16_t COlorMain::transparencyIndex() const {
     return alphaIndexForPosition(HScroll2->position());
 }
 
+COlorMain::BuildArguments COlorMain::buildArguments() const {
+    BuildArguments arguments{};
+    arguments.red = ColorControl1->RGB_red();
+    arguments.blue = ColorControl1->RGB_blue();
+    arguments.green = ColorControl1->RGB_green();
+    arguments.trans = transparencyIndex();
+    return arguments;
+}
+
 void COlorMain::buildIt() {
     UndoSlot = Text2->text();
     const QString input = Text1->text();
-    const std::int16_t red = ColorControl1->RGB_red();
-    const std::int16_t blue = ColorControl1->RGB_blue();
-    const std::int16_t green = ColorControl1->RGB_green();
-    const std::int16_t trans = transparencyIndex();
-    Text2->setText(builtIT(input, red, blue, green, trans));
+    const BuildArguments a = buildArguments();
+    Text2->setText(builtIT(input, a.red, a.blue, a.green, a.trans));
 }
 
 void COlorMain::addTo() {
     UndoSlot = Text2->text();
     const QString input = Text1->text();
-    const std::int16_t red = ColorControl1->RGB_red();
-    const std::int16_t blue = ColorControl1->RGB_blue();
-    const std::int16_t green = ColorControl1->RGB_green();
-    const std::int16_t trans = transparencyIndex();
+    const BuildArguments a = buildArguments();
     const QString old = Text2->text();
-    Text2->setText(old + builtIT(input, red, blue, green, trans));
+    Text2->setText(old + builtIT(input, a.red, a.blue, a.green, a.trans));
 }
 
 void COlorMain::undo() {
@@ -104,11 +107,8 @@ void COlorMain::showTransparency() {
 
 void COlorMain::buildHtml() {
     const QString input = Text1->text();
-    const std::int16_t red = ColorControl1->RGB_red();
-    const std::int16_t blue = ColorControl1->RGB_blue();
-    const std::int16_t green = ColorControl1->RGB_green();
-    const std::int16_t trans = transparencyIndex();
-    Text2->setText(builtIThtml(input, red, blue, green, trans));
+    const BuildArguments a = buildArguments();
+    Text2->setText(builtIThtml(input, a.red, a.blue, a.green, a.trans));
 }
 
 }  // namespace mainwindow

@@ -1,13 +1,14 @@
 // The window's game preview and the commands beside the window's own: the preview follows every
 // change of the output box; Compact rewrites the output and keeps the previous one for Undo, as
-// Build It does; Remove Colour Codes is one step of the input box's own undo; Build HTML is the
-// keyboard's way to the click on the blank area.
+// Build It does, and so does Fit when it changes the output; Remove Colour Codes is one step of the
+// input box's own undo; Build HTML is the keyboard's way to the click on the blank area.
 #include "mainwindow/COlorMain.h"
 
 #include "mainwindow/GamePreview.h"
 #include "mainwindow/UnitsOf.h"
-#include "markup/CompactWriter.h"
-#include "markup/GameReader.h"
+#include "markup/ByteBudget.h"
+#include "markup/Reader.h"
+#include "markup/Writers.h"
 #include "toolkit/Handler.h"
 #include "toolkit/TextBox.h"
 
@@ -44,6 +45,7 @@ void COlorMain::openGamePreview() {
     if (preview_ == nullptr) {
         preview_ = new GamePreview(this);
         connect(preview_, &GamePreview::compactRequested, this, &COlorMain::compactOutput);
+        connect(preview_, &GamePreview::fitRequested, this, &COlorMain::fitOutput);
     }
     preview_->showOutput(Text2->text());
     preview_->show();
@@ -61,6 +63,26 @@ void COlorMain::followOutput() {
 void COlorMain::compactOutput() {
     UndoSlot = Text2->text();
     Text2->setText(stringOf(markup::compactMarkup(unitsOf(UndoSlot))));
+}
+
+// An output already within the budget, or one that cannot be made to fit, stays as it is and
+// the undo slot with it.
+void COlorMain::fitOutput(std::size_t maxBytes) {
+    const markup::TextFit fit = markup::fitText(unitsOf(Text2->text()), maxBytes);
+    if (!fit.fits) {
+        preview_->showFitReport(
+            QStringLiteral("Does not fit: %1").arg(QString::fromStdString(fit.problem)));
+        return;
+    }
+    if (fit.form != markup::FitForm::Classic) {
+        UndoSlot = Text2->text();
+        Text2->setText(stringOf(fit.markup));
+    }
+    const QString report = QString::fromStdString(
+        markup::fitReport(fit.form, fit.tolerance, fit.bytesBefore, fit.bytesAfter));
+    preview_->showFitReport(fit.form == markup::FitForm::Classic
+                                ? report + QStringLiteral(", already within the budget")
+                                : report);
 }
 
 void COlorMain::removeColourCodes() {

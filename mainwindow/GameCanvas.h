@@ -2,7 +2,7 @@
 // and tooltips, in white where no colour is set, each line wrapped to the surface's width.
 #pragma once
 
-#include "markup/DrawnText.h"
+#include "markup/Reader.h"
 
 #include <QColor>
 #include <QFont>

@@ -3,16 +3,18 @@
 #include "mainwindow/GameCanvas.h"
 #include "mainwindow/UnitsOf.h"
 #include "markup/Characters.h"
-#include "markup/DrawnText.h"
-#include "markup/Utf8Length.h"
+#include "markup/Reader.h"
 
 #include <QColor>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <string_view>
@@ -23,18 +25,33 @@ namespace {
 constexpr std::array<const char*, markup::kGameBudgets.size()> kBudgetObjectNames{
     "ChatLineBudget", "LobbyChatBudget", "ObjectDataBudget", "ScriptStringBudget"};
 
+// Where each budget's figure comes from, in the order of kGameBudgets. A figure nobody has traced
+// to a source is marked unverified rather than stated as fact.
+constexpr std::array<const char*, markup::kGameBudgets.size()> kBudgetSources{
+    "Unverified: no source is known for 127 bytes, nor the game version it held in. A chat "
+    "line longer than that may be cut.",
+    "Unverified: no source is known for 254 bytes, nor the game version it held in.",
+    "A string of the map's object data (names, tooltips, descriptions) over 1023 bytes crashes "
+    "the game when a saved game is loaded; map makers' reports, game version not recorded. A "
+    "building's extended tooltip itself holds 8191 characters (seen in 1.32.10), but a map that "
+    "may be saved keeps to 1023.",
+    "A string in the map's script holds about 4096 characters; map makers' reports, game "
+    "version not recorded.",
+};
+constexpr std::array<bool, markup::kGameBudgets.size()> kBudgetVerified{false, false, true, true};
+
 constexpr QColor kOverColour{176, 0, 0};
 constexpr QColor kWithinColour{0, 96, 0};
 
-QString budgetCaption(const markup::GameBudget& budget, std::size_t bytes, bool exceeded) {
+QString budgetCaption(const markup::GameBudget& budget, bool verified, std::size_t bytes,
+                      bool exceeded) {
     const QString name = stringOf(budget.name);
+    const QString limit = verified ? QStringLiteral("%1 bytes").arg(budget.bytes)
+                                   : QStringLiteral("%1 bytes, unverified").arg(budget.bytes);
     if (exceeded) {
-        return QStringLiteral("\u2717 %1 (%2 bytes): %3 over")
-            .arg(name)
-            .arg(budget.bytes)
-            .arg(bytes - budget.bytes);
+        return QStringLiteral("\u2717 %1 (%2): %3 over").arg(name, limit).arg(bytes - budget.bytes);
     }
-    return QStringLiteral("\u2713 %1 (%2 bytes)").arg(name).arg(budget.bytes);
+    return QStringLiteral("\u2713 %1 (%2)").arg(name, limit);
 }
 
 }  // namespace
@@ -45,7 +62,11 @@ GamePreview::GamePreview(QWidget* owner)
       scroller_(new QScrollArea(this)),
       figures_(new QLabel(this)),
       cutNote_(new QLabel(this)),
-      compact_(new QPushButton(QStringLiteral("Compact"), this)) {
+      compact_(new QPushButton(QStringLiteral("Compact"), this)),
+      fitBudget_(new QComboBox(this)),
+      fitBytes_(new QSpinBox(this)),
+      fit_(new QPushButton(QStringLiteral("Fit"), this)),
+      fitReport_(new QLabel(this)) {
     setObjectName(QStringLiteral("GamePreview"));
     setWindowTitle(QStringLiteral("Game Preview"));
     setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
@@ -61,11 +82,35 @@ GamePreview::GamePreview(QWidget* owner)
     figures_->setObjectName(QStringLiteral("Figures"));
     cutNote_->setObjectName(QStringLiteral("CutNote"));
     compact_->setObjectName(QStringLiteral("Compact"));
+    scroller_->setToolTip(QStringLiteral("The output as the game draws it"));
+    figures_->setToolTip(QStringLiteral("The output's length; the game counts UTF-8 bytes"));
+
+    fitBudget_->setObjectName(QStringLiteral("FitBudget"));
+    for (std::size_t i = 0; i < markup::kGameBudgets.size(); ++i) {
+        fitBudget_->addItem(stringOf(markup::kGameBudgets[i].name));
+        fitBudget_->setItemData(static_cast<int>(i), QString::fromUtf8(kBudgetSources[i]),
+                                Qt::ToolTipRole);
+    }
+    fitBudget_->addItem(QStringLiteral("bytes typed"));
+    fitBudget_->setToolTip(QStringLiteral("The budget Fit makes the output fit"));
+    fitBudget_->setAccessibleName(QStringLiteral("Budget to fit"));
+    fitBytes_->setObjectName(QStringLiteral("FitBytes"));
+    fitBytes_->setRange(1, 1 << 24);
+    fitBytes_->setSuffix(QStringLiteral(" bytes"));
+    fitBytes_->setToolTip(
+        QStringLiteral("The budget in UTF-8 bytes; typing a number here "
+                       "chooses \"bytes typed\""));
+    fitBytes_->setAccessibleName(QStringLiteral("Budget in bytes"));
+    fit_->setObjectName(QStringLiteral("Fit"));
+    fitReport_->setObjectName(QStringLiteral("FitReport"));
+    fitReport_->setWordWrap(true);
+    fitReport_->setToolTip(QStringLiteral("What the last Fit did"));
 
     auto* budgetGrid = new QGridLayout;
     for (std::size_t i = 0; i < budgets_.size(); ++i) {
         budgets_[i] = new QLabel(this);
         budgets_[i]->setObjectName(QString::fromLatin1(kBudgetObjectNames[i]));
+        budgets_[i]->setToolTip(QString::fromUtf8(kBudgetSources[i]));
         budgetGrid->addWidget(budgets_[i], static_cast<int>(i / 2), static_cast<int>(i % 2));
     }
 
@@ -73,14 +118,43 @@ GamePreview::GamePreview(QWidget* owner)
     figuresRow->addWidget(figures_, 1);
     figuresRow->addWidget(compact_);
 
+    auto* fitRow = new QHBoxLayout;
+    fitRow->addWidget(fitBudget_);
+    fitRow->addWidget(fitBytes_);
+    fitRow->addWidget(fit_);
+    fitRow->addStretch(1);
+
     auto* column = new QVBoxLayout(this);
     column->addWidget(scroller_, 1);
     column->addWidget(cutNote_);
     column->addLayout(figuresRow);
     column->addLayout(budgetGrid);
+    column->addLayout(fitRow);
+    column->addWidget(fitReport_);
 
     connect(compact_, &QPushButton::clicked, this, &GamePreview::compactRequested);
+    connect(fitBudget_, &QComboBox::currentIndexChanged, this, &GamePreview::chooseBudget);
+    connect(fitBytes_, &QSpinBox::valueChanged, this, [this] {
+        const QSignalBlocker quiet(fitBudget_);
+        fitBudget_->setCurrentIndex(static_cast<int>(markup::kGameBudgets.size()));
+    });
+    connect(fit_, &QPushButton::clicked, this,
+            [this] { emit fitRequested(static_cast<std::size_t>(fitBytes_->value())); });
+    chooseBudget(0);
     showOutput(QString());
+}
+
+void GamePreview::chooseBudget(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= markup::kGameBudgets.size()) {
+        return;
+    }
+    const QSignalBlocker quiet(fitBytes_);
+    fitBytes_->setValue(
+        static_cast<int>(markup::kGameBudgets[static_cast<std::size_t>(index)].bytes));
+}
+
+void GamePreview::showFitReport(const QString& report) {
+    fitReport_->setText(report);
 }
 
 void GamePreview::showOutput(const QString& output) {
@@ -97,6 +171,13 @@ void GamePreview::showOutput(const QString& output) {
     // The compact writer rewrites colour codes; font tags are left for the user to keep as built.
     const bool html = drawn.kind == markup::MarkupKind::Html;
     compact_->setEnabled(!html);
+    fit_->setEnabled(!html);
+    fit_->setToolTip(
+        html ? QStringLiteral("Fit rewrites game colour codes; HTML font tags stay as built")
+             : QStringLiteral("Rewrites the output in the first form within the budget: as it "
+                              "is, compact, compact with near colours merged, one colour; Undo "
+                              "brings it back"));
+    fitReport_->clear();
     compact_->setToolTip(
         html ? QStringLiteral("Compact rewrites game colour codes; HTML font tags stay as built")
              : QStringLiteral("Rewrites the output with one colour code per run of one colour; "
@@ -112,7 +193,8 @@ void GamePreview::showFigures(const QString& output) {
                           .arg(bytes));
     const auto exceeded = markup::exceededBudgets(bytes);
     for (std::size_t i = 0; i < budgets_.size(); ++i) {
-        budgets_[i]->setText(budgetCaption(markup::kGameBudgets[i], bytes, exceeded[i]));
+        budgets_[i]->setText(
+            budgetCaption(markup::kGameBudgets[i], kBudgetVerified[i], bytes, exceeded[i]));
         QPalette colours = budgets_[i]->palette();
         colours.setColor(QPalette::WindowText, exceeded[i] ? kOverColour : kWithinColour);
         budgets_[i]->setPalette(colours);

@@ -1,9 +1,10 @@
 // The "Game Preview" window: the output as the game draws it, its size in characters and UTF-8
-// bytes against the game's budgets, and a button that asks for the output in compact form. The
-// main window owns it, feeds it every change of the output and runs the compact command.
+// bytes against the game's budgets (each with where its figure comes from), a button that asks
+// for the output in compact form and one that asks for it fitted to a chosen budget. The main
+// window owns it, feeds it every change of the output and runs the compact and fit commands.
 #pragma once
 
-#include "markup/GameBudgets.h"
+#include "markup/ByteBudget.h"
 
 #include <QString>
 #include <QWidget>
@@ -11,8 +12,10 @@
 #include <array>
 #include <cstddef>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QScrollArea;
 
 namespace mainwindow {
@@ -28,13 +31,21 @@ public:
 
     explicit GamePreview(QWidget* owner);
 
+    // Also clears the report of the last fit, which told about the output before.
     void showOutput(const QString& output);
+
+    // What the last fit did, or why it changed nothing.
+    void showFitReport(const QString& report);
 
 signals:
     // The user pressed "Compact".
     void compactRequested();
+    // The user pressed "Fit" with this budget.
+    void fitRequested(std::size_t maxBytes);
 
 private:
+    void chooseBudget(int index);
+
     void showFigures(const QString& output);
 
     GameCanvas* canvas_;
@@ -43,6 +54,10 @@ private:
     QLabel* cutNote_;
     std::array<QLabel*, markup::kGameBudgets.size()> budgets_{};
     QPushButton* compact_;
+    QComboBox* fitBudget_;
+    QSpinBox* fitBytes_;
+    QPushButton* fit_;
+    QLabel* fitReport_;
 };
 
 }  // namespace mainwindow

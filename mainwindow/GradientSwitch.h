@@ -2,7 +2,7 @@
 // character exactly when it reads "Gradients are ON".
 #pragma once
 
-#include "markup/GradientCaptions.h"
+#include "markup/WindowBuilders.h"
 
 #include <QString>
 

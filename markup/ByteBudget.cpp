@@ -1,6 +1,6 @@
 #include "markup/ByteBudget.h"
 
-#include "markup/Utf8Length.h"
+#include "markup/Characters.h"
 
 namespace markup {
 
@@ -46,6 +46,58 @@ Fit fitToBudget(const ColourPlan& plan, std::size_t maxBytes, WriteOptions class
     fit.problem = "even one colour code around the whole text takes " + std::to_string(fit.bytes) +
                   " bytes, over the limit of " + std::to_string(maxBytes);
     return fit;
+}
+
+TextFit fitText(std::u16string_view gameText, std::size_t maxBytes) {
+    TextFit fit;
+    fit.bytesBefore = utf8Bytes(gameText);
+    const auto tryForm = [&](FitForm form, std::u16string markup, int tolerance) {
+        fit.bytesAfter = utf8Bytes(markup);
+        if (fit.bytesAfter > maxBytes) {
+            return false;
+        }
+        fit.fits = true;
+        fit.form = form;
+        fit.tolerance = tolerance;
+        fit.markup = std::move(markup);
+        return true;
+    };
+    if (tryForm(FitForm::Classic, std::u16string(gameText), 0) ||
+        tryForm(FitForm::Compact, compactMarkup(gameText), 0)) {
+        return fit;
+    }
+    for (int tolerance = 1; tolerance < kMergeEverything; tolerance *= 2) {
+        if (tryForm(FitForm::Merged, compactMarkup(gameText, tolerance), tolerance)) {
+            return fit;
+        }
+    }
+    if (tryForm(FitForm::Solid, compactMarkup(gameText, kMergeEverything), kMergeEverything)) {
+        return fit;
+    }
+    fit.problem = "even in one colour the text takes " + std::to_string(fit.bytesAfter) +
+                  " bytes, over the limit of " + std::to_string(maxBytes) +
+                  ": only a shorter text fits";
+    return fit;
+}
+
+std::string fitFormName(FitForm form, int tolerance) {
+    switch (form) {
+        case FitForm::Compact:
+            return "compact";
+        case FitForm::Merged:
+            return "compact, near colours merged (tolerance " + std::to_string(tolerance) + ")";
+        case FitForm::Solid:
+            return "one colour";
+        case FitForm::Classic:
+            break;
+    }
+    return "classic";
+}
+
+std::string fitReport(FitForm form, int tolerance, std::size_t bytesBefore,
+                      std::size_t bytesAfter) {
+    return fitFormName(form, tolerance) + ": " + std::to_string(bytesBefore) + " \u2192 " +
+           std::to_string(bytesAfter) + " bytes";
 }
 
 }  // namespace markup

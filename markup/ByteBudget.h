@@ -1,17 +1,42 @@
 // Byte budgets: the game limits many texts by their length in UTF-8 bytes, colour codes
-// included. A result either fits a limit or is reported with its size; fitting picks the first
-// form of a plan that fits, giving up colour detail step by step.
+// included: a chat line, a lobby chat line, a string kept in the map's object data and a script
+// string. A result either fits a limit or is reported with its size; fitting picks the first
+// form of a plan, or of any game text, that fits, giving up colour detail step by step, and says
+// in words which form it took.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "markup/ColourPlan.h"
-#include "markup/PlanWriters.h"
+#include "markup/Writers.h"
 
 namespace markup {
+
+// The game's limits.
+struct GameBudget {
+    std::u16string_view name;
+    std::size_t bytes;
+};
+
+inline constexpr std::array<GameBudget, 4> kGameBudgets{{
+    {u"chat line", 127},
+    {u"lobby chat", 254},
+    {u"object data string", 1023},
+    {u"script string", 4096},
+}};
+
+// One flag per entry of kGameBudgets, in its order: true where `bytes` is more than the budget.
+constexpr std::array<bool, kGameBudgets.size()> exceededBudgets(std::size_t bytes) {
+    std::array<bool, kGameBudgets.size()> exceeded{};
+    for (std::size_t i = 0; i < kGameBudgets.size(); ++i) {
+        exceeded[i] = bytes > kGameBudgets[i].bytes;
+    }
+    return exceeded;
+}
 
 // Why `markup` does not fit `maxBytes`, as a sentence for the user; nullopt when it fits.
 std::optional<std::string> budgetProblem(std::u16string_view markup, std::size_t maxBytes);
@@ -36,5 +61,31 @@ struct Fit {
 // last every colour merged into the first: one code around the whole text (whitespace at its
 // edges left outside, as the compact form leaves it).
 Fit fitToBudget(const ColourPlan& plan, std::size_t maxBytes, WriteOptions classic = {});
+
+// Fitting a game text as it stands, built, typed or pasted: the forms of fitToBudget read from
+// the colours the text draws in rather than from a plan.
+struct TextFit {
+    bool fits = false;
+    // The first form that fits and its markup; the markup is empty when none fits.
+    FitForm form = FitForm::Classic;
+    int tolerance = 0;
+    std::u16string markup;
+    std::size_t bytesBefore = 0;
+    // Fits: the markup's bytes. Does not fit: the bytes of the smallest form tried.
+    std::size_t bytesAfter = 0;
+    std::string problem;
+};
+
+// Tries, in order: the text as written, its compact form, the compact form with near colours
+// merged at tolerances 1, 2, 4, ... 128, and every colour merged into one. Text that already
+// fits comes back unchanged in the classic form.
+TextFit fitText(std::u16string_view gameText, std::size_t maxBytes);
+
+// The form in words: "classic", "compact", "compact, near colours merged (tolerance 4)" or
+// "one colour".
+std::string fitFormName(FitForm form, int tolerance);
+
+// "compact, near colours merged (tolerance 4): 247 → 121 bytes".
+std::string fitReport(FitForm form, int tolerance, std::size_t bytesBefore, std::size_t bytesAfter);
 
 }  // namespace markup

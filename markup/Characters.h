@@ -1,6 +1,7 @@
-// How the gradient builders split UTF-16 text into characters: a high surrogate followed by a
-// low surrogate is one character, so a character outside the BMP keeps both halves together;
-// every other code unit (lone surrogates, CR and LF included) is a character of its own.
+// The characters of a UTF-16 text, as the gradient builders split it: a high surrogate followed
+// by a low surrogate is one character, so a character outside the BMP keeps both halves together;
+// every other code unit (lone surrogates, CR and LF included) is a character of its own. And what
+// the game counts of a text: its length in UTF-8 bytes, colour codes included.
 #pragma once
 
 #include <cstddef>
@@ -29,5 +30,8 @@ constexpr std::size_t characterUnits(std::u16string_view text, std::size_t posit
 }
 
 std::int64_t characterCount(std::u16string_view text);
+
+// A surrogate pair is one character of 4 bytes; a lone surrogate becomes U+FFFD, 3 bytes.
+std::size_t utf8Bytes(std::u16string_view text);
 
 }  // namespace markup

@@ -44,41 +44,15 @@ constexpr std::array kCssColours{
     NamedColour{"white", {0xFF, 0xFF, 0xFF}},       NamedColour{"yellow", {0xFF, 0xFF, 0x00}},
 };
 
-std::optional<std::uint8_t> hexPair(std::string_view digits) {
-    std::uint8_t value = 0;
-    for (const char digit : digits) {
-        value = static_cast<std::uint8_t>(value << 4);
-        if (digit >= '0' && digit <= '9') {
-            value = static_cast<std::uint8_t>(value | (digit - '0'));
-        } else if (digit >= 'a' && digit <= 'f') {
-            value = static_cast<std::uint8_t>(value | (digit - 'a' + 10));
-        } else if (digit >= 'A' && digit <= 'F') {
-            value = static_cast<std::uint8_t>(value | (digit - 'A' + 10));
-        } else {
-            return std::nullopt;
-        }
-    }
-    return value;
-}
-
-// The bytes of 6 or 8 hex digits, two digits a byte; nullopt when any digit is not hex.
+// The colour of 6 or 8 hex digits; 6 digits take `alpha`. nullopt when any digit is not hex.
 std::optional<Argb> hexColour(std::string_view digits, std::uint8_t alpha) {
-    Argb colour{alpha, {}};
-    if (digits.size() == 8) {
-        const auto written = hexPair(digits.substr(0, 2));
-        if (!written) {
-            return std::nullopt;
-        }
-        colour.alpha = *written;
-        digits.remove_prefix(2);
+    std::array<char16_t, 8> units{};
+    std::transform(digits.begin(), digits.end(), units.begin(),
+                   [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); });
+    std::optional<Argb> colour = readHexColour(units.data(), static_cast<int>(digits.size()));
+    if (colour && digits.size() == 6) {
+        colour->alpha = alpha;
     }
-    const auto red = hexPair(digits.substr(0, 2));
-    const auto green = hexPair(digits.substr(2, 2));
-    const auto blue = hexPair(digits.substr(4, 2));
-    if (!red || !green || !blue) {
-        return std::nullopt;
-    }
-    colour.rgb = {*red, *green, *blue};
     return colour;
 }
 

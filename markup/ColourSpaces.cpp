@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "markup/RoundHalfEven.h"
+#include "markup/Colour.h"
 
 namespace markup {
 
@@ -20,7 +20,7 @@ double unitOf(std::uint8_t byte) {
 }
 
 std::uint8_t byteOf(double unit) {
-    return static_cast<std::uint8_t>(roundHalfEven(std::clamp(unit * 255.0, 0.0, 255.0)));
+    return static_cast<std::uint8_t>(roundHalfEvenBelow2To51(std::clamp(unit * 255.0, 0.0, 255.0)));
 }
 
 // The sRGB transfer function: encoded unit value to linear light and back.

@@ -97,10 +97,11 @@ void installAccessibility() {
 }
 
 void nameForAccess(QWidget* control, const QString& name, const QString& description) {
+    const QString described = description.isEmpty() ? control->toolTip() : description;
     for (QWidget* widget = control; widget != nullptr; widget = widget->focusProxy()) {
         widget->setAccessibleName(name);
-        if (!description.isEmpty()) {
-            widget->setAccessibleDescription(description);
+        if (!described.isEmpty()) {
+            widget->setAccessibleDescription(described);
         }
     }
 }

@@ -68,6 +68,10 @@ void TextBox::selectAll() {
     editor_->selectAll();
 }
 
+void TextBox::setPlaceholderText(const QString& placeholder) {
+    editor_->setPlaceholderText(placeholder);
+}
+
 void TextBox::addContextAction(QAction* action) {
     editor_->addContextAction(action);
 }

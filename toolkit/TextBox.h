@@ -38,6 +38,9 @@ public:
     void setSelLength(int length);
     void selectAll();
 
+    // Grey text the box shows while it is empty; it is never part of text().
+    void setPlaceholderText(const QString& placeholder);
+
     // Appends the action, after a separator, to the menu the box shows on a right click; the box
     // does not own it.
     void addContextAction(QAction* action);

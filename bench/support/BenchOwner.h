@@ -3,9 +3,8 @@
 // a 1M-character text and every character of a short one; blue never moves.
 #pragma once
 
-#include "markup/BuilderOwner.h"
 #include "markup/Characters.h"
-#include "markup/GradientCaptions.h"
+#include "markup/WindowBuilders.h"
 
 #include <cstdint>
 #include <string>

@@ -16,7 +16,7 @@ std::int32_t toPixel(double coordinate) {
     if (std::isnan(coordinate)) {
         return 0;
     }
-    const double rounded = roundHalfEven(coordinate);
+    const double rounded = roundHalfEvenInAnyMode(coordinate);
     constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
     constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
     if (rounded <= kLowest) {

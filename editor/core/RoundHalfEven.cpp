@@ -4,7 +4,7 @@
 
 namespace editor {
 
-double roundHalfEven(double x) {
+double roundHalfEvenInAnyMode(double x) {
     // From 2^52 on every double is already whole, and floor() of a non-finite value is no help.
     constexpr double kAllWhole = 4503599627370496.0;
     if (!std::isfinite(x) || std::fabs(x) >= kAllWhole) {

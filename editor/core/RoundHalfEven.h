@@ -7,6 +7,6 @@ namespace editor {
 // The nearest whole number to x; an exact half goes to the even neighbour. It does not depend
 // on the floating-point rounding mode in force. Infinities and NaN come back unchanged, and a
 // result of zero keeps the sign of x.
-double roundHalfEven(double x);
+double roundHalfEvenInAnyMode(double x);
 
 }  // namespace editor

@@ -13,7 +13,7 @@ std::optional<std::int16_t> typedChannelValue(std::u16string_view readoutText) {
     if (reading.outOfRange || !(reading.value > 0.0 && reading.value < 256.0)) {
         return std::nullopt;
     }
-    const double sliderValue = roundHalfEven(reading.value + 1.0);
+    const double sliderValue = roundHalfEvenInAnyMode(reading.value + 1.0);
     // Between 255.5 and 256 the sum rounds to 257, which the slider would refuse.
     if (sliderValue > 256.0) {
         return std::nullopt;

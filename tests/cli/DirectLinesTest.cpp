@@ -8,8 +8,8 @@
 
 #include "cli/DirectLines.h"
 #include "cli/Utf8.h"
-#include "markup/Gradient.h"
-#include "markup/PlanWriters.h"
+#include "markup/ColourPlan.h"
+#include "markup/Writers.h"
 
 namespace {
 

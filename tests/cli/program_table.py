@@ -127,12 +127,21 @@ ROWS = [
         stdout=b"|cFFFF0000hello|r\n"),
     Row("budget one byte over", ["--max-bytes", "16", "-c", "red", "hello"],
         stderr=b"17 bytes, over the limit of 16", status=4),
+    Row("fit within the budget says nothing", ["--max-bytes", "39", "--fit", "-c", "red", "-c",
+        "blue", "abc"], stdout=RED_TO_BLUE_ABC + b"\n"),
     Row("fit takes the compact form", ["--max-bytes", "35", "--fit", "-c", "red", "-c", "blue",
-        "abc"], stdout=b"|cFFFF0000a|cFFAA0055b|cFF5500AAc|r\n"),
+        "abc"], stdout=b"|cFFFF0000a|cFFAA0055b|cFF5500AAc|r\n",
+        stderr="fitted as compact: 39 \u2192 35 bytes\n".encode()),
     Row("fit merges near colours", ["--max-bytes", "30", "--fit", "-c", "red", "-c", "blue",
-        "abc"], stdout=b"|cFFFF0000ab|cFF5500AAc|r\n"),
+        "abc"], stdout=b"|cFFFF0000ab|cFF5500AAc|r\n",
+        stderr="fitted as compact, near colours merged (tolerance 128): 39 \u2192 25 bytes\n"
+        .encode()),
     Row("fit down to one code", ["--max-bytes", "15", "--fit", "-c", "red", "-c", "blue",
-        "abc"], stdout=b"|cFFFF0000abc|r\n"),
+        "abc"], stdout=b"|cFFFF0000abc|r\n",
+        stderr="fitted as one colour: 39 \u2192 15 bytes\n".encode()),
+    Row("per-line fit names the line", ["--per-line", "--max-bytes", "20", "--fit", "-c", "red",
+        "-c", "blue"], stdin=b"a\nabc\n", stdout=b"|cFFFF0000a|r\n|cFFFF0000abc|r\n",
+        stderr="line 2: fitted as one colour: 39 \u2192 15 bytes\n".encode()),
     Row("fit cannot go below one code", ["--max-bytes", "14", "--fit", "-c", "red", "-c",
         "blue", "abc"], stderr=b"even one colour code", status=4),
     Row("per-line budget names the line", ["--per-line", "--max-bytes", "13", "-c", "red"],
@@ -214,7 +223,8 @@ for row in ROWS:
         problems.append(f"stderr {result.stderr!r} lacks {row.stderr!r}")
     if row.status != 0 and not result.stderr.strip():
         problems.append("no message on standard error")
-    if row.status == 0 and result.stderr:
+    # A success says nothing on standard error, but for the note of a row that expects one.
+    if row.status == 0 and result.stderr and not row.stderr:
         problems.append(f"unexpected stderr {result.stderr!r}")
     if problems:
         failures.append(f"{row.name}: " + "; ".join(problems))

@@ -11,79 +11,11 @@ set -euo pipefail
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$here/x_session.sh"
 
-if ! command -v Xvfb >/dev/null; then
-    echo "Xvfb is not installed (Debian package xvfb): skipping"
-    exit 77
-fi
-for tool in xdotool xclip; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (Debian package $tool)"
-done
-python=
-for candidate in python3 /usr/bin/python3; do
-    if "$candidate" -c 'import Xlib' 2>/dev/null; then
-        python=$candidate
-        break
-    fi
-done
-[[ -n $python ]] || fail "python3 with Xlib is not installed (Debian package python3-xlib)"
-
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-    if [[ -n $program_pid ]] && kill -0 "$program_pid" 2>/dev/null; then
-        kill "$program_pid" 2>/dev/null || true
-    fi
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb chooses a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb gave no display number"
-export DISPLAY=":$(head -n1 "$work/display")"
-
-QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Quillfen's Tintwright\$" | head -n1) ||
-    fail "no window titled \"Quillfen's Tintwright\" appeared; program said: $(cat "$work/program.log")"
-title=$(xdotool getwindowname "$window")
-[[ $title == "Quillfen's Tintwright" ]] || fail "window title is \"$title\""
-
-eval "$(xdotool getwindowgeometry --shell "$window")"
-client_width=$WIDTH
-client_height=$HEIGHT
 hints=$("$python" "$here/x_window.py" size-hints "$window")
 [[ $hints == "min ${client_width}x${client_height} max ${client_width}x${client_height}" ]] ||
     fail "the window can be resized: $hints for a ${client_width}x${client_height} window"
-
-# There is no window manager to give the window the keyboard, so it is given it directly.
-xdotool windowfocus --sync "$window"
-
-# Clicks the middle of a control given by its place in twips, scaled to the window's pixels.
-click_control() {
-    local left=$1 top=$2 width=$3 height=$4
-    local x=$(((2 * left + width) * client_width / (2 * 9060)))
-    local y=$(((2 * top + height) * client_height / (2 * 6405)))
-    xdotool mousemove --sync --window "$window" "$x" "$y" click 1
-    sleep 0.2
-}
 
 # The start editor's red read-out shows "1": replace it by 255, so red is FF.
 click_control 0 1080 375 285

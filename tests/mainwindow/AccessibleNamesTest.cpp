@@ -1,10 +1,12 @@
-// Every control of the window and of the Game Preview that takes the focus has a name for a
-// screen reader, and the names leave the captions as they are.
+// Every control of the window, the Game Preview and the Gradient Designer that takes the focus has
+// a name for a screen reader, and the names leave the captions as they are.
 #include "MainWindowHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+
+#include <utility>
 
 namespace {
 
@@ -30,10 +32,17 @@ TEST(AccessibleNames, EveryFocusableControlOfEveryWindowIsNamed) {
     WindowUnderTest w;
     EXPECT_EQ(unnamedFocusable(w.window.get()), QStringList());
 
-    QTest::keyClick(w.window.get(), Qt::Key_F2);
-    auto* preview = w.window->findChild<QWidget*>(QStringLiteral("GamePreview"));
-    ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(unnamedFocusable(preview), QStringList());
+    // The windows the window opens, each with its shortcut.
+    for (const auto& [key, name] :
+         {std::pair{Qt::Key_F2, "GamePreview"}, std::pair{Qt::Key_F3, "GradientDesigner"}}) {
+        w.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+        QTest::keyClick(w.window.get(), key);
+        auto* opened = w.window->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(opened, nullptr) << name;
+        EXPECT_TRUE(opened->isVisible()) << name;
+        EXPECT_EQ(unnamedFocusable(opened), QStringList()) << name;
+    }
 }
 
 TEST(AccessibleNames, NamesAndDescriptionsLeaveTheCaptionsAlone) {

@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QString>
 
 #include <cstdlib>
@@ -311,6 +313,99 @@ TEST(GamePreviewCompact, RewritesKeepALeadingByteOrderMark) {
     EXPECT_EQ(w.Text1->text(), QStringLiteral("\uFEFFa"));
 }
 
+// Eight characters from black to red as Build It writes them: 104 bytes, whose neighbours are 31
+// or 32 apart, so merging helps first at a tolerance of 32.
+const QString kEightClassic = QStringLiteral(
+    "|cFF000000a|r|cFF200000b|r|cFF400000c|r|cFF600000d|r"
+    "|cFF7F0000e|r|cFF9F0000f|r|cFFBF0000g|r|cFFDF0000h|r");
+
+// Types a budget into the preview's byte field, which chooses "bytes typed".
+void typeBudget(QWidget* preview, const QString& bytes) {
+    auto* field = partOf<QSpinBox>(preview, "FitBytes");
+    ASSERT_NE(field, nullptr);
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, bytes);
+    EXPECT_EQ(partOf<QComboBox>(preview, "FitBudget")->currentText(),
+              QStringLiteral("bytes typed"));
+}
+
+TEST(GamePreviewFit, RewritesPastedOutputInTheFirstFormThatFitsAsOneUndoableStep) {
+    WindowUnderTest w;
+    QWidget* preview = openWithF2(w);
+    ASSERT_NE(preview, nullptr);
+    w.Text2->setText(QStringLiteral("typed before"));
+    w.Text2->setText(kEightClassic);
+    typeBudget(preview, QStringLiteral("89"));
+    QTest::mouseClick(partOf<QPushButton>(preview, "Fit"), Qt::LeftButton);
+    const QString merged = QStringLiteral("|cFF000000ab|cFF400000cd|cFF7F0000ef|cFFBF0000gh|r");
+    EXPECT_EQ(w.Text2->text(), merged);
+    EXPECT_EQ(w.window->undoSlot(), kEightClassic);
+    EXPECT_EQ(partOf<QLabel>(preview, "FitReport")->text(),
+              QStringLiteral("compact, near colours merged (tolerance 32): 104 \u2192 50 bytes"));
+    EXPECT_EQ(partOf<QLabel>(preview, "Figures")->text(),
+              QStringLiteral("50 characters, 50 UTF-8 bytes"));
+
+    w.click(w.Command3);  // Undo
+    EXPECT_EQ(w.Text2->text(), kEightClassic);
+    EXPECT_TRUE(partOf<QLabel>(preview, "FitReport")->text().isEmpty());
+    w.click(w.Command4);  // Redo
+    EXPECT_EQ(w.Text2->text(), merged);
+}
+
+TEST(GamePreviewFit, AChosenBudgetThatHoldsTheOutputOrCannotChangesNothing) {
+    WindowUnderTest w;
+    QWidget* preview = openWithF2(w);
+    ASSERT_NE(preview, nullptr);
+    w.Text2->setText(QStringLiteral("before"));
+    w.click(w.Command1);
+    w.Text2->setText(kEightClassic);
+    const QString slot = w.window->undoSlot();
+
+    auto* budget = partOf<QComboBox>(preview, "FitBudget");
+    ASSERT_NE(budget, nullptr);
+    budget->setCurrentIndex(0);
+    EXPECT_EQ(partOf<QSpinBox>(preview, "FitBytes")->value(), 127);
+    QTest::mouseClick(partOf<QPushButton>(preview, "Fit"), Qt::LeftButton);
+    EXPECT_EQ(w.Text2->text(), kEightClassic);
+    EXPECT_EQ(w.window->undoSlot(), slot);
+    EXPECT_EQ(partOf<QLabel>(preview, "FitReport")->text(),
+              QStringLiteral("classic: 104 \u2192 104 bytes, already within the budget"));
+
+    typeBudget(preview, QStringLiteral("19"));
+    QTest::mouseClick(partOf<QPushButton>(preview, "Fit"), Qt::LeftButton);
+    EXPECT_EQ(w.Text2->text(), kEightClassic);
+    EXPECT_EQ(w.window->undoSlot(), slot);
+    EXPECT_EQ(partOf<QLabel>(preview, "FitReport")->text(),
+              QStringLiteral("Does not fit: even in one colour the text takes 20 bytes, over the "
+                             "limit of 19: only a shorter text fits"));
+}
+
+TEST(GamePreviewFit, EachBudgetSaysWhereItsFigureComesFrom) {
+    WindowUnderTest w;
+    QWidget* preview = openWithF2(w);
+    ASSERT_NE(preview, nullptr);
+    const struct {
+        const char* name;
+        const char* tipHolds;
+    } rows[] = {{"ChatLineBudget", "Unverified"},
+                {"LobbyChatBudget", "Unverified"},
+                {"ObjectDataBudget", "saved game is loaded"},
+                {"ScriptStringBudget", "about 4096 characters"}};
+    for (const auto& row : rows) {
+        auto* label = partOf<QLabel>(preview, row.name);
+        ASSERT_NE(label, nullptr) << row.name;
+        EXPECT_TRUE(label->toolTip().contains(QString::fromUtf8(row.tipHolds))) << row.name;
+    }
+    EXPECT_TRUE(partOf<QLabel>(preview, "ObjectDataBudget")->toolTip().contains(u"1.32.10"));
+    for (QWidget* control : preview->findChildren<QWidget*>()) {
+        if (qobject_cast<QPushButton*>(control) || qobject_cast<QComboBox*>(control) ||
+            qobject_cast<QSpinBox*>(control)) {
+            EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
+        }
+    }
+}
+
 struct BudgetRow {
     const char* name;
     QString input;  // built solid with the start settings: 12 bytes of codes around it
@@ -340,8 +435,8 @@ TEST_P(GamePreviewBudgets, MarksEachBudgetTheOutputExceeds) {
     }
 }
 
-const char* const kChatFits = "\u2713 chat line (127 bytes)";
-const char* const kLobbyFits = "\u2713 lobby chat (254 bytes)";
+const char* const kChatFits = "\u2713 chat line (127 bytes, unverified)";
+const char* const kLobbyFits = "\u2713 lobby chat (254 bytes, unverified)";
 const char* const kObjectFits = "\u2713 object data string (1023 bytes)";
 const char* const kScriptFits = "\u2713 script string (4096 bytes)";
 
@@ -352,20 +447,22 @@ INSTANTIATE_TEST_SUITE_P(
             "Ascii127Bytes", QString(115, u'a'), {kChatFits, kLobbyFits, kObjectFits, kScriptFits}},
         BudgetRow{"Ascii128Bytes",
                   QString(116, u'a'),
-                  {"\u2717 chat line (127 bytes): 1 over", kLobbyFits, kObjectFits, kScriptFits}},
+                  {"\u2717 chat line (127 bytes, unverified): 1 over", kLobbyFits, kObjectFits,
+                   kScriptFits}},
         BudgetRow{"TwoByteCharacters128Bytes",
                   QString(58, u'\u00E9'),
-                  {"\u2717 chat line (127 bytes): 1 over", kLobbyFits, kObjectFits, kScriptFits}},
+                  {"\u2717 chat line (127 bytes, unverified): 1 over", kLobbyFits, kObjectFits,
+                   kScriptFits}},
         BudgetRow{"Ascii255Bytes",
                   QString(243, u'a'),
-                  {"\u2717 chat line (127 bytes): 128 over",
-                   "\u2717 lobby chat (254 bytes): 1 over", kObjectFits, kScriptFits}},
-        BudgetRow{
-            "Ascii4097Bytes",
-            QString(4085, u'a'),
-            {"\u2717 chat line (127 bytes): 3970 over", "\u2717 lobby chat (254 bytes): 3843 over",
-             "\u2717 object data string (1023 bytes): 3074 over",
-             "\u2717 script string (4096 bytes): 1 over"}}),
+                  {"\u2717 chat line (127 bytes, unverified): 128 over",
+                   "\u2717 lobby chat (254 bytes, unverified): 1 over", kObjectFits, kScriptFits}},
+        BudgetRow{"Ascii4097Bytes",
+                  QString(4085, u'a'),
+                  {"\u2717 chat line (127 bytes, unverified): 3970 over",
+                   "\u2717 lobby chat (254 bytes, unverified): 3843 over",
+                   "\u2717 object data string (1023 bytes): 3074 over",
+                   "\u2717 script string (4096 bytes): 1 over"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

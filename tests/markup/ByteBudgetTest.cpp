@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "markup/ByteBudget.h"
-#include "markup/Gradient.h"
+#include "markup/ColourPlan.h"
 
 namespace markup {
 namespace {

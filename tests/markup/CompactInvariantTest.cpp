@@ -14,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
-#include "markup/CompactWriter.h"
+#include "markup/Characters.h"
 #include "markup/FakeOwner.h"
-#include "markup/GameMarkup.h"
 #include "markup/PlainGameReader.h"
 #include "markup/RandomMarkupText.h"
-#include "markup/Utf8Length.h"
+#include "markup/WindowBuilders.h"
+#include "markup/Writers.h"
 
 namespace markup::testing {
 namespace {

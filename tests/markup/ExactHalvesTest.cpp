@@ -11,8 +11,7 @@
 #include <string_view>
 
 #include "markup/FakeOwner.h"
-#include "markup/GameMarkup.h"
-#include "markup/HtmlMarkup.h"
+#include "markup/WindowBuilders.h"
 
 namespace markup::testing {
 namespace {

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "markup/BuilderOwner.h"
 #include "markup/Characters.h"
+#include "markup/WindowBuilders.h"
 
 namespace markup::testing {
 

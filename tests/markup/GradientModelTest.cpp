@@ -12,8 +12,7 @@
 
 #include "markup/Characters.h"
 #include "markup/FakeOwner.h"
-#include "markup/GameMarkup.h"
-#include "markup/HtmlMarkup.h"
+#include "markup/WindowBuilders.h"
 
 namespace markup::testing {
 namespace {

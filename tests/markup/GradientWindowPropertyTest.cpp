@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "markup/ColourPlan.h"
 #include "markup/FakeOwner.h"
-#include "markup/GameMarkup.h"
-#include "markup/Gradient.h"
-#include "markup/PlanWriters.h"
+#include "markup/WindowBuilders.h"
+#include "markup/Writers.h"
 
 namespace markup::testing {
 namespace {

@@ -89,6 +89,13 @@ TEST(ToolkitAccessibility, ANamedTextBoxNamesTheEditorThatTakesItsFocus) {
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(inner->text(QAccessible::Name), QStringLiteral("Input text"));
     EXPECT_EQ(inner->text(QAccessible::Description), QStringLiteral("The text to colour"));
+
+    // Without a description of its own, the box's tooltip describes the editor too.
+    tk::TextBox described(tk::TextBoxKind::SingleLine, &form);
+    described.setToolTip(QStringLiteral("The markup to paste into the game"));
+    tk::nameForAccess(&described, QStringLiteral("Output"));
+    EXPECT_EQ(accessibleOf(described.focusProxy())->text(QAccessible::Description),
+              QStringLiteral("The markup to paste into the game"));
 }
 
 }  // namespace

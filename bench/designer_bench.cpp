@@ -1,0 +1,97 @@
+// The Gradient Designer beside the window's own commands: its Build from the click to the output
+// painted, against Build It's click for the same gradient (two stops, the editors' colours); and a
+// key typed into the input box while the designer is open, which redraws the designer's line,
+// against the same key with the designer closed.
+#include <benchmark/benchmark.h>
+
+#include "support/ApplicationMain.h"
+
+#include "mainwindow/Appearance.h"
+#include "mainwindow/COlorMain.h"
+#include "mainwindow/GradientDesigner.h"
+#include "support/WindowDriving.h"
+#include "toolkit/TextBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+using benchsupport::click;
+using benchsupport::inputOf;
+using benchsupport::PreparedWindow;
+
+mainwindow::GradientDesigner* openDesigner(PreparedWindow& prepared) {
+    prepared.window.findChild<QAction*>(QStringLiteral("GradientDesignerAction"))->trigger();
+    QCoreApplication::processEvents();
+    return prepared.window.findChild<mainwindow::GradientDesigner*>(
+        QStringLiteral("GradientDesigner"));
+}
+
+void clickToPaint(benchmark::State& state, bool designerBuild) {
+    PreparedWindow prepared(inputOf(state.range(0)));
+    mainwindow::GradientDesigner* designer = openDesigner(prepared);
+    QWidget* command =
+        designerBuild
+            ? static_cast<QWidget*>(designer->findChild<QPushButton*>(QStringLiteral("Build")))
+            : prepared.find<tk::Button>("Command1");
+    tk::TextBox* output = prepared.find<tk::TextBox>("Text2");
+    for (auto _ : state) {
+        click(command);
+        output->repaint();
+    }
+    state.counters["output_units"] = static_cast<double>(output->text().size());
+}
+
+void BM_BuildItClickToPaint(benchmark::State& state) {
+    clickToPaint(state, false);
+}
+
+void BM_DesignerBuildClickToPaint(benchmark::State& state) {
+    clickToPaint(state, true);
+}
+
+void keyInInput(benchmark::State& state, bool withDesigner) {
+    PreparedWindow prepared(inputOf(state.range(0)));
+    mainwindow::GradientDesigner* designer = withDesigner ? openDesigner(prepared) : nullptr;
+    tk::TextBox* input = prepared.find<tk::TextBox>("Text1");
+    input->setFocus(Qt::OtherFocusReason);
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(input, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(input, &release);
+        // What the key made out of date is painted, in the input box and in the designer.
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(designer);
+    }
+}
+
+void BM_KeyInInput(benchmark::State& state) {
+    keyInInput(state, false);
+}
+
+void BM_KeyInInputWithDesigner(benchmark::State& state) {
+    keyInInput(state, true);
+}
+
+BENCHMARK(BM_BuildItClickToPaint)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_DesignerBuildClickToPaint)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_KeyInInput)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KeyInInputWithDesigner)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return benchsupport::runWithApplication(argc, argv, mainwindow::applyAppearance);
+}

@@ -1,0 +1,77 @@
+// The window's Gradient Designer: F3 anywhere in the window and the output box's menu open it;
+// its Build and Add keep the previous output for Undo as Build It and Add To do; it starts from
+// the editors' colours and the transparency as Build It reads them, and follows the input.
+#include "mainwindow/COlorMain.h"
+
+#include "editor/ColorControl.h"
+#include "mainwindow/GradientDesigner.h"
+#include "toolkit/TextBox.h"
+
+#include <QAction>
+
+namespace mainwindow {
+namespace {
+
+// A stored value (byte + 1) as the byte.
+std::uint8_t byteOf(std::int16_t stored) {
+    return static_cast<std::uint8_t>(stored - 1);
+}
+
+markup::Rgb colourOf(const editor::ColorControl& editor) {
+    return {byteOf(editor.RGB_red()), byteOf(editor.RGB_green()), byteOf(editor.RGB_blue())};
+}
+
+}  // namespace
+
+void COlorMain::connectDesigner() {
+    auto* openDesigner = new QAction(QStringLiteral("Gradient Designer\u2026"), this);
+    openDesigner->setObjectName(QStringLiteral("GradientDesignerAction"));
+    openDesigner->setShortcut(Qt::Key_F3);
+    openDesigner->setShortcutContext(Qt::WindowShortcut);
+    addAction(openDesigner);
+    Text2->addContextAction(openDesigner);
+    connect(openDesigner, &QAction::triggered, this, &COlorMain::openDesigner);
+
+    Text2->setPlaceholderText(
+        QStringLiteral("F2: Game Preview (how the game draws the output, its byte budgets)\n"
+                       "F3: Gradient Designer (many colours, Oklab and HSV, presets)"));
+    connect(Text1, &tk::TextBox::Change, this, [this] {
+        if (designer_ != nullptr) {
+            designer_->showInput(Text1->text());
+        }
+    });
+}
+
+void COlorMain::openDesigner() {
+    if (designer_ == nullptr) {
+        designer_ = new GradientDesigner(this);
+        connect(designer_, &GradientDesigner::buildRequested, this, &COlorMain::designerBuild);
+        connect(designer_, &GradientDesigner::addRequested, this, &COlorMain::designerAdd);
+        connect(designer_, &GradientDesigner::editorColoursRequested, this,
+                &COlorMain::designerFromEditors);
+        designerFromEditors();
+        designer_->showInput(Text1->text());
+    }
+    designer_->show();
+    designer_->raise();
+    designer_->activateWindow();
+}
+
+void COlorMain::designerBuild() {
+    UndoSlot = Text2->text();
+    Text2->setText(designer_->markupFor(Text1->text()));
+}
+
+void COlorMain::designerAdd() {
+    UndoSlot = Text2->text();
+    const QString built = designer_->markupFor(Text1->text());
+    Text2->setText(UndoSlot + built);
+}
+
+// The alpha index k of the slider's position writes the byte k - 1.
+void COlorMain::designerFromEditors() {
+    designer_->takeEditorColours(colourOf(*ColorControl1), colourOf(*ColorControl2),
+                                 static_cast<std::uint8_t>(transparencyIndex() - 1));
+}
+
+}  // namespace mainwindow

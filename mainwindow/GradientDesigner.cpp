@@ -1,0 +1,418 @@
+#include "mainwindow/GradientDesigner.h"
+
+#include "editor/cmmnDia.h"
+#include "mainwindow/GameCanvas.h"
+#include "mainwindow/StopBar.h"
+#include "mainwindow/UnitsOf.h"
+#include "markup/ColourNames.h"
+#include "markup/ColourPlan.h"
+#include "markup/Reader.h"
+#include "toolkit/Clipboard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <string>
+
+namespace mainwindow {
+namespace {
+
+// The drawn line is the input's first line, cut where no window is wide enough to show more.
+constexpr qsizetype kDrawnLineUnits = 300;
+
+// The colour spaces in the order the space box lists them.
+constexpr markup::ColourSpace kSpaces[] = {markup::ColourSpace::Rgb, markup::ColourSpace::Oklab,
+                                           markup::ColourSpace::Hsv};
+
+// A wrong typed entry keeps its text, so the user can mend it, under a red frame whose tooltip
+// says what is wrong; the design does not change. The field's own tooltip comes back with the
+// next good entry.
+void markWrong(QLineEdit* field, const QString& reason) {
+    if (!field->property("ownToolTip").isValid()) {
+        field->setProperty("ownToolTip", field->toolTip());
+    }
+    field->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #C00000; }"));
+    field->setToolTip(reason);
+}
+
+void clearMark(QLineEdit* field) {
+    const QVariant own = field->property("ownToolTip");
+    if (own.isValid()) {
+        field->setToolTip(own.toString());
+        field->setProperty("ownToolTip", QVariant());
+    }
+    field->setStyleSheet(QString());
+}
+
+template <class Control>
+Control* named(Control* control, const char* name, const QString& toolTip) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setToolTip(toolTip);
+    return control;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption,
+                    const QString& toolTip) {
+    return named(new QPushButton(caption, parent), name, toolTip);
+}
+
+QCheckBox* option(QWidget* parent, const char* name, const QString& caption,
+                  const QString& toolTip) {
+    return named(new QCheckBox(caption, parent), name, toolTip);
+}
+
+QLabel* caption(QWidget* parent, const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+markup::Rgb rgbOfDialog(std::uint32_t bgr) {
+    return {static_cast<std::uint8_t>(bgr & 0xFF), static_cast<std::uint8_t>((bgr >> 8) & 0xFF),
+            static_cast<std::uint8_t>((bgr >> 16) & 0xFF)};
+}
+
+// Only the units that can be drawn are looked at, however long the input.
+QString firstLine(const QString& text) {
+    const QStringView shown = QStringView(text).left(kDrawnLineUnits);
+    qsizetype end = 0;
+    while (end < shown.size() && shown[end] != u'\r' && shown[end] != u'\n') {
+        ++end;
+    }
+    return shown.left(end).toString();
+}
+
+}  // namespace
+
+GradientDesigner::GradientDesigner(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setObjectName(QStringLiteral("GradientDesigner"));
+    setWindowTitle(QStringLiteral("Gradient Designer"));
+    setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    createControls();
+    placeControls();
+    connectControls();
+    followDesign();
+}
+
+// The children outlive this part of the window: a field that loses the focus while they are
+// destroyed still finishes its editing, and must not reach a designer that is gone.
+GradientDesigner::~GradientDesigner() {
+    for (QObject* child : findChildren<QObject*>()) {
+        QObject::disconnect(child, nullptr, this, nullptr);
+    }
+}
+
+void GradientDesigner::createControls() {
+    bar_ = named(new StopBar(this), "StopBar",
+                 QStringLiteral("Click the strip to add a stop, drag a handle to move it, "
+                                "double-click it to choose its colour. Keys: Left and Right "
+                                "select, Shift moves by 0.01, Insert adds, Delete removes, "
+                                "Enter chooses the colour"));
+    bar_->setAccessibleName(QStringLiteral("Gradient stops"));
+    position_ = named(new QLineEdit(this), "StopPosition",
+                      QStringLiteral("The selected stop's position, from 0 to 1"));
+    position_->setAccessibleName(QStringLiteral("Stop position"));
+    colour_ = named(new QLineEdit(this), "StopColour",
+                    QStringLiteral("The selected stop's colour: #RRGGBB, a CSS colour name or "
+                                   "player:NAME"));
+    colour_->setAccessibleName(QStringLiteral("Stop colour"));
+    pick_ = button(this, "PickColour", QStringLiteral("Choose\u2026"),
+                   QStringLiteral("Choose the selected stop's colour in the colour dialog"));
+    remove_ = button(this, "RemoveStop", QStringLiteral("Remove"),
+                     QStringLiteral("Remove the selected stop; the last one stays"));
+    space_ = named(new QComboBox(this), "ColourSpace",
+                   QStringLiteral("The colour space the gradient runs through between stops"));
+    space_->addItems({QStringLiteral("RGB"), QStringLiteral("Oklab"), QStringLiteral("HSV")});
+    space_->setItemData(0, QStringLiteral("Straight between the bytes, as Build It"),
+                        Qt::ToolTipRole);
+    space_->setItemData(1, QStringLiteral("Even lightness, no muddy middle"), Qt::ToolTipRole);
+    space_->setItemData(2, QStringLiteral("Round the hue circle the short way"), Qt::ToolTipRole);
+    space_->setAccessibleName(QStringLiteral("Colour space"));
+    preset_ = named(new QComboBox(this), "Preset",
+                    QStringLiteral("Replace the stops with a named gradient"));
+    preset_->addItem(QStringLiteral("Preset\u2026"));
+    for (const markup::Preset& preset : markup::presets()) {
+        preset_->addItem(
+            QString::fromUtf8(preset.name.data(), static_cast<qsizetype>(preset.name.size())));
+        preset_->setItemData(preset_->count() - 1,
+                             QString::fromUtf8(preset.description.data(),
+                                               static_cast<qsizetype>(preset.description.size())),
+                             Qt::ToolTipRole);
+    }
+    preset_->setAccessibleName(QStringLiteral("Preset"));
+    reverse_ = button(this, "Reverse", QStringLiteral("&Reverse"),
+                      QStringLiteral("Mirror the stops: the last colour comes first"));
+    spread_ = button(this, "SpreadEvenly", QStringLiteral("Spread &evenly"),
+                     QStringLiteral("Put the stops at even distances from 0 to 1"));
+    fromEditors_ = button(this, "FromEditors", QStringLiteral("From e&ditors"),
+                          QStringLiteral("Start again from the main window's two colours and "
+                                         "transparency"));
+
+    palette_ = named(new QWidget(this), "PlayerPalette",
+                     QStringLiteral("The game's player colours and its gold text colour"));
+    palette_->setAccessibleName(QStringLiteral("Player colours"));
+    auto* swatches = new QGridLayout(palette_);
+    swatches->setContentsMargins(0, 0, 0, 0);
+    swatches->setSpacing(2);
+    auto* paletteCaption = new QLabel(QStringLiteral("Player colours:"), palette_);
+    swatches->addWidget(paletteCaption, 0, 0, Qt::AlignTop | Qt::AlignLeft);
+    std::vector<markup::NamedColour> colours = {markup::playerColours().begin(),
+                                                markup::playerColours().end()};
+    colours.push_back(markup::goldTextColour());
+    for (std::size_t k = 0; k < colours.size(); ++k) {
+        const markup::NamedColour colour = colours[k];
+        auto* swatch = new QToolButton(palette_);
+        const QString key = QString::fromStdString(markup::keyOf(colour));
+        swatch->setObjectName(QStringLiteral("Swatch_") + key);
+        QPixmap fill(14, 14);
+        fill.fill(QColor(colour.rgb.red, colour.rgb.green, colour.rgb.blue));
+        swatch->setIcon(fill);
+        const QString name =
+            QString::fromUtf8(colour.name.data(), static_cast<qsizetype>(colour.name.size()));
+        swatch->setToolTip(QStringLiteral("%1 (%2, %3)").arg(name, key, colourText(colour.rgb)));
+        swatch->setAccessibleName(name);
+        swatch->setAccessibleDescription(
+            QStringLiteral("Give the selected stop the colour %1").arg(name));
+        swatches->addWidget(swatch, static_cast<int>(k / 13), static_cast<int>(k % 13) + 1);
+        connect(swatch, &QToolButton::clicked, this,
+                [this, rgb = colour.rgb] { setSelectedColour(rgb); });
+    }
+    swatches->setColumnStretch(14, 1);
+
+    toEnd_ = option(this, "ToEnd", QStringLiteral("last character on the last colour"),
+                    QStringLiteral("The last character gets the last stop's colour exactly"));
+    skipSpace_ = option(this, "SkipSpace", QStringLiteral("no code on spaces"),
+                        QStringLiteral("Leave spaces, tabs and line breaks without a colour code"));
+    compact_ = option(this, "CompactForm", QStringLiteral("compact"),
+                      QStringLiteral("Write a code only where the colour changes"));
+    perLine_ = option(this, "PerLine", QStringLiteral("each line its own gradient"),
+                      QStringLiteral("Run the gradient over each line of the input anew"));
+
+    line_ = named(new GameCanvas(this), "DesignerLine",
+                  QStringLiteral("The input's first line as the game draws it with this "
+                                 "gradient"));
+    line_->setAccessibleName(QStringLiteral("Drawn line"));
+    line_->setFixedHeight(36);
+    copy_ = button(this, "CopyCommandLine", QStringLiteral("Copy as co&mmand line"),
+                   QStringLiteral("Put the tintwright-cli command that writes the same output "
+                                  "on the clipboard"));
+    build_ = button(this, "Build", QStringLiteral("&Build"),
+                    QStringLiteral("Colour the input with this gradient into the output; Undo "
+                                   "brings the previous output back"));
+    add_ = button(this, "Add", QStringLiteral("&Add"),
+                  QStringLiteral("Append the input coloured with this gradient to the output; "
+                                 "Undo brings the previous output back"));
+}
+
+void GradientDesigner::placeControls() {
+    auto* stopRow = new QHBoxLayout;
+    stopRow->addWidget(caption(this, QStringLiteral("&Position:"), position_));
+    stopRow->addWidget(position_);
+    stopRow->addWidget(caption(this, QStringLiteral("C&olour:"), colour_));
+    stopRow->addWidget(colour_, 1);
+    stopRow->addWidget(pick_);
+    stopRow->addWidget(remove_);
+
+    auto* gradientRow = new QHBoxLayout;
+    gradientRow->addWidget(caption(this, QStringLiteral("&Space:"), space_));
+    gradientRow->addWidget(space_);
+    gradientRow->addWidget(preset_);
+    gradientRow->addWidget(reverse_);
+    gradientRow->addWidget(spread_);
+    gradientRow->addStretch(1);
+    gradientRow->addWidget(fromEditors_);
+
+    auto* options = new QGridLayout;
+    options->addWidget(toEnd_, 0, 0);
+    options->addWidget(skipSpace_, 0, 1);
+    options->addWidget(compact_, 1, 0);
+    options->addWidget(perLine_, 1, 1);
+
+    auto* commandRow = new QHBoxLayout;
+    commandRow->addWidget(copy_);
+    commandRow->addStretch(1);
+    commandRow->addWidget(build_);
+    commandRow->addWidget(add_);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(bar_);
+    column->addWidget(line_);
+    column->addLayout(stopRow);
+    column->addLayout(gradientRow);
+    column->addWidget(palette_);
+    column->addLayout(options);
+    column->addLayout(commandRow);
+}
+
+void GradientDesigner::connectControls() {
+    connect(bar_, &StopBar::designChanged, this, &GradientDesigner::followDesign);
+    connect(bar_, &StopBar::selectionChanged, this, &GradientDesigner::followSelection);
+    connect(bar_, &StopBar::colourRequested, this, &GradientDesigner::chooseColour);
+    connect(position_, &QLineEdit::editingFinished, this, &GradientDesigner::takeTypedPosition);
+    connect(colour_, &QLineEdit::editingFinished, this, &GradientDesigner::takeTypedColour);
+    connect(pick_, &QPushButton::clicked, this, &GradientDesigner::chooseColour);
+    connect(remove_, &QPushButton::clicked, bar_, &StopBar::removeSelected);
+    connect(space_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0) {
+            return;
+        }
+        changeDesign([index](markup::GradientDesign& design) { design.space = kSpaces[index]; });
+    });
+    connect(preset_, &QComboBox::activated, this, &GradientDesigner::choosePreset);
+    connect(reverse_, &QPushButton::clicked, this, [this] {
+        std::size_t selected = 0;
+        changeDesign([&](markup::GradientDesign& design) {
+            selected = markup::reverseStops(design.stops, bar_->selected());
+        });
+        bar_->select(selected);
+    });
+    connect(spread_, &QPushButton::clicked, this, [this] {
+        changeDesign([](markup::GradientDesign& design) { markup::spreadEvenly(design.stops); });
+    });
+    connect(fromEditors_, &QPushButton::clicked, this, &GradientDesigner::editorColoursRequested);
+    const auto optionOf = [this](QCheckBox* box, bool markup::GradientDesign::*flag) {
+        connect(box, &QCheckBox::toggled, this, [this, flag](bool on) {
+            changeDesign([&](markup::GradientDesign& design) { design.*flag = on; });
+        });
+    };
+    optionOf(toEnd_, &markup::GradientDesign::toEnd);
+    optionOf(skipSpace_, &markup::GradientDesign::skipSpace);
+    optionOf(compact_, &markup::GradientDesign::compact);
+    optionOf(perLine_, &markup::GradientDesign::perLine);
+    connect(copy_, &QPushButton::clicked, this, &GradientDesigner::copyCommandLine);
+    connect(build_, &QPushButton::clicked, this, &GradientDesigner::buildRequested);
+    connect(add_, &QPushButton::clicked, this, &GradientDesigner::addRequested);
+}
+
+const markup::GradientDesign& GradientDesigner::design() const {
+    return bar_->design();
+}
+
+void GradientDesigner::takeEditorColours(markup::Rgb start, markup::Rgb end, std::uint8_t alpha) {
+    changeDesign([&](markup::GradientDesign& design) {
+        design.stops = {{0, start}, {1, end}};
+        design.alpha = alpha;
+    });
+    bar_->select(0);
+}
+
+void GradientDesigner::showInput(const QString& input) {
+    input_ = input;
+    const QString line = firstLine(input_);
+    if (line != drawnLine_) {
+        drawnLine_ = line;
+        drawLine();
+    }
+}
+
+QString GradientDesigner::markupFor(const QString& text) const {
+    return stringOf(markup::designMarkup(design(), unitsOf(text)));
+}
+
+QString GradientDesigner::commandLineFor(const QString& text) const {
+    const std::vector<std::string> arguments =
+        markup::commandLineArguments(design(), text.toStdString());
+    return QString::fromStdString(markup::shellCommand(kProgram, arguments));
+}
+
+void GradientDesigner::setColorChooser(ColorChooser chooser) {
+    chooser_ = std::move(chooser);
+}
+
+void GradientDesigner::changeDesign(const std::function<void(markup::GradientDesign&)>& change) {
+    markup::GradientDesign design = bar_->design();
+    change(design);
+    bar_->setDesign(design);
+    followDesign();
+}
+
+void GradientDesigner::followDesign() {
+    drawLine();
+    remove_->setEnabled(design().stops.size() > 1);
+    followSelection();
+}
+
+void GradientDesigner::drawLine() {
+    const QString drawn = markupFor(drawnLine_);
+    line_->showDrawnText(drawn, markup::readDrawnText(unitsOf(drawn), {kDrawnLineUnits, 1}));
+}
+
+void GradientDesigner::followSelection() {
+    const markup::DesignStop& stop = design().stops[bar_->selected()];
+    clearMark(position_);
+    clearMark(colour_);
+    position_->setText(QString::number(stop.position, 'g', 6));
+    colour_->setText(colourText(stop.colour));
+}
+
+void GradientDesigner::setSelectedColour(markup::Rgb colour) {
+    changeDesign(
+        [&](markup::GradientDesign& design) { design.stops[bar_->selected()].colour = colour; });
+}
+
+void GradientDesigner::takeTypedPosition() {
+    bool number = false;
+    const double position = position_->text().trimmed().toDouble(&number);
+    if (!number || !(position >= 0 && position <= 1)) {
+        markWrong(position_, QStringLiteral("\"%1\" is not a position: type a number from 0 to 1")
+                                 .arg(position_->text()));
+        return;
+    }
+    bar_->moveSelectedTo(position);
+}
+
+void GradientDesigner::takeTypedColour() {
+    const auto colour = markup::readColour(colour_->text().trimmed().toStdString(), 0xFF);
+    if (!colour) {
+        markWrong(colour_, QStringLiteral("\"%1\" is not a colour: type #RRGGBB, a CSS colour "
+                                          "name such as gold, or player:NAME")
+                               .arg(colour_->text()));
+        return;
+    }
+    setSelectedColour(colour->rgb);
+}
+
+// The dialog opens centred over the designer.
+void GradientDesigner::chooseColour() {
+    const editor::ColorPickResult picked =
+        chooser_ ? chooser_(this, -1) : editor::cmmnDia::ChooseColorCentered(this, -1);
+    if (picked.cancelled == 0) {
+        setSelectedColour(rgbOfDialog(picked.color));
+    }
+}
+
+void GradientDesigner::choosePreset(int index) {
+    const auto presets = markup::presets();
+    if (index < 1 || static_cast<std::size_t>(index) > presets.size()) {
+        return;
+    }
+    const markup::Gradient gradient =
+        markup::gradientOf(presets[static_cast<std::size_t>(index - 1)]);
+    changeDesign([&](markup::GradientDesign& design) {
+        design.stops.clear();
+        for (const markup::Rgb& colour : gradient.stops) {
+            design.stops.push_back({0, colour});
+        }
+        markup::spreadEvenly(design.stops);
+    });
+    bar_->select(0);
+    const QSignalBlocker quiet(preset_);
+    preset_->setCurrentIndex(0);
+}
+
+void GradientDesigner::copyCommandLine() {
+    tk::clearClipboard();
+    tk::putClipboardText(commandLineFor(input_));
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,100 @@
+// The "Gradient Designer" window: a gradient of up to 16 stops on a stop bar, the selected stop's
+// position and colour typed or picked (the colour dialog, the game's player colours), the colour
+// space, presets, Reverse, Spread evenly, the writing options, and a line of the input drawn as
+// the game draws it with the gradient. The main window owns it, hands it the editors' colours
+// and the input, and runs its Build and Add as commands beside Build It and Add To.
+#pragma once
+
+#include "editor/ColorPickResult.h"
+#include "markup/Colour.h"
+#include "markup/GradientDesign.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace mainwindow {
+
+class GameCanvas;
+class StopBar;
+
+class GradientDesigner : public QWidget {
+    Q_OBJECT
+public:
+    // The name tintwright-cli goes by on the copied command line.
+    static constexpr const char* kProgram = "tintwright-cli";
+
+    explicit GradientDesigner(QWidget* owner);
+    ~GradientDesigner() override;
+
+    // Two stops, at 0 and 1, and the alpha; the colour space and the options stay as they are.
+    void takeEditorColours(markup::Rgb start, markup::Rgb end, std::uint8_t alpha);
+    // The input box's text, for the drawn line and the copied command line.
+    void showInput(const QString& input);
+
+    const markup::GradientDesign& design() const;
+    QString markupFor(const QString& text) const;
+    // The tintwright-cli command, for a POSIX shell, that writes markupFor(text).
+    QString commandLineFor(const QString& text) const;
+
+    // How a stop's colour is chosen: the colour dialog module by default; tests give their own.
+    using ColorChooser =
+        std::function<editor::ColorPickResult(QWidget* owner, std::int16_t centreFlag)>;
+    void setColorChooser(ColorChooser chooser);
+
+signals:
+    void buildRequested();
+    void addRequested();
+    void editorColoursRequested();
+
+private:
+    void createControls();
+    void placeControls();
+    void connectControls();
+
+    // The fields and the drawn line follow the design and the selection.
+    void followDesign();
+    void followSelection();
+    void drawLine();
+    void changeDesign(const std::function<void(markup::GradientDesign&)>& change);
+    void setSelectedColour(markup::Rgb colour);
+    void takeTypedPosition();
+    void takeTypedColour();
+    void chooseColour();
+    void choosePreset(int index);
+    void copyCommandLine();
+
+    StopBar* bar_ = nullptr;
+    QLineEdit* position_ = nullptr;
+    QLineEdit* colour_ = nullptr;
+    QPushButton* pick_ = nullptr;
+    QPushButton* remove_ = nullptr;
+    QComboBox* space_ = nullptr;
+    QComboBox* preset_ = nullptr;
+    QPushButton* reverse_ = nullptr;
+    QPushButton* spread_ = nullptr;
+    QPushButton* fromEditors_ = nullptr;
+    QWidget* palette_ = nullptr;
+    QCheckBox* toEnd_ = nullptr;
+    QCheckBox* skipSpace_ = nullptr;
+    QCheckBox* compact_ = nullptr;
+    QCheckBox* perLine_ = nullptr;
+    GameCanvas* line_ = nullptr;
+    QPushButton* copy_ = nullptr;
+    QPushButton* build_ = nullptr;
+    QPushButton* add_ = nullptr;
+
+    QString input_;
+    // The input's first line as the designer draws it.
+    QString drawnLine_;
+    ColorChooser chooser_;
+};
+
+}  // namespace mainwindow

@@ -1,0 +1,285 @@
+#include "markup/ColourPlan.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "markup/Characters.h"
+
+namespace markup {
+
+namespace {
+
+PairColour pairColourOf(Rgb colour) {
+    return {static_cast<std::uint16_t>(colour.red + 1),
+            static_cast<std::uint16_t>(colour.green + 1),
+            static_cast<std::uint16_t>(colour.blue + 1)};
+}
+
+// Where a character falls: between stop `segment` and the next, `offset` of `span` along.
+struct Place {
+    std::size_t segment = 0;
+    double offset = 0;
+    double span = 1;
+};
+
+// The stops evenly spread: with m stops, character i of a gradient of `steps` steps sits at
+// i * (m - 1) / steps, counted in whole multiples of steps so that two stops step exactly as the
+// window does (offset i over span n). The characters come in order, so the segment only moves
+// on, and no character needs a division.
+class EvenPlaces {
+public:
+    EvenPlaces(std::int64_t steps, std::size_t stops)
+        : steps_(steps), segments_(static_cast<std::int64_t>(stops) - 1) {}
+
+    Place of(std::int64_t character) {
+        if (steps_ == 0) {
+            return {};
+        }
+        const std::int64_t along = character * segments_;
+        while (segment_ + 1 < segments_ && along >= (segment_ + 1) * steps_) {
+            ++segment_;
+        }
+        return {static_cast<std::size_t>(segment_), static_cast<double>(along - segment_ * steps_),
+                static_cast<double>(steps_)};
+    }
+
+private:
+    std::int64_t steps_;
+    std::int64_t segments_;
+    std::int64_t segment_ = 0;
+};
+
+Place positionedPlace(std::int64_t character, std::int64_t steps,
+                      const std::vector<double>& positions) {
+    const double at =
+        steps == 0 ? 0.0 : static_cast<double>(character) / static_cast<double>(steps);
+    const std::size_t last = positions.size() - 1;
+    // A character on a hard edge takes the colour after it.
+    if (at < positions.front()) {
+        return {0, 0, 1};
+    }
+    if (at >= positions.back()) {
+        return {last - 1, 1, 1};
+    }
+    // The last stop at or before `at`; the next one lies beyond it, so the span is not zero.
+    const auto next = std::upper_bound(positions.begin(), positions.end(), at);
+    const auto segment = static_cast<std::size_t>(next - positions.begin()) - 1;
+    return {segment, at - positions[segment], positions[segment + 1] - positions[segment]};
+}
+
+double lerp(double from, double to, double fraction) {
+    return from + (to - from) * fraction;
+}
+
+Rgb oklabBetween(const Oklab& from, const Oklab& to, double fraction) {
+    return rgbFromOklab(
+        {lerp(from.L, to.L, fraction), lerp(from.a, to.a, fraction), lerp(from.b, to.b, fraction)});
+}
+
+// The hue turns the shorter way round; a grey has no hue of its own and takes the other's.
+Rgb hsvBetween(Hsv from, Hsv to, double fraction) {
+    if (from.saturation == 0) {
+        from.hue = to.hue;
+    }
+    if (to.saturation == 0) {
+        to.hue = from.hue;
+    }
+    double turn = to.hue - from.hue;
+    if (turn > 180) {
+        turn -= 360;
+    } else if (turn < -180) {
+        turn += 360;
+    }
+    return rgbFromHsv({std::fmod(from.hue + turn * fraction + 360.0, 360.0),
+                       lerp(from.saturation, to.saturation, fraction),
+                       lerp(from.value, to.value, fraction)});
+}
+
+// The colour at each place, with the stops converted once. In rgb each channel's stored value
+// (byte + 1) steps from one stop towards the next as the window's channels do, by the channel's
+// difference over the segment's span, divided once per segment.
+class StopColours {
+public:
+    StopColours(const Gradient& gradient, std::int64_t steps) : gradient_(gradient) {
+        const std::vector<Rgb>& stops = gradient.stops;
+        // Only the space in use: a list of short lines plans each line on its own.
+        for (std::size_t k = 0; k < stops.size(); ++k) {
+            if (gradient.space == ColourSpace::Oklab) {
+                oklab_.push_back(oklabFromRgb(stops[k]));
+            } else if (gradient.space == ColourSpace::Hsv) {
+                hsv_.push_back(hsvFromRgb(stops[k]));
+            }
+            if (k + 1 == stops.size()) {
+                break;
+            }
+            const double span = gradient.positions.empty()
+                                    ? static_cast<double>(steps)
+                                    : gradient.positions[k + 1] - gradient.positions[k];
+            const auto step = [&](std::uint8_t start, std::uint8_t end) {
+                return span > 0 ? static_cast<double>(end - start) / span : 0.0;
+            };
+            rgbSteps_.push_back({step(stops[k].red, stops[k + 1].red),
+                                 step(stops[k].green, stops[k + 1].green),
+                                 step(stops[k].blue, stops[k + 1].blue)});
+        }
+    }
+
+    PairColour at(const Place& place) const {
+        const std::size_t k = place.segment;
+        if (place.offset == 0) {
+            return pairColourOf(gradient_.stops[k]);
+        }
+        if (place.offset >= place.span) {
+            return pairColourOf(gradient_.stops[k + 1]);
+        }
+        const double fraction = place.offset / place.span;
+        switch (gradient_.space) {
+            case ColourSpace::Oklab:
+                return pairColourOf(oklabBetween(oklab_[k], oklab_[k + 1], fraction));
+            case ColourSpace::Hsv:
+                return pairColourOf(hsvBetween(hsv_[k], hsv_[k + 1], fraction));
+            case ColourSpace::Rgb:
+                break;
+        }
+        const Rgb& from = gradient_.stops[k];
+        const RgbSteps& step = rgbSteps_[k];
+        const auto channel = [&](std::uint8_t start, double channelStep) {
+            return static_cast<std::uint16_t>(steppedChannel(start + 1, channelStep, place.offset));
+        };
+        return {channel(from.red, step.red), channel(from.green, step.green),
+                channel(from.blue, step.blue)};
+    }
+
+private:
+    struct RgbSteps {
+        double red = 0;
+        double green = 0;
+        double blue = 0;
+    };
+
+    const Gradient& gradient_;
+    std::vector<Oklab> oklab_;
+    std::vector<Hsv> hsv_;
+    std::vector<RgbSteps> rgbSteps_;
+};
+
+}  // namespace
+
+std::optional<std::string> gradientProblem(const Gradient& gradient) {
+    const std::size_t stops = gradient.stops.size();
+    if (stops == 0 || stops > kMaxStops) {
+        return "a gradient takes 1 to " + std::to_string(kMaxStops) + " colours, not " +
+               std::to_string(stops);
+    }
+    const std::vector<double>& positions = gradient.positions;
+    if (positions.empty()) {
+        return std::nullopt;
+    }
+    if (positions.size() != stops) {
+        return "there are " + std::to_string(stops) + " colours but " +
+               std::to_string(positions.size()) + " positions; give one position per colour";
+    }
+    for (std::size_t k = 0; k < stops; ++k) {
+        if (!(positions[k] >= 0 && positions[k] <= 1)) {
+            return "position " + std::to_string(k + 1) + " lies outside 0 to 1";
+        }
+        if (k > 0 && positions[k] < positions[k - 1]) {
+            return "position " + std::to_string(k + 1) + " lies before position " +
+                   std::to_string(k);
+        }
+    }
+    return std::nullopt;
+}
+
+ColourPlan gradientPlan(const Gradient& gradient, std::u16string_view text) {
+    if (const auto problem = gradientProblem(gradient)) {
+        throw std::invalid_argument(*problem);
+    }
+    ColourPlan plan;
+    plan.alpha = static_cast<std::int16_t>(gradient.alpha + 1);
+    if (gradient.stops.size() == 1) {
+        plan.codes.push_back({text, pairColourOf(gradient.stops.front())});
+        return plan;
+    }
+    const std::int64_t characters = characterCount(text);
+    const std::int64_t steps = gradient.toEnd ? characters - 1 : characters;
+    const StopColours colours(gradient, steps);
+    // Field by field through a pointer: a push_back or a whole-struct store per character costs
+    // more than working out its colour (see WindowBuilders.cpp).
+    plan.codes.resize(static_cast<std::size_t>(characters));
+    PlannedCode* code = plan.codes.data();
+    EvenPlaces evenPlaces(steps, gradient.stops.size());
+    std::size_t position = 0;
+    for (std::int64_t character = 0; character < characters; ++character) {
+        const std::size_t units = characterUnits(text, position);
+        const Place place = gradient.positions.empty()
+                                ? evenPlaces.of(character)
+                                : positionedPlace(character, steps, gradient.positions);
+        code->text = std::u16string_view(text.data() + position, units);
+        code->colour = colours.at(place);
+        ++code;
+        position += units;
+    }
+    return plan;
+}
+
+std::vector<PairColour> gradientColours(const Gradient& gradient, std::int64_t characters) {
+    // The colours depend on the number of characters alone, so those of a text of as many plain
+    // characters are the colours of every text of that length.
+    const std::u16string plain(static_cast<std::size_t>(characters), u'x');
+    const ColourPlan plan = gradientPlan(gradient, plain);
+    std::vector<PairColour> colours;
+    colours.reserve(plan.codes.size());
+    for (const PlannedCode& code : plan.codes) {
+        colours.push_back(code.colour);
+    }
+    return colours;
+}
+
+namespace {
+
+// Round the hue circle through the primaries and the secondaries back to red. Between two
+// neighbours on the circle a straight line in rgb is the hue turning, so rgb draws the circle.
+constexpr std::array<Rgb, 7> kRainbow = {{{0xFF, 0x00, 0x00},
+                                          {0xFF, 0xFF, 0x00},
+                                          {0x00, 0xFF, 0x00},
+                                          {0x00, 0xFF, 0xFF},
+                                          {0x00, 0x00, 0xFF},
+                                          {0xFF, 0x00, 0xFF},
+                                          {0xFF, 0x00, 0x00}}};
+constexpr std::array<Rgb, 4> kFire = {
+    {{0x80, 0x00, 0x00}, {0xFF, 0x20, 0x00}, {0xFF, 0x99, 0x00}, {0xFF, 0xEE, 0x55}}};
+constexpr std::array<Rgb, 4> kIce = {
+    {{0xFF, 0xFF, 0xFF}, {0xA8, 0xE6, 0xFF}, {0x40, 0xA0, 0xFF}, {0x10, 0x40, 0xB0}}};
+constexpr std::array<Rgb, 4> kGold = {
+    {{0x8B, 0x5A, 0x00}, {0xFF, 0xD7, 0x00}, {0xFF, 0xF4, 0xB0}, {0xD4, 0xA0, 0x17}}};
+
+constexpr std::array<Preset, 4> kPresets = {{
+    {"rainbow", "the hue circle from red round to red", kRainbow},
+    {"fire", "dark red through orange to pale yellow", kFire},
+    {"ice", "white through pale blue to deep blue", kIce},
+    {"gold", "dark gold to bright gold, a pale shine and back", kGold},
+}};
+
+}  // namespace
+
+std::span<const Preset> presets() {
+    return kPresets;
+}
+
+const Preset* findPreset(std::string_view name) {
+    const auto found = std::find_if(kPresets.begin(), kPresets.end(),
+                                    [&](const Preset& preset) { return preset.name == name; });
+    return found == kPresets.end() ? nullptr : &*found;
+}
+
+Gradient gradientOf(const Preset& preset) {
+    Gradient gradient;
+    gradient.stops.assign(preset.stops.begin(), preset.stops.end());
+    return gradient;
+}
+
+}  // namespace markup

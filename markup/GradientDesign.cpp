@@ -1,0 +1,168 @@
+#include "markup/GradientDesign.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "markup/Writers.h"
+
+namespace markup {
+
+namespace {
+
+bool evenlySpread(const std::vector<DesignStop>& stops) {
+    if (stops.size() < 2) {
+        return true;
+    }
+    const auto segments = static_cast<double>(stops.size() - 1);
+    for (std::size_t k = 0; k < stops.size(); ++k) {
+        if (stops[k].position != static_cast<double>(k) / segments) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::u16string written(const GradientDesign& design, const Gradient& gradient,
+                       std::u16string_view text) {
+    const ColourPlan plan = gradientPlan(gradient, text);
+    return design.compact ? writeCompact(plan)
+                          : writeClassic(plan, {.skipWhitespace = design.skipSpace});
+}
+
+std::string hexColour(Rgb colour) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "#%02X%02X%02X", colour.red, colour.green, colour.blue);
+    return digits;
+}
+
+// The shortest decimal that reads back as the same double.
+std::string decimal(double value) {
+    char digits[32];
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(digits, sizeof digits, "%.*g", precision, value);
+        if (std::strtod(digits, nullptr) == value) {
+            break;
+        }
+    }
+    return digits;
+}
+
+const char* spaceName(ColourSpace space) {
+    switch (space) {
+        case ColourSpace::Oklab:
+            return "oklab";
+        case ColourSpace::Hsv:
+            return "hsv";
+        case ColourSpace::Rgb:
+            break;
+    }
+    return "rgb";
+}
+
+bool shellSafe(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("@%+=:,./_-").find(c) != std::string_view::npos;
+}
+
+}  // namespace
+
+Gradient gradientOf(const GradientDesign& design) {
+    Gradient gradient;
+    for (const DesignStop& stop : design.stops) {
+        gradient.stops.push_back(stop.colour);
+    }
+    if (!evenlySpread(design.stops)) {
+        for (const DesignStop& stop : design.stops) {
+            gradient.positions.push_back(stop.position);
+        }
+    }
+    gradient.space = design.space;
+    gradient.toEnd = design.toEnd;
+    gradient.alpha = design.alpha;
+    return gradient;
+}
+
+std::u16string designMarkup(const GradientDesign& design, std::u16string_view text) {
+    const Gradient gradient = gradientOf(design);
+    if (!design.perLine) {
+        return written(design, gradient, text);
+    }
+    std::u16string markup;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = text.find_first_of(u"\r\n", start);
+        const std::u16string_view line =
+            text.substr(start, end == std::u16string_view::npos ? end : end - start);
+        if (!line.empty()) {
+            markup += written(design, gradient, line);
+        }
+        if (end == std::u16string_view::npos) {
+            return markup;
+        }
+        const std::size_t breakUnits = text.substr(end, 2) == u"\r\n" ? 2 : 1;
+        markup += text.substr(end, breakUnits);
+        start = end + breakUnits;
+    }
+}
+
+std::vector<std::string> commandLineArguments(const GradientDesign& design,
+                                              std::string_view utf8Text) {
+    std::vector<std::string> arguments;
+    const bool positioned = !evenlySpread(design.stops);
+    for (const DesignStop& stop : design.stops) {
+        arguments.push_back("-c");
+        arguments.push_back(hexColour(stop.colour) +
+                            (positioned ? "@" + decimal(stop.position) : ""));
+    }
+    if (design.space != ColourSpace::Rgb) {
+        arguments.push_back("--space");
+        arguments.push_back(spaceName(design.space));
+    }
+    if (design.alpha != 0xFF) {
+        arguments.push_back("--alpha");
+        arguments.push_back(std::to_string(design.alpha));
+    }
+    if (design.toEnd) {
+        arguments.push_back("--to-end");
+    }
+    if (design.skipSpace) {
+        arguments.push_back("--skip-space");
+    }
+    if (design.compact) {
+        arguments.push_back("--compact");
+    }
+    if (design.perLine) {
+        arguments.push_back("--per-line");
+    }
+    // Whatever the text starts with, it is read as the text and not as an option.
+    arguments.push_back("--");
+    arguments.emplace_back(utf8Text);
+    return arguments;
+}
+
+std::string shellQuoted(std::string_view word) {
+    if (!word.empty() && std::all_of(word.begin(), word.end(), shellSafe)) {
+        return std::string(word);
+    }
+    std::string quoted = "'";
+    for (const char c : word) {
+        if (c == '\'') {
+            quoted += "'\\''";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
+}
+
+std::string shellCommand(std::string_view program, const std::vector<std::string>& arguments) {
+    std::string command = shellQuoted(program);
+    for (const std::string& argument : arguments) {
+        command += ' ';
+        command += shellQuoted(argument);
+    }
+    return command;
+}
+
+}  // namespace markup

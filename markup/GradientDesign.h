@@ -1,0 +1,57 @@
+// A gradient as a designer holds it: its stops with their positions, the colour space, the alpha
+// and the ways of writing it (the options of tintwright-cli of the same names), the markup it
+// writes for a text, and the tintwright-cli command that writes the same markup.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "markup/Colour.h"
+#include "markup/ColourPlan.h"
+#include "markup/ColourSpaces.h"
+
+namespace markup {
+
+struct DesignStop {
+    double position = 0;
+    Rgb colour;
+    bool operator==(const DesignStop&) const = default;
+};
+
+struct GradientDesign {
+    // In order of position, 1 to kMaxStops of them.
+    std::vector<DesignStop> stops;
+    ColourSpace space = ColourSpace::Rgb;
+    std::uint8_t alpha = 0xFF;
+    // The last character on the last colour (--to-end).
+    bool toEnd = false;
+    // No code on whitespace (--skip-space); the compact form never codes it anyway.
+    bool skipSpace = false;
+    bool compact = false;
+    // Each line of the text its own gradient, the line breaks between them (--per-line).
+    bool perLine = false;
+};
+
+// Stops spread evenly over 0 to 1 are given without positions, so that two of them step exactly
+// as the window's gradient does.
+Gradient gradientOf(const GradientDesign& design);
+
+// The markup of the design for `text`. A text of several lines with perLine set is split at
+// each CR LF, LF or CR; an empty line stays empty.
+std::u16string designMarkup(const GradientDesign& design, std::u16string_view text);
+
+// The arguments, after the program's name, that make tintwright-cli write designMarkup for the
+// text given in UTF-8; without perLine the program ends its output with a line break.
+std::vector<std::string> commandLineArguments(const GradientDesign& design,
+                                              std::string_view utf8Text);
+
+// One word for a POSIX shell: as it is when it holds only characters no shell treats specially,
+// otherwise in single quotes, each single quote in it written '\''.
+std::string shellQuoted(std::string_view word);
+
+// The program and its arguments, each quoted, separated by spaces.
+std::string shellCommand(std::string_view program, const std::vector<std::string>& arguments);
+
+}  // namespace markup

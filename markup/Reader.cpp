@@ -1,0 +1,446 @@
+#include "markup/Reader.h"
+
+#include <array>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace markup {
+
+namespace {
+
+// Lower-cases the letters c, r and n; no other code unit becomes one of them.
+constexpr char16_t foldMarkupLetter(char16_t unit) {
+    return static_cast<char16_t>(unit | 0x20);
+}
+
+constexpr bool isMarkupUnit(char16_t unit) {
+    return unit == u'|' || unit == u'\n' || unit == u'\r';
+}
+
+// The two hottest steps of a reading, inline here so that the reading's loop holds them; the
+// functions of the same names in the header call them.
+inline std::size_t findMarkupUnit(const char16_t* units, std::size_t at, std::size_t size) {
+#if defined(__SSE2__)
+    const __m128i bar = _mm_set1_epi16(u'|');
+    const __m128i carriageReturn = _mm_set1_epi16(u'\r');
+    const __m128i lineFeed = _mm_set1_epi16(u'\n');
+    for (; size - at >= 8; at += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at));
+        const __m128i found = _mm_or_si128(
+            _mm_cmpeq_epi16(eight, bar),
+            _mm_or_si128(_mm_cmpeq_epi16(eight, carriageReturn), _mm_cmpeq_epi16(eight, lineFeed)));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(found));
+        if (mask != 0) {
+            return at + static_cast<std::size_t>(std::countr_zero(mask)) / 2;
+        }
+    }
+#endif
+    for (; at < size; ++at) {
+        if (isMarkupUnit(units[at])) {
+            return at;
+        }
+    }
+    return size;
+}
+
+inline bool readDigitsAtOnce(const char16_t* digits, std::uint32_t& value) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(digits));
+    // Unsigned "below" through signed compares: both sides shifted by 0x8000.
+    const __m128i bias = _mm_set1_epi16(static_cast<short>(0x8000));
+    const __m128i fromZero = _mm_sub_epi16(units, _mm_set1_epi16(u'0'));
+    const __m128i fromA =
+        _mm_sub_epi16(_mm_or_si128(units, _mm_set1_epi16(0x20)), _mm_set1_epi16(u'a'));
+    const __m128i isDigit = _mm_cmplt_epi16(_mm_xor_si128(fromZero, bias),
+                                            _mm_set1_epi16(static_cast<short>(0x8000 + 10)));
+    const __m128i isLetter =
+        _mm_cmplt_epi16(_mm_xor_si128(fromA, bias), _mm_set1_epi16(static_cast<short>(0x8000 + 6)));
+    if (_mm_movemask_epi8(_mm_or_si128(isDigit, isLetter)) != 0xFFFF) {
+        return false;
+    }
+    const __m128i nibbles =
+        _mm_or_si128(_mm_and_si128(isDigit, fromZero),
+                     _mm_and_si128(isLetter, _mm_add_epi16(fromA, _mm_set1_epi16(10))));
+    // Byte k holds digit k; pair them into bytes AA RR GG BB, first digit high.
+    const auto packed =
+        static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(nibbles, nibbles)));
+    const std::uint64_t pairs =
+        ((packed & 0x00FF00FF00FF00FFull) << 4) | ((packed >> 8) & 0x00FF00FF00FF00FFull);
+    value = static_cast<std::uint32_t>(((pairs & 0xFF) << 24) | (((pairs >> 16) & 0xFF) << 16) |
+                                       (((pairs >> 32) & 0xFF) << 8) | ((pairs >> 48) & 0xFF));
+    return true;
+#else
+    return detail::readArgbDigitsOneByOne(digits, value);
+#endif
+}
+
+}  // namespace
+
+namespace detail {
+
+std::size_t nextMarkupUnit(const char16_t* units, std::size_t at, std::size_t size) {
+    return findMarkupUnit(units, at, size);
+}
+
+bool readArgbDigitsOneByOne(const char16_t* digits, std::uint32_t& value) {
+    std::uint32_t read = 0;
+    unsigned invalid = 0;
+    for (int k = 0; k < 8; ++k) {
+        const unsigned digit = detail::digitOrInvalid(digits[k]);
+        invalid |= digit >> 4;
+        read = (read << 4) | (digit & 0xF);
+    }
+    if (invalid != 0) {
+        return false;
+    }
+    value = read;
+    return true;
+}
+
+}  // namespace detail
+
+bool readArgbDigits(const char16_t* digits, std::uint32_t& value) {
+    return readDigitsAtOnce(digits, value);
+}
+
+namespace {
+
+using detail::fewerCharactersThan;
+
+// The reading of forEachDrawnPiece, handing each piece to `visit` as it is read.
+template <class Visitor>
+ReadingTotals readInto(std::u16string_view text, Visitor&& visit) {
+    using Kind = DrawnPiece::Kind;
+    const char16_t* const units = text.data();
+    const std::size_t size = text.size();
+    // The colour in force as 0xAARRGGBB, kept in locals rather than an optional<Argb> so that it
+    // stays in registers between pieces.
+    std::uint32_t colour = 0;
+    bool coloured = false;
+    std::size_t codes = 0;
+    std::size_t resets = 0;
+    std::size_t runBegin = 0;
+    std::size_t at = 0;
+
+    const auto inForce = [&]() -> std::optional<Argb> {
+        if (coloured) {
+            return argbOf(colour);
+        }
+        return std::nullopt;
+    };
+    const auto endRun = [&](std::size_t end) {
+        if (end > runBegin) {
+            visit(DrawnPiece{Kind::Text, runBegin, end - runBegin, inForce()});
+        }
+    };
+    const auto putBreak = [&](std::size_t length) {
+        endRun(at);
+        visit(DrawnPiece{Kind::Break, at, length, inForce()});
+        at += length;
+        runBegin = at;
+    };
+    const auto breakAt = [&](char16_t unit) {
+        putBreak(unit == u'\r' && at + 1 < size && units[at + 1] == u'\n' ? 2 : 1);
+    };
+
+    bool barsDrawn = false;
+    while (!barsDrawn) {
+        at = findMarkupUnit(units, at, size);
+        if (at == size) {
+            break;
+        }
+        const char16_t unit = units[at];
+        if (unit != u'|') {
+            breakAt(unit);
+            continue;
+        }
+        if (at + 1 == size) {
+            endRun(at);
+            runBegin = size;
+            break;
+        }
+        switch (foldMarkupLetter(units[at + 1])) {
+            case u'c':
+                if (std::uint32_t read = 0;
+                    size - at - 2 >= 8 && readDigitsAtOnce(units + at + 2, read)) {
+                    endRun(at);
+                    colour = read;
+                    coloured = true;
+                    ++codes;
+                    at += 10;
+                    runBegin = at;
+                    // Gradient output: one drawn unit, a reset and the next code, over and over.
+                    while (size - at >= 13 && !isMarkupUnit(units[at]) && units[at + 1] == u'|' &&
+                           foldMarkupLetter(units[at + 2]) == u'r' && units[at + 3] == u'|' &&
+                           foldMarkupLetter(units[at + 4]) == u'c' &&
+                           readDigitsAtOnce(units + at + 5, read)) {
+                        visit(DrawnPiece{Kind::Text, at, 1, argbOf(colour)});
+                        colour = read;
+                        ++resets;
+                        ++codes;
+                        at += 13;
+                        runBegin = at;
+                    }
+                } else if (fewerCharactersThan(text, at + 2, 8)) {
+                    endRun(at);
+                    ++at;
+                    runBegin = at;
+                    barsDrawn = true;
+                } else {
+                    ++at;
+                }
+                break;
+            case u'r':
+                endRun(at);
+                coloured = false;
+                ++resets;
+                at += 2;
+                runBegin = at;
+                break;
+            case u'n':
+                putBreak(2);
+                break;
+            default:
+                ++at;
+                break;
+        }
+    }
+    // After a "|c" that lost its bar, fewer than 8 characters are left; only line breaks count.
+    while (at < size) {
+        const char16_t unit = units[at];
+        if (unit == u'\n' || unit == u'\r') {
+            breakAt(unit);
+        } else {
+            ++at;
+        }
+    }
+    endRun(size);
+    return ReadingTotals{inForce(), codes, resets};
+}
+
+// Holds pieces for a visitor behind a PieceSink and hands them over a batch at a time.
+class Batches {
+public:
+    explicit Batches(detail::PieceSink sink) : sink_(sink) {}
+    Batches(const Batches&) = delete;
+    Batches& operator=(const Batches&) = delete;
+    ~Batches() = default;
+
+    void operator()(const DrawnPiece& piece) {
+        pieces_[held_++] = piece;
+        if (held_ == pieces_.size()) {
+            flush();
+        }
+    }
+
+    void flush() {
+        if (held_ > 0) {
+            sink_.take(sink_.visitor, std::span<const DrawnPiece>(pieces_.data(), held_));
+            held_ = 0;
+        }
+    }
+
+private:
+    detail::PieceSink sink_;
+    std::array<DrawnPiece, 128> pieces_;
+    std::size_t held_ = 0;
+};
+
+constexpr std::u16string_view kOpening = u"<font color=";
+constexpr std::u16string_view kClosing = u"</font>";
+// "<font color=" + quote + "#" + 6 digits + quote + ">".
+constexpr std::size_t kOpeningTagUnits = kOpening.size() + 10;
+
+// `text` holds `lowerCase` at `at`, letters in either case.
+bool holdsAt(std::u16string_view text, std::size_t at, std::u16string_view lowerCase) {
+    if (text.size() - at < lowerCase.size()) {
+        return false;
+    }
+    for (std::size_t k = 0; k < lowerCase.size(); ++k) {
+        char16_t unit = text[at + k];
+        if (unit >= u'A' && unit <= u'Z') {
+            unit = static_cast<char16_t>(unit + (u'a' - u'A'));
+        }
+        if (unit != lowerCase[k]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<Argb> openingTagAt(std::u16string_view text, std::size_t at) {
+    if (!holdsAt(text, at, kOpening) || text.size() - at < kOpeningTagUnits) {
+        return std::nullopt;
+    }
+    const char16_t* const tag = text.data() + at + kOpening.size();
+    const char16_t quote = tag[0];
+    if ((quote != u'\'' && quote != u'"') || tag[1] != u'#' || tag[8] != quote || tag[9] != u'>') {
+        return std::nullopt;
+    }
+    return readHexColour(tag + 2, 6);
+}
+
+std::optional<Rgb> drawnColour(const std::optional<Argb>& colour) {
+    if (!colour) {
+        return std::nullopt;
+    }
+    return colour->rgb;
+}
+
+// Code units of the first `characters` characters of the slice, never splitting a pair.
+std::size_t unitsOfCharacters(std::u16string_view slice, std::size_t characters) {
+    std::size_t at = 0;
+    for (; characters > 0 && at < slice.size(); --characters) {
+        at += characterUnits(slice, at);
+    }
+    return at;
+}
+
+GameReading readAs(std::u16string_view text, MarkupKind& kind) {
+    GameReading game = readGameMarkup(text);
+    if (game.codes == 0) {
+        GameReading html = readHtmlFontTags(text);
+        if (html.codes > 0) {
+            kind = MarkupKind::Html;
+            return html;
+        }
+    }
+    kind = MarkupKind::Game;
+    return game;
+}
+
+}  // namespace
+
+ReadingTotals detail::readPieces(std::u16string_view text, PieceSink sink) {
+    Batches batches(sink);
+    const ReadingTotals totals = readInto(text, batches);
+    batches.flush();
+    return totals;
+}
+
+GameReading readGameMarkup(std::u16string_view text) {
+    GameReading reading;
+    readGameMarkup(text, reading);
+    return reading;
+}
+
+void readGameMarkup(std::u16string_view text, GameReading& reading) {
+    reading.pieces.clear();
+    // Gradient output takes 13 units a piece; room for that saves the vector's regrowth.
+    reading.pieces.reserve(text.size() / 12 + 16);
+    static_cast<ReadingTotals&>(reading) =
+        readInto(text, [&](const DrawnPiece& piece) { reading.pieces.push_back(piece); });
+}
+
+std::u16string stripMarkup(std::u16string_view text) {
+    std::u16string stripped;
+    stripped.reserve(text.size());
+    readInto(text, [&](const DrawnPiece& piece) {
+        if (piece.kind == DrawnPiece::Kind::Break && text[piece.begin] == u'|') {
+            stripped += u"\r\n";
+        } else {
+            stripped.append(text.substr(piece.begin, piece.length));
+        }
+    });
+    return stripped;
+}
+
+GameReading readHtmlFontTags(std::u16string_view text) {
+    using Kind = DrawnPiece::Kind;
+    GameReading reading;
+    std::vector<Argb> open;
+    const auto colour = [&]() -> std::optional<Argb> {
+        if (open.empty()) {
+            return std::nullopt;
+        }
+        return open.back();
+    };
+    std::size_t runBegin = 0;
+    std::size_t at = 0;
+    const auto endRun = [&] {
+        if (at > runBegin) {
+            reading.pieces.push_back({Kind::Text, runBegin, at - runBegin, colour()});
+        }
+    };
+    const auto skip = [&](std::size_t units) {
+        at += units;
+        runBegin = at;
+    };
+    while (at < text.size()) {
+        const char16_t unit = text[at];
+        if (unit == u'\r' || unit == u'\n') {
+            endRun();
+            const std::size_t length =
+                unit == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n' ? 2 : 1;
+            reading.pieces.push_back({Kind::Break, at, length, colour()});
+            skip(length);
+        } else if (unit != u'<') {
+            ++at;
+        } else if (const auto tagColour = openingTagAt(text, at)) {
+            endRun();
+            open.push_back(*tagColour);
+            ++reading.codes;
+            skip(kOpeningTagUnits);
+        } else if (holdsAt(text, at, kClosing)) {
+            endRun();
+            if (!open.empty()) {
+                open.pop_back();
+            }
+            ++reading.resets;
+            skip(kClosing.size());
+        } else {
+            ++at;
+        }
+    }
+    endRun();
+    reading.endColour = colour();
+    return reading;
+}
+
+MarkupKind markupKindOf(std::u16string_view text) {
+    MarkupKind kind = MarkupKind::Game;
+    readAs(text, kind);
+    return kind;
+}
+
+DrawnText readDrawnText(std::u16string_view text, DrawnTextLimits limits) {
+    DrawnText drawn;
+    const GameReading reading = readAs(text, drawn.kind);
+    drawn.lines.emplace_back();
+    bool keeping = true;
+    for (const DrawnPiece& piece : reading.pieces) {
+        if (piece.kind == DrawnPiece::Kind::Break) {
+            if (keeping && drawn.lines.size() == limits.lines) {
+                keeping = false;
+            } else if (keeping) {
+                drawn.lines.emplace_back();
+            }
+            drawn.cut = drawn.cut || !keeping;
+            continue;
+        }
+        const std::u16string_view slice = text.substr(piece.begin, piece.length);
+        const auto characters = static_cast<std::size_t>(characterCount(slice));
+        drawn.drawnCharacters += characters;
+        if (!keeping) {
+            drawn.cut = true;
+            continue;
+        }
+        const std::size_t room = limits.characters - drawn.shownCharacters;
+        const std::size_t kept = characters < room ? characters : room;
+        if (kept > 0) {
+            drawn.lines.back().push_back(
+                {piece.begin, unitsOfCharacters(slice, kept), drawnColour(piece.colour)});
+            drawn.shownCharacters += kept;
+        }
+        if (kept < characters) {
+            drawn.cut = true;
+            keeping = false;
+        }
+    }
+    return drawn;
+}
+
+}  // namespace markup

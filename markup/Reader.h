@@ -1,0 +1,156 @@
+// Reading text the way the game's text renderer draws it: the pieces of drawn text, each with the
+// colour in force, and the line breaks, from any text with colour codes "|cAARRGGBB", resets "|r"
+// and breaks "|n", CR LF, CR or LF; the drawn text alone (strip); the HTML font tags that the
+// HTML build writes, read the same way; and a text as the Game Preview shows it, in lines of
+// runs. The reading is linear and never looks past the text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "markup/Characters.h"
+#include "markup/Colour.h"
+
+namespace markup {
+
+struct DrawnPiece {
+    enum class Kind : std::uint8_t { Text, Break };
+    Kind kind;
+    // Code units of the source text. Text: the drawn characters, a contiguous slice of the source;
+    // Break: the break as written, "|n", CR LF, CR or LF.
+    std::size_t begin;
+    std::size_t length;
+    // The colour in force; nullopt is the default colour. The alpha is kept as written.
+    std::optional<Argb> colour;
+};
+
+// What a reading ends with: the colour in force after the last character, the colour codes read
+// and the resets read (every "|r", also one that finds no colour to take back).
+struct ReadingTotals {
+    std::optional<Argb> endColour;
+    std::size_t codes = 0;
+    std::size_t resets = 0;
+};
+
+// The pieces in order, with the totals of the reading.
+struct GameReading : ReadingTotals {
+    std::vector<DrawnPiece> pieces;
+};
+
+namespace detail {
+
+// True when fewer than `wanted` characters follow `from`; a surrogate pair is one character.
+constexpr bool fewerCharactersThan(std::u16string_view text, std::size_t from, std::size_t wanted) {
+    std::size_t characters = 0;
+    for (std::size_t at = from; at < text.size() && characters < wanted; ++characters) {
+        at += characterUnits(text, at);
+    }
+    return characters < wanted;
+}
+
+// The first bar, CR or LF at or after `at`; `size` when there is none. Most units are none of
+// them, so this carries the reading of plain text: eight units at a time where SSE2 is there.
+std::size_t nextMarkupUnit(const char16_t* units, std::size_t at, std::size_t size);
+
+// readArgbDigits one unit at a time, as builds without SSE2 read them.
+bool readArgbDigitsOneByOne(const char16_t* digits, std::uint32_t& value);
+
+// The reading's pieces go to the visitor in batches through one indirect call each, so the loop
+// is compiled once, here, and a visitor costs an indirect call per batch rather than per piece.
+struct PieceSink {
+    void* visitor;
+    void (*take)(void* visitor, std::span<const DrawnPiece> pieces);
+};
+
+ReadingTotals readPieces(std::u16string_view text, PieceSink sink);
+
+}  // namespace detail
+
+// Reads the 8 hex digits at `digits` into `value` as 0xAARRGGBB; false, leaving `value` as it
+// was, when any of them is not a hex digit. The hottest step of reading gradient output, so all
+// eight are checked and converted at once where SSE2 is there.
+bool readArgbDigits(const char16_t* digits, std::uint32_t& value);
+
+// Calls visit(const DrawnPiece&) for every piece in order and returns the totals. The rules:
+// "|c"/"|C" + 8 hex digits (either case) sets the colour; "|r"/"|R" takes it back to the default;
+// "|n"/"|N", CR LF, CR and LF break the line; a "|c" whose next 8 characters are not all hex is
+// drawn with its bar; a "|c" with fewer than 8 characters after it loses its bar and the rest of
+// the text is drawn as it stands (line breaks still break); any other "|" is drawn and the
+// character after it read normally, except a "|" at the very end, which is not drawn.
+template <class Visitor>
+ReadingTotals forEachDrawnPiece(std::u16string_view text, Visitor&& visit) {
+    using Held = std::remove_reference_t<Visitor>;
+    const auto take = [](void* visitor, std::span<const DrawnPiece> pieces) {
+        Held& held = *static_cast<Held*>(visitor);
+        for (const DrawnPiece& piece : pieces) {
+            held(piece);
+        }
+    };
+    void* const visitor = const_cast<void*>(static_cast<const void*>(std::addressof(visit)));
+    return detail::readPieces(text, detail::PieceSink{visitor, take});
+}
+
+GameReading readGameMarkup(std::u16string_view text);
+
+// The same reading into `reading`, keeping the room its pieces already have: a caller that reads
+// again and again (a live preview) saves allocating and touching fresh memory each time.
+void readGameMarkup(std::u16string_view text, GameReading& reading);
+
+// The drawn text: every colour code and reset taken out, "|n" written as CR LF (what the boxes
+// write for Enter), every other line break kept as written, and bars as the game draws them.
+std::u16string stripMarkup(std::u16string_view text);
+
+// The HTML font tags that the HTML build writes, read enough to preview them: an opening tag
+// "<font color='#RRGGBB'>" (either quote, names in either case) sets the colour until its closing
+// "</font>", tags nest, CR LF, CR and LF break the line, and anything else is drawn as text.
+// Pieces as readGameMarkup gives them; codes counts the opening tags read, resets the closing
+// ones (a closing tag with no tag open is taken out and changes nothing). Colours have alpha 0xFF.
+GameReading readHtmlFontTags(std::u16string_view text);
+
+// A text as the game draws it, ready to show: lines of runs, each run a slice of the text with
+// the colour it is drawn in, read as game markup or, for the window's HTML build, as font tags.
+// A long text is kept only up to a number of characters and lines, and says so.
+enum class MarkupKind { Game, Html };
+
+struct DrawnRun {
+    // Code units of the source text.
+    std::size_t begin;
+    std::size_t length;
+    // nullopt is the default colour.
+    std::optional<Rgb> colour;
+    bool operator==(const DrawnRun&) const = default;
+};
+
+using DrawnLine = std::vector<DrawnRun>;
+
+struct DrawnTextLimits {
+    std::size_t characters;
+    // At least 1.
+    std::size_t lines;
+};
+
+struct DrawnText {
+    MarkupKind kind = MarkupKind::Game;
+    // Never empty: a text with no break is one line, and an empty text one empty line.
+    std::vector<DrawnLine> lines;
+    // Drawn characters (a surrogate pair is one, a line break none) in the runs and in the text.
+    std::size_t shownCharacters = 0;
+    std::size_t drawnCharacters = 0;
+    // True when characters or lines of the text were left out.
+    bool cut = false;
+};
+
+// HTML font tags when the text has no game colour code and at least one font tag; game markup
+// otherwise.
+MarkupKind markupKindOf(std::u16string_view text);
+
+DrawnText readDrawnText(std::u16string_view text, DrawnTextLimits limits);
+
+}  // namespace markup

@@ -1,0 +1,567 @@
+#include "markup/Writers.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "markup/Reader.h"
+
+namespace markup {
+
+namespace {
+
+// The classic and the HTML forms have one writer of colour codes. A build of a long text writes a
+// million codes, so each code goes straight into output storage sized for the longest possible
+// result, its pieces copied at their longest and the position advanced by their true length; the
+// output is cut to size once a plan or piece is written.
+
+struct GameCode {
+    static constexpr std::u16string_view kOpening = u"|c";
+    static constexpr bool kWritesAlpha = true;
+    static constexpr std::u16string_view kBeforeText = u"";
+    static constexpr std::u16string_view kClosing = u"|r";
+};
+
+struct HtmlFontTag {
+    static constexpr std::u16string_view kOpening = u"<font color='#";
+    static constexpr bool kWritesAlpha = false;
+    static constexpr std::u16string_view kBeforeText = u"'>";
+    static constexpr std::u16string_view kClosing = u"</font>";
+};
+
+bool onlyWhitespace(std::u16string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), takesNoCode<char16_t>);
+}
+
+bool indicesHold(const PairColour& colour) {
+    return std::max(std::max(colour.red, colour.green), colour.blue) < HexPairTable::kEntries;
+}
+
+char16_t* put(char16_t* out, std::u16string_view piece) {
+    return std::copy(piece.begin(), piece.end(), out);
+}
+
+// Both digits of the entry, advancing past the valid ones (none for index 0).
+char16_t* putPair(char16_t* out, const HexPairTable& table, std::int64_t index) {
+    std::memcpy(out, table.digits(index).data(), sizeof(HexPairTable::Digits));
+    return out + HexPairTable::length(index);
+}
+
+// Everything before a code's colour digits, the same for every code of a plan: the opening and,
+// where the format writes one, the alpha pair.
+template <class Format>
+struct Opening {
+    static constexpr std::size_t kLongest =
+        Format::kOpening.size() + (Format::kWritesAlpha ? 2 : 0);
+    std::array<char16_t, kLongest> units{};
+    std::size_t length = 0;
+
+    Opening(const HexPairTable& table, std::int16_t alpha) {
+        char16_t* out = put(units.data(), Format::kOpening);
+        if constexpr (Format::kWritesAlpha) {
+            out = putPair(out, table, alpha);
+        }
+        length = static_cast<std::size_t>(out - units.data());
+    }
+
+    bool full() const { return length == kLongest; }
+};
+
+template <class Format>
+constexpr std::size_t kLongestHead = Opening<Format>::kLongest + 6 + Format::kBeforeText.size();
+
+template <class Format>
+constexpr std::size_t kLongestCodeWithoutText = kLongestHead<Format> + Format::kClosing.size();
+
+// Writes a code whose pairs all have both digits. Each piece then sits at a fixed offset, so no
+// store waits for the length of the piece before it; with pairs of varying length every code
+// would wait on a chain of four lengths, which the codes of a long gradient feel.
+template <class Format>
+char16_t* putFullHead(char16_t* out, const Opening<Format>& opening, const HexPairTable& table,
+                      const PairColour& colour) {
+    constexpr std::size_t digits = Opening<Format>::kLongest;
+    std::memcpy(out, opening.units.data(), sizeof opening.units);
+    std::memcpy(out + digits, table.digits(colour.red).data(), sizeof(HexPairTable::Digits));
+    std::memcpy(out + digits + 2, table.digits(colour.green).data(), sizeof(HexPairTable::Digits));
+    std::memcpy(out + digits + 4, table.digits(colour.blue).data(), sizeof(HexPairTable::Digits));
+    put(out + digits + 6, Format::kBeforeText);
+    return out + kLongestHead<Format>;
+}
+
+// Writes a code piece by piece, each pair as long as its index has digits.
+template <class Format>
+char16_t* putHead(char16_t* out, const Opening<Format>& opening, const HexPairTable& table,
+                  const PairColour& colour) {
+    std::memcpy(out, opening.units.data(), sizeof opening.units);
+    out += opening.length;
+    out = putPair(out, table, colour.red);
+    out = putPair(out, table, colour.green);
+    out = putPair(out, table, colour.blue);
+    return put(out, Format::kBeforeText);
+}
+
+template <class Format>
+char16_t* putCode(char16_t* out, const Opening<Format>& opening, const HexPairTable& table,
+                  const PlannedCode& code) {
+    const PairColour& colour = code.colour;
+    if (opening.full() && colour.red != 0 && colour.green != 0 && colour.blue != 0) {
+        out = putFullHead(out, opening, table, colour);
+    } else {
+        out = putHead(out, opening, table, colour);
+    }
+    if (code.text.size() == 1) {
+        *out++ = code.text.front();
+    } else {
+        out = put(out, code.text);
+    }
+    return put(out, Format::kClosing);
+}
+
+template <class Format>
+void appendFormatted(std::u16string& output, const ColourPlan& plan, WriteOptions options) {
+    if (Format::kWritesAlpha && !HexPairTable::holds(plan.alpha)) {
+        return;
+    }
+    constexpr HexPairTable table;
+    const Opening<Format> opening(table, plan.alpha);
+    std::size_t textUnits = 0;
+    for (const PlannedCode& code : plan.codes) {
+        textUnits += code.text.size();
+    }
+    const std::size_t start = output.size();
+    output.resize(start + plan.codes.size() * kLongestCodeWithoutText<Format> + textUnits);
+    char16_t* out = output.data() + start;
+    for (const PlannedCode& code : plan.codes) {
+        if (options.skipWhitespace && onlyWhitespace(code.text)) {
+            out = put(out, code.text);
+        } else if (indicesHold(code.colour)) {
+            out = putCode(out, opening, table, code);
+        }
+    }
+    output.resize(static_cast<std::size_t>(out - output.data()));
+}
+
+// The markup is ASCII, so each code unit is one byte.
+std::string asciiBytes(std::u16string_view units) {
+    return std::string(units.begin(), units.end());
+}
+
+template <class Format>
+std::string headBytes(std::int16_t alpha, const PairColour& colour) {
+    constexpr HexPairTable table;
+    std::array<char16_t, kLongestHead<Format>> units{};
+    const char16_t* end = putHead(units.data(), Opening<Format>(table, alpha), table, colour);
+    return asciiBytes(std::u16string_view(units.data(), end));
+}
+
+}  // namespace
+
+std::string codeHeadBytes(CodeForm form, std::int16_t alpha, const PairColour& colour) {
+    if (!HexPairTable::holds(alpha) || !indicesHold(colour)) {
+        throw std::out_of_range("colour index outside 0..256");
+    }
+    return form == CodeForm::Classic ? headBytes<GameCode>(alpha, colour)
+                                     : headBytes<HtmlFontTag>(alpha, colour);
+}
+
+std::string codeClosingBytes(CodeForm form) {
+    return asciiBytes(form == CodeForm::Classic ? GameCode::kClosing : HtmlFontTag::kClosing);
+}
+
+void appendCodes(std::u16string& output, CodeForm form, const ColourPlan& plan,
+                 WriteOptions options) {
+    if (form == CodeForm::Classic) {
+        appendFormatted<GameCode>(output, plan, options);
+    } else {
+        appendFormatted<HtmlFontTag>(output, plan, options);
+    }
+}
+
+std::size_t longestCodes(CodeForm form, std::size_t codes, std::size_t textUnits) {
+    const std::size_t longest = form == CodeForm::Classic ? kLongestCodeWithoutText<GameCode>
+                                                          : kLongestCodeWithoutText<HtmlFontTag>;
+    if (codes > (std::numeric_limits<std::size_t>::max() - textUnits) / longest) {
+        throw std::length_error("markup output too long");
+    }
+    return codes * longest + textUnits;
+}
+
+std::u16string writeClassic(const ColourPlan& plan, WriteOptions options) {
+    std::u16string output;
+    appendCodes(output, CodeForm::Classic, plan, options);
+    return output;
+}
+
+std::u16string writeHtml(const ColourPlan& plan, WriteOptions options) {
+    std::u16string output;
+    appendCodes(output, CodeForm::Html, plan, options);
+    return output;
+}
+
+// The compact form.
+
+namespace {
+
+using detail::fewerCharactersThan;
+using detail::nextMarkupUnit;
+
+// Writes drawn text back as the shortest game markup that draws it the same way: one colour code
+// per run of characters in the same drawn colour (alpha ignored, or within a tolerance), no code
+// for whitespace and line breaks, which show no colour and go wherever the next code costs
+// least, and no reset between codes, since a code replaces the one before it.
+class CompactEmitter {
+public:
+    // Colours whose every channel differs by at most `tolerance` draw as one run, in the colour
+    // of the run's first character.
+    explicit CompactEmitter(int tolerance, std::size_t expectedUnits);
+
+    // Drawn characters in `colour` (nullopt is the default colour), the first not whitespace and
+    // none a line break. Whitespace among them and after them stays in their run.
+    void visible(std::u16string_view units, std::optional<Argb> colour);
+
+    // Whitespace or one line break as it is to be written, in the colour it stood in. A CR whose
+    // LF follows in the next blank sets `joinsNext`, so no code ever parts the pair; a lone CR
+    // break followed by a LF break is kept apart so that they read back as two breaks.
+    void blank(std::u16string_view units, std::optional<Argb> colour, bool joinsNext = false);
+
+    // Ends the text in `endColour` (a reset when that is the default and a colour is in force).
+    std::u16string finish(std::optional<Argb> endColour);
+
+private:
+    struct Blank {
+        std::u16string_view units;
+        std::optional<Argb> colour;
+        bool joinsNext;
+    };
+
+    // A drawn "c" right after a drawn bar, at `at` of the output, not yet known to draw as it
+    // stands; a separator in the colour then in force goes before it if it does not.
+    struct OpenCode {
+        std::size_t at;
+        std::optional<Argb> inForce;
+    };
+
+    bool sameRun(const std::optional<Argb>& a, const std::optional<Argb>& b) const;
+    void append(std::u16string_view units);
+    void settleOpenCodes();
+    void insertSeparator(const OpenCode& open);
+    void afterBar(char16_t next);
+    void switchTo(const std::optional<Argb>& colour);
+    void putColour(const std::optional<Argb>& colour);
+    void putSeparator();
+    void putBlank(const Blank& blank);
+    void runInto(const std::optional<Argb>& colour);
+    std::size_t switchPoint() const;
+
+    int tolerance_;
+    std::u16string out_;
+    std::optional<Argb> inForce_;
+    std::vector<Blank> pending_;
+    std::vector<OpenCode> openCodes_;
+    // The last unit written is a drawn bar, which must not be followed by c, r or n as written.
+    bool barOpen_ = false;
+    // The last unit written is a CR break of its own, which must not be followed by a LF.
+    bool loneCrOpen_ = false;
+};
+
+bool closeChannel(int a, int b, int tolerance) {
+    return std::abs(a - b) <= tolerance;
+}
+
+// "|c" + 8 upper-case hex digits, or "|r" for the default colour.
+std::u16string_view codeFor(const std::optional<Argb>& colour, char16_t (&code)[10]) {
+    code[0] = u'|';
+    if (!colour) {
+        code[1] = u'r';
+        return {code, 2};
+    }
+    constexpr std::u16string_view hex = u"0123456789ABCDEF";
+    const unsigned value = (unsigned{colour->alpha} << 24) | (unsigned{colour->rgb.red} << 16) |
+                           (unsigned{colour->rgb.green} << 8) | colour->rgb.blue;
+    code[1] = u'c';
+    for (int digit = 0; digit < 8; ++digit) {
+        code[2 + digit] = hex[(value >> (28 - 4 * digit)) & 0xF];
+    }
+    return {code, 10};
+}
+
+CompactEmitter::CompactEmitter(int tolerance, std::size_t expectedUnits)
+    : tolerance_(tolerance < 0 ? 0 : tolerance) {
+    out_.reserve(expectedUnits);
+}
+
+bool CompactEmitter::sameRun(const std::optional<Argb>& a, const std::optional<Argb>& b) const {
+    if (!a || !b) {
+        return a.has_value() == b.has_value();
+    }
+    if (tolerance_ == 0) {
+        return a->rgb == b->rgb;
+    }
+    return closeChannel(a->rgb.red, b->rgb.red, tolerance_) &&
+           closeChannel(a->rgb.green, b->rgb.green, tolerance_) &&
+           closeChannel(a->rgb.blue, b->rgb.blue, tolerance_);
+}
+
+void CompactEmitter::append(std::u16string_view units) {
+    if (units.size() == 1) {
+        out_.push_back(units.front());
+    } else {
+        out_ += units;
+    }
+    if (!openCodes_.empty()) {
+        settleOpenCodes();
+    }
+}
+
+// A drawn bar followed by a drawn "c" is drawn only when the 8 characters after the "c" in the
+// written text are not all hex digits, which is known once 8 characters follow it (or the text
+// ends). Where they do read as a code, a separator goes between the bar and the "c". A separator
+// starts with a bar, so it never makes another open "c" read as a code.
+void CompactEmitter::settleOpenCodes() {
+    while (!openCodes_.empty()) {
+        const OpenCode open = openCodes_.front();
+        const std::u16string_view after = std::u16string_view(out_).substr(open.at + 1);
+        if (fewerCharactersThan(after, 0, 8)) {
+            return;
+        }
+        openCodes_.erase(openCodes_.begin());
+        if (readHexColour(after.data(), 8)) {
+            insertSeparator(open);
+        }
+    }
+}
+
+void CompactEmitter::insertSeparator(const OpenCode& open) {
+    char16_t code[10];
+    const std::u16string_view separator = codeFor(open.inForce, code);
+    out_.insert(open.at, separator);
+    for (OpenCode& later : openCodes_) {
+        if (later.at > open.at) {
+            later.at += separator.size();
+        }
+    }
+}
+
+void CompactEmitter::putColour(const std::optional<Argb>& colour) {
+    char16_t code[10];
+    append(codeFor(colour, code));
+    barOpen_ = false;
+    loneCrOpen_ = false;
+}
+
+void CompactEmitter::switchTo(const std::optional<Argb>& colour) {
+    putColour(colour);
+    inForce_ = colour;
+}
+
+// Markup that draws nothing and changes no colour: the code in force again, or a reset when
+// there is none.
+void CompactEmitter::putSeparator() {
+    putColour(inForce_);
+}
+
+// The drawn unit `next` follows a drawn bar in the written text.
+void CompactEmitter::afterBar(char16_t next) {
+    switch (next) {
+        case u'r':
+        case u'R':
+        case u'n':
+        case u'N':
+            putSeparator();
+            break;
+        case u'c':
+        case u'C':
+            openCodes_.push_back({out_.size(), inForce_});
+            break;
+        default:
+            break;
+    }
+}
+
+void CompactEmitter::putBlank(const Blank& blank) {
+    if (loneCrOpen_ && blank.units.front() == u'\n') {
+        putSeparator();
+    }
+    append(blank.units);
+    barOpen_ = false;
+    loneCrOpen_ = blank.units.back() == u'\r' && !blank.joinsNext;
+}
+
+// Where among the pending blanks the code of a new run goes: between a lone CR and a LF, where it
+// parts them for free; otherwise before the first blank that stood in another colour than the
+// one in force, so text that is already compact is written as it was; never inside a CR LF pair.
+std::size_t CompactEmitter::switchPoint() const {
+    const std::size_t count = pending_.size();
+    for (std::size_t k = 1; k < count; ++k) {
+        const Blank& before = pending_[k - 1];
+        if (!before.joinsNext && before.units.back() == u'\r' &&
+            pending_[k].units.front() == u'\n') {
+            return k;
+        }
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        if (!sameRun(pending_[k].colour, inForce_)) {
+            return k > 0 && pending_[k - 1].joinsNext ? k + 1 : k;
+        }
+    }
+    return count;
+}
+
+// Writes the pending blanks, with the code for `colour` among them when it starts a new run.
+void CompactEmitter::runInto(const std::optional<Argb>& colour) {
+    const bool newRun = !sameRun(colour, inForce_);
+    const std::size_t at = newRun ? switchPoint() : pending_.size();
+    for (std::size_t k = 0; k < pending_.size(); ++k) {
+        if (k == at) {
+            switchTo(colour);
+        }
+        putBlank(pending_[k]);
+    }
+    if (newRun && at == pending_.size()) {
+        switchTo(colour);
+    }
+    pending_.clear();
+}
+
+void CompactEmitter::visible(std::u16string_view units, std::optional<Argb> colour) {
+    if (units.empty()) {
+        return;
+    }
+    runInto(colour);
+    if (barOpen_) {
+        afterBar(units.front());
+    }
+    std::size_t from = 0;
+    for (;;) {
+        // No line break stands among the units, so the next markup unit is a bar.
+        const std::size_t bar = nextMarkupUnit(units.data(), from, units.size());
+        if (bar == units.size()) {
+            append(units.substr(from));
+            barOpen_ = false;
+            break;
+        }
+        append(units.substr(from, bar + 1 - from));
+        from = bar + 1;
+        if (from == units.size()) {
+            barOpen_ = true;
+            break;
+        }
+        afterBar(units[from]);
+    }
+    loneCrOpen_ = false;
+}
+
+void CompactEmitter::blank(std::u16string_view units, std::optional<Argb> colour, bool joinsNext) {
+    if (!units.empty()) {
+        pending_.push_back({units, colour, joinsNext});
+    }
+}
+
+std::u16string CompactEmitter::finish(std::optional<Argb> endColour) {
+    runInto(endColour);
+    // A bar at the very end is not drawn; a second one after it is the one left out.
+    if (barOpen_) {
+        out_ += u'|';
+    }
+    // A "c" with fewer than 8 characters after it would lose the bar before it. The last one is
+    // settled first: the separator it gets may give an earlier one enough characters.
+    while (!openCodes_.empty()) {
+        const OpenCode open = openCodes_.back();
+        openCodes_.pop_back();
+        const std::u16string_view after = std::u16string_view(out_).substr(open.at + 1);
+        if (fewerCharactersThan(after, 0, 8) || readHexColour(after.data(), 8)) {
+            insertSeparator(open);
+        }
+    }
+    return std::move(out_);
+}
+
+// Hands drawn units to the emitter: whitespace before the first other character of each line as
+// blanks, since it may go before or after a code; from that character to the end of the line as
+// visible text of one run; each CR, LF or CR LF as a blank. `lfFollows` tells whether the units
+// after these start with a LF, which a CR at the very end pairs with.
+void emitDrawn(CompactEmitter& emitter, std::u16string_view units,
+               const std::optional<Argb>& colour, bool lfFollows) {
+    std::size_t at = 0;
+    while (at < units.size()) {
+        const char16_t unit = units[at];
+        if (unit == u'\r' && at + 1 < units.size() && units[at + 1] == u'\n') {
+            emitter.blank(units.substr(at, 2), colour);
+            at += 2;
+        } else if (unit == u'\r' || unit == u'\n') {
+            const bool pairs = unit == u'\r' && at + 1 == units.size() && lfFollows;
+            emitter.blank(units.substr(at, 1), colour, pairs);
+            ++at;
+        } else if (takesNoCode(unit)) {
+            emitter.blank(units.substr(at, 1), colour);
+            ++at;
+        } else {
+            std::size_t end = nextMarkupUnit(units.data(), at, units.size());
+            while (end < units.size() && units[end] == u'|') {
+                end = nextMarkupUnit(units.data(), end + 1, units.size());
+            }
+            emitter.visible(units.substr(at, end - at), colour);
+            at = end;
+        }
+    }
+}
+
+std::uint8_t byteOf(std::int64_t index) {
+    return static_cast<std::uint8_t>(index - 1);
+}
+
+}  // namespace
+
+std::u16string writeCompact(std::span<const ColouredSpan> spans, int mergeTolerance) {
+    std::size_t units = 0;
+    for (const ColouredSpan& span : spans) {
+        units += span.text.size();
+    }
+    CompactEmitter emitter(mergeTolerance, units + 16);
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+        bool lfFollows = false;
+        const std::u16string_view text = spans[k].text;
+        for (std::size_t next = k + 1; !text.empty() && text.back() == u'\r' && next < spans.size();
+             ++next) {
+            if (!spans[next].text.empty()) {
+                lfFollows = spans[next].text.front() == u'\n';
+                break;
+            }
+        }
+        emitDrawn(emitter, spans[k].text, spans[k].colour, lfFollows);
+    }
+    return emitter.finish(std::nullopt);
+}
+
+std::u16string compactMarkup(std::u16string_view gameText, int mergeTolerance) {
+    CompactEmitter emitter(mergeTolerance, gameText.size() + 16);
+    const ReadingTotals totals = forEachDrawnPiece(gameText, [&](const DrawnPiece& piece) {
+        const std::u16string_view units = gameText.substr(piece.begin, piece.length);
+        if (piece.kind == DrawnPiece::Kind::Break) {
+            emitter.blank(units, piece.colour);
+        } else {
+            emitDrawn(emitter, units, piece.colour, false);
+        }
+    });
+    return emitter.finish(totals.endColour);
+}
+
+std::u16string writeCompact(const ColourPlan& plan, int mergeTolerance) {
+    std::vector<ColouredSpan> spans;
+    spans.reserve(plan.codes.size());
+    const std::uint8_t alpha = byteOf(plan.alpha);
+    for (const PlannedCode& code : plan.codes) {
+        const PairColour& c = code.colour;
+        spans.push_back({code.text, Argb{alpha, {byteOf(c.red), byteOf(c.green), byteOf(c.blue)}}});
+    }
+    return writeCompact(spans, mergeTolerance);
+}
+
+}  // namespace markup

@@ -1,0 +1,77 @@
+// The writers of a colour plan, one per output form:
+//   classic: one game code "|cAARRGGBB" + text + "|r" for each code of the plan;
+//   HTML:    one font tag "<font color='#RRGGBB'>" + text + "</font>" for each code, no alpha;
+//   compact: the shortest game markup that draws the same colours, one code per run of a colour
+//            instead of one per character, for texts that must fit the game's byte limits.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "markup/Colour.h"
+#include "markup/ColourPlan.h"
+
+namespace markup {
+
+// Whitespace (space, tab, CR, LF) shows no colour in the game, so it needs no code: the classic
+// form may leave out a code whose text is nothing else, and the compact form never gives it one.
+// For UTF-16 code units and UTF-8 bytes alike.
+template <class Unit>
+constexpr bool takesNoCode(Unit unit) {
+    return unit == Unit{' '} || unit == Unit{'\t'} || unit == Unit{'\r'} || unit == Unit{'\n'};
+}
+
+struct WriteOptions {
+    // Write a code whose text is nothing but whitespace as that text alone.
+    bool skipWhitespace = false;
+};
+
+enum class CodeForm { Classic, Html };
+
+// A code with an index outside 0..256 is left out, its text with it; the classic form writes
+// nothing at all for a plan whose alpha index lies outside 0..256.
+std::u16string writeClassic(const ColourPlan& plan, WriteOptions options = {});
+std::u16string writeHtml(const ColourPlan& plan, WriteOptions options = {});
+
+// The same, appended to `output`, for a plan that comes in pieces (see WindowBuilders.cpp).
+void appendCodes(std::u16string& output, CodeForm form, const ColourPlan& plan,
+                 WriteOptions options = {});
+
+// The longest output of `codes` codes holding `textUnits` code units of text between them, so a
+// caller can reserve once for all the pieces of a plan. Throws std::length_error when that does
+// not fit a size_t.
+std::size_t longestCodes(CodeForm form, std::size_t codes, std::size_t textUnits);
+
+// The bytes of one code of `form` before its text (the opening, the alpha pair of a game code and
+// the colour pairs) and after it, for a writer that puts UTF-8 text between them: the markup is
+// ASCII. Throws std::out_of_range for an index outside 0..256.
+std::string codeHeadBytes(CodeForm form, std::int16_t alpha, const PairColour& colour);
+std::string codeClosingBytes(CodeForm form);
+
+// Expects the indices 1..256 that the gradient plans make (a byte each); leaves whitespace
+// without a code and merges neighbouring colours whose every channel differs from the run's
+// first by at most mergeTolerance.
+std::u16string writeCompact(const ColourPlan& plan, int mergeTolerance = 0);
+
+// Drawn text in one colour; nullopt is the default colour.
+struct ColouredSpan {
+    std::u16string_view text;
+    std::optional<Argb> colour;
+};
+
+// Markup that draws the spans' text in their colours and ends in the default colour. Whitespace
+// takes no code; a CR LF is one line break even across two spans. With mergeTolerance > 0,
+// neighbouring colours whose every channel differs from the run's first by at most that much are
+// drawn as one run.
+std::u16string writeCompact(std::span<const ColouredSpan> spans, int mergeTolerance = 0);
+
+// Reads `gameText` as the game draws it and writes it compact: the same characters in the same
+// colours, every line break as written, and the same colour in force at the end. Text that is
+// already compact comes back as it is, codes written with upper-case digits.
+std::u16string compactMarkup(std::u16string_view gameText, int mergeTolerance = 0);
+
+}  // namespace markup

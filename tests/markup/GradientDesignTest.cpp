@@ -1,0 +1,81 @@
+// A designed gradient: its markup with the writing options (per line, whitespace, compact), the
+// tintwright-cli arguments that write the same, and quoting words for a POSIX shell.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "markup/GradientDesign.h"
+
+namespace markup {
+namespace {
+
+GradientDesign blackToRed() {
+    GradientDesign design;
+    design.stops = {{0, {0, 0, 0}}, {1, {0xFE, 0, 0}}};
+    return design;
+}
+
+TEST(GradientDesignMarkup, EvenStopsStepAsTheWindowAndPositionsAreKeptOtherwise) {
+    GradientDesign design = blackToRed();
+    EXPECT_TRUE(gradientOf(design).positions.empty());
+    design.stops[1].position = 0.5;
+    EXPECT_EQ(gradientOf(design).positions, (std::vector<double>{0, 0.5}));
+}
+
+TEST(GradientDesignMarkup, EachLineItsOwnGradientKeepsTheBreaksAndEmptyLines) {
+    GradientDesign design = blackToRed();
+    design.alpha = 0x80;
+    EXPECT_EQ(designMarkup(design, u"ab\nc"),
+              u"|c80000000a|r|c803F0000b|r|c807F0000\n|r|c80BF0000c|r");
+    design.perLine = true;
+    EXPECT_EQ(designMarkup(design, u"ab\r\n\rcd\n"),
+              u"|c80000000a|r|c807F0000b|r\r\n\r|c80000000c|r|c807F0000d|r\n");
+}
+
+TEST(GradientDesignMarkup, SkipSpaceAndCompactWriteLikeTheirOptions) {
+    GradientDesign design = blackToRed();
+    design.skipSpace = true;
+    EXPECT_EQ(designMarkup(design, u"a b"), u"|cFF000000a|r |cFFA90000b|r");
+    design.compact = true;
+    design.stops[1].colour = {0, 0, 0};
+    EXPECT_EQ(designMarkup(design, u"a b"), u"|cFF000000a b|r");
+}
+
+TEST(GradientDesignArguments, GiveEveryStopOptionAndTheTextAfterTheOptionsEnd) {
+    GradientDesign design = blackToRed();
+    EXPECT_EQ(commandLineArguments(design, "-x"),
+              (std::vector<std::string>{"-c", "#000000", "-c", "#FE0000", "--", "-x"}));
+    design.stops = {{0, {1, 2, 3}}, {0.1, {0xAB, 0xCD, 0xEF}}, {1, {0, 0, 0}}};
+    design.space = ColourSpace::Oklab;
+    design.alpha = 0;
+    design.toEnd = design.skipSpace = design.compact = design.perLine = true;
+    EXPECT_EQ(commandLineArguments(design, "a b"),
+              (std::vector<std::string>{"-c", "#010203@0", "-c", "#ABCDEF@0.1", "-c", "#000000@1",
+                                        "--space", "oklab", "--alpha", "0", "--to-end",
+                                        "--skip-space", "--compact", "--per-line", "--", "a b"}));
+}
+
+TEST(ShellQuoting, QuotesEveryWordAShellWouldChange) {
+    const struct {
+        std::string_view word;
+        std::string_view quoted;
+    } rows[] = {
+        {"--per-line", "--per-line"},
+        {"#000000@0.5", "'#000000@0.5'"},
+        {"", "''"},
+        {"a b", "'a b'"},
+        {"it's", "'it'\\''s'"},
+        {"$(reboot) `x` \\n *?", "'$(reboot) `x` \\n *?'"},
+        {"two\nlines", "'two\nlines'"},
+        {"\xC3\xA9", "'\xC3\xA9'"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(shellQuoted(row.word), row.quoted) << row.word;
+    }
+    EXPECT_EQ(shellCommand("tintwright-cli", {"-c", "#FF0000", "--", "it's"}),
+              "tintwright-cli -c '#FF0000' -- 'it'\\''s'");
+}
+
+}  // namespace
+}  // namespace markup

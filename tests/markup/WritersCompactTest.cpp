@@ -1,0 +1,134 @@
+// Compact markup, row by row: the exact text written for game markup and for coloured spans.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "markup/Writers.h"
+
+namespace markup::testing {
+namespace {
+
+constexpr Argb argb(std::uint32_t value) {
+    return Argb{static_cast<std::uint8_t>(value >> 24),
+                {static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
+                 static_cast<std::uint8_t>(value)}};
+}
+
+struct MarkupRow {
+    const char* name;
+    std::u16string_view text;
+    std::u16string_view compact;
+    int tolerance = 0;
+};
+
+void PrintTo(const MarkupRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class CompactMarkupRows : public ::testing::TestWithParam<MarkupRow> {};
+
+TEST_P(CompactMarkupRows, WritesExactly) {
+    EXPECT_EQ(compactMarkup(GetParam().text, GetParam().tolerance), GetParam().compact);
+}
+
+const MarkupRow kMarkupRows[] = {
+    {"Empty", u"", u""},
+    {"PlainTextStays", u"plain text", u"plain text"},
+    {"SolidStays", u"|cFF000000abcd|r", u"|cFF000000abcd|r"},
+    {"OneColourPerCharacterBecomesOneCode", u"|cFF6395C7a|r|cFF6395C7b|r|cFF6395C7c|r",
+     u"|cFF6395C7abc|r"},
+    {"GradientKeepsACodePerColourAndOneReset",
+     u"|cFF000000a|r|cFF400000b|r|cFF7F0000c|r|cFFBF0000d|r",
+     u"|cFF000000a|cFF400000b|cFF7F0000c|cFFBF0000d|r"},
+    {"SpaceOfAnotherColourTakesNoCode", u"|cFF000000a|r|cFF111111 |r|cFF000000b|r",
+     u"|cFF000000a b|r"},
+    {"SpacesStayInTheRunTheyStoodIn", u"|cFFFF0000a |cFF00FF00 b|r", u"|cFFFF0000a |cFF00FF00 b|r"},
+    {"AlphaIsIgnoredAndTheFirstKept", u"|c80FF0000a|r|cFFFF0000b|r", u"|c80FF0000ab|r"},
+    {"LowerCaseDigitsAreWrittenUpperCase", u"|cffff0000a|r", u"|cFFFF0000a|r"},
+    {"DefaultColourBetweenCodesKeepsItsReset", u"|cFFFF0000a|rb|cFFFF0000c|r",
+     u"|cFFFF0000a|rb|cFFFF0000c|r"},
+    {"ResetBeforeOnlyWhitespaceGoes", u"|cFFFF0000a|r |cFF00FF00b|r", u"|cFFFF0000a|cFF00FF00 b|r"},
+    {"RedundantResetsAndCodesGo", u"|r|r|cFFFF0000|cFF00FF00a|r|r", u"|cFF00FF00a|r"},
+    {"CodeWithNothingDrawnGoes", u"|cFFFF0000|r", u""},
+    {"WhitespaceOnlyTakesNoCode", u"|cFFFF0000 \t |r", u" \t "},
+    {"EndingColouredStaysColoured", u"|cFFFF0000ab", u"|cFFFF0000ab"},
+    {"TrailingCodeIsKept", u"ab|cFFFF0000", u"ab|cFFFF0000"},
+    {"TrailingWhitespaceAfterTheResetStays", u"|cFFFF0000a|r  ", u"|cFFFF0000a|r  "},
+    {"BreakAsWrittenTakesNoCode", u"|cFFFF0000a|r|cFFFF0000|n|r|cFFFF0000b|r", u"|cFFFF0000a|nb|r"},
+    {"CrLfPairStays", u"|cFFFF0000a\r\nb|r", u"|cFFFF0000a\r\nb|r"},
+    {"CrAndLfOfAGradientStayTwoBreaks", u"|cFF000000a|r|cFF400000\r|r|cFF7F0000\n|r|cFFBF0000b|r",
+     u"|cFF000000a\r|cFFBF0000\nb|r"},
+    {"CrAndLfInOneColourArePartedByTheirCode", u"|cFFFF0000a\r|r|cFFFF0000\nb|r",
+     u"|cFFFF0000a\r|cFFFF0000\nb|r"},
+    {"CrAndLfInTheDefaultColourArePartedByAReset", u"a\r|r\nb", u"a\r|r\nb"},
+    {"DrawnBarBeforeRStaysDrawn", u"||rr", u"||rr"},
+    {"ColouredDrawnBarBeforeRStaysDrawn", u"|cFFFF0000||cFFFF0000r|r", u"|cFFFF0000||cFFFF0000r|r"},
+    {"DrawnBarBeforeACodeOfAnotherColour", u"|cFFFF0000||cFF00FF00r|r",
+     u"|cFFFF0000||cFF00FF00r|r"},
+    {"DrawnBarBeforeAnotherLetterStays", u"|cFFFF0000|x|r", u"|cFFFF0000|x|r"},
+    {"DrawnBarAtTheEndGetsASecondBar", u"a||", u"a||"},
+    {"ColouredDrawnBarAtTheEndBeforeTheReset", u"|cFFFF0000a||r", u"|cFFFF0000a||r"},
+    {"UndrawnBarAtTheEndGoes", u"ab|", u"ab"},
+    {"InvalidCodeDrawnLiterallyStays", u"|cGGGGGGGGx", u"|cGGGGGGGGx"},
+    {"ShortTailIsWrittenSoItDrawsTheSame", u"|cF|rx", u"cF||rrx"},
+    {"ToleranceMergesCloseColours", u"|cFF000000a|r|cFF010000b|r|cFF020000c|r|cFF030000d|r",
+     u"|cFF000000abc|cFF030000d|r", 2},
+    {"ToleranceIsMeasuredFromTheRunsFirstColour", u"|cFF000000a|r|cFF000200b|r|cFF000400c|r",
+     u"|cFF000000ab|cFF000400c|r", 2},
+    {"DefaultColourNeverMergesWithAColour", u"|cFFFFFFFFa|rb", u"|cFFFFFFFFa|rb", 255},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, CompactMarkupRows, ::testing::ValuesIn(kMarkupRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SpansRow {
+    const char* name;
+    std::vector<ColouredSpan> spans;
+    std::u16string_view compact;
+    int tolerance = 0;
+};
+
+void PrintTo(const SpansRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class WriteCompactRows : public ::testing::TestWithParam<SpansRow> {};
+
+TEST_P(WriteCompactRows, WritesExactly) {
+    EXPECT_EQ(writeCompact(GetParam().spans, GetParam().tolerance), GetParam().compact);
+}
+
+constexpr Argb kRed = argb(0xFFFF0000);
+constexpr Argb kGreen = argb(0xFF00FF00);
+
+const SpansRow kSpansRows[] = {
+    {"NoSpans", {}, u""},
+    {"DefaultColourTakesNoCode", {{u"x", std::nullopt}}, u"x"},
+    {"OneColourAcrossSpans", {{u"Hello ", kRed}, {u"World", kRed}}, u"|cFFFF0000Hello World|r"},
+    {"SpaceOfAnotherColourJoinsTheRun",
+     {{u"ab", kRed}, {u" ", kGreen}, {u"cd", kRed}},
+     u"|cFFFF0000ab cd|r"},
+    {"WhitespaceOnly", {{u"  ", kRed}}, u"  "},
+    {"CrLfAcrossSpansIsNeverParted",
+     {{u"a\r", kRed}, {u"\nb", kGreen}},
+     u"|cFFFF0000a\r\n|cFF00FF00b|r"},
+    {"CrLfAcrossAnEmptySpan",
+     {{u"a\r", kRed}, {u"", kGreen}, {u"\nb", kGreen}},
+     u"|cFFFF0000a\r\n|cFF00FF00b|r"},
+    {"DrawnBarBeforeR", {{u"|", kRed}, {u"r", kRed}}, u"|cFFFF0000||cFFFF0000r|r"},
+    {"DrawnBarBeforeN", {{u"|n", std::nullopt}}, u"||rn"},
+    {"DrawnBarsBeforeAValidCode", {{u"||cFF000000", std::nullopt}}, u"|||rcFF000000"},
+    {"DrawnBarAtTheEnd", {{u"|", std::nullopt}}, u"||"},
+    {"ToleranceMerges", {{u"a", argb(0xFF101010)}, {u"b", argb(0xFF141414)}}, u"|cFF101010ab|r", 4},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, WriteCompactRows, ::testing::ValuesIn(kSpansRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace markup::testing
