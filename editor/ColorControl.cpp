@@ -4,6 +4,7 @@
 #include "editor/cmmnDia.h"
 #include "editor/core/ChannelTriple.h"
 #include "editor/core/TypedEntry.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/ColorValue.h"
 #include "toolkit/FocusOrder.h"
 #include "toolkit/Form.h"
@@ -86,6 +87,7 @@ ColorControl::ColorControl(QWidget* parent)
     color_->setGeometry(tk::twipsRect(3360, 0, 495, 735));
 
     tk::applyTabOrder(tabStops());
+    nameForAccess();
 
     const auto wire = [this](tk::ScrollBar* slider, tk::TextBox* readout) {
         const auto follow = [this, slider, readout] { followSlider(slider, readout); };
@@ -98,6 +100,20 @@ ColorControl::ColorControl(QWidget* parent)
     wire(green_, text2_);
     wire(blue_, text3_);
     tk::connectHandler(color_, &tk::PictureBox::Click, this, &ColorControl::pickColorFromDialog);
+}
+
+// The container names the editor itself (which colour it edits); its parts say which channel.
+void ColorControl::nameForAccess() {
+    const QString slider = QStringLiteral("The %1 byte plus one, from 1 to 256");
+    const QString readout = QStringLiteral("Type the %1 byte, from 1 to 255");
+    tk::nameForAccess(red_, QStringLiteral("Red"), slider.arg(QStringLiteral("red")));
+    tk::nameForAccess(green_, QStringLiteral("Green"), slider.arg(QStringLiteral("green")));
+    tk::nameForAccess(blue_, QStringLiteral("Blue"), slider.arg(QStringLiteral("blue")));
+    tk::nameForAccess(text1_, QStringLiteral("Red byte"), readout.arg(QStringLiteral("red")));
+    tk::nameForAccess(text2_, QStringLiteral("Green byte"), readout.arg(QStringLiteral("green")));
+    tk::nameForAccess(text3_, QStringLiteral("Blue byte"), readout.arg(QStringLiteral("blue")));
+    tk::nameForAccess(color_, QStringLiteral("Colour"),
+                      QStringLiteral("Opens the colour dialog; Space presses it"));
 }
 
 std::uint32_t ColorControl::RGB_color() const {

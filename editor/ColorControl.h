@@ -60,6 +60,7 @@ private:
     // The typed entry of a read-out into its slider, on every key release in it.
     void takeTypedValue(const tk::TextBox* readout, tk::ScrollBar* slider);
     void pickColorFromDialog();
+    void nameForAccess();
     std::uint32_t channelColor() const;
 
     // In the order of the design, which is the order they are made in.

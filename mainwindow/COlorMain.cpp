@@ -6,6 +6,7 @@
 #include "mainwindow/UnitsOf.h"
 #include "markup/Characters.h"
 #include "markup/WindowBuilders.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Button.h"
 #include "toolkit/Component.h"
 #include "toolkit/FocusOrder.h"
@@ -59,6 +60,7 @@ COlorMain::COlorMain(QWidget* parent) : tk::Form(parent) {
     placeControls();
     connectCommands();
     describeControls();
+    nameForAccess();
     connectPreview();
     connectDesigner();
     // The editors' swatch clicks open the colour dialog over this window.
@@ -105,6 +107,20 @@ void COlorMain::createControls() {
     tk::applyTabOrder({Label1, Label2, ColorControl1, Label3, Text1, Command1, Text2, Command2,
                        Command3, Command4, Command5, ColorControl2, HScroll2, Text3, Command6,
                        Command7, Command8, Command9, Label4});
+}
+
+// What a screen reader says of each control where its caption says too little or nothing; the
+// captions stay as they are, and each control's tooltip is its description.
+void COlorMain::nameForAccess() {
+    ColorControl1->setAccessibleName(QStringLiteral("Start colour"));
+    ColorControl2->setAccessibleName(QStringLiteral("End colour"));
+    tk::nameForAccess(Text1, QStringLiteral("Input text"));
+    tk::nameForAccess(Text2, QStringLiteral("Output"));
+    tk::nameForAccess(Text3, QStringLiteral("Transparency value"));
+    tk::nameForAccess(HScroll2, QStringLiteral("Transparency"));
+    tk::nameForAccess(Command6, QStringLiteral("Sync start to end"));
+    tk::nameForAccess(Command7, QStringLiteral("Sync end to start"));
+    tk::nameForAccess(Label4, QStringLiteral("Build HTML"));
 }
 
 void COlorMain::placeControls() {

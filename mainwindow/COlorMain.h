@@ -52,6 +52,7 @@ private:
     std::int64_t inputLength() const override;
 
     void createControls();
+    void nameForAccess();
     void placeControls();
     void connectCommands();
     void describeControls();

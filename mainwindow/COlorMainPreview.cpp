@@ -1,7 +1,7 @@
 // The window's game preview and the commands beside the window's own: the preview follows every
 // change of the output box; Compact rewrites the output and keeps the previous one for Undo, as
 // Build It does, and so does Fit when it changes the output; Remove Colour Codes is one step of the
-// input box's own undo.
+// input box's own undo; Build HTML is the keyboard's way to the click on the blank area.
 #include "mainwindow/COlorMain.h"
 
 #include "mainwindow/GamePreview.h"
@@ -9,6 +9,7 @@
 #include "markup/ByteBudget.h"
 #include "markup/Reader.h"
 #include "markup/Writers.h"
+#include "toolkit/Handler.h"
 #include "toolkit/TextBox.h"
 
 #include <QAction>
@@ -28,6 +29,14 @@ void COlorMain::connectPreview() {
     removeCodes->setObjectName(QStringLiteral("RemoveColourCodesAction"));
     Text1->addContextAction(removeCodes);
     connect(removeCodes, &QAction::triggered, this, &COlorMain::removeColourCodes);
+
+    auto* buildHtmlAction = new QAction(QStringLiteral("Build HTML"), this);
+    buildHtmlAction->setObjectName(QStringLiteral("BuildHtmlAction"));
+    buildHtmlAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    buildHtmlAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(buildHtmlAction);
+    Text2->addContextAction(buildHtmlAction);
+    tk::connectHandler(buildHtmlAction, &QAction::triggered, this, &COlorMain::buildHtml);
 
     connect(Text2, &tk::TextBox::Change, this, &COlorMain::followOutput);
 }

@@ -14,7 +14,7 @@ void COlorMain::describeControls() {
     Text1->setToolTip(QStringLiteral("The text to colour. Right-click: Remove Colour Codes"));
     Text2->setToolTip(
         QStringLiteral("The markup to paste into the game. F2: Game Preview, "
-                       "F3: Gradient Designer"));
+                       "F3: Gradient Designer, Ctrl+Shift+H: Build HTML"));
     ColorControl1->setToolTip(
         QStringLiteral("The start colour: the whole text's colour, or where a gradient starts"));
     ColorControl2->setToolTip(
@@ -34,7 +34,8 @@ void COlorMain::describeControls() {
     Command9->setToolTip(QStringLiteral("Put the whole output on the clipboard"));
     HScroll2->setToolTip(QStringLiteral("The transparency byte of the colour codes"));
     Text3->setToolTip(QStringLiteral("The transparency slider's position"));
-    Label4->setToolTip(QStringLiteral("Click for the output as HTML font tags"));
+    Label4->setToolTip(
+        QStringLiteral("Click for the output as HTML font tags, or press Ctrl+Shift+H"));
 }
 
 }  // namespace mainwindow

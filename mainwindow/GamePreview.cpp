@@ -76,6 +76,9 @@ GamePreview::GamePreview(QWidget* owner)
     scroller_->setWidget(canvas_);
     scroller_->setWidgetResizable(true);
     scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller_->setAccessibleName(QStringLiteral("Game text"));
+    scroller_->setAccessibleDescription(
+        QStringLiteral("The output as the game draws it; the arrow keys scroll it"));
     figures_->setObjectName(QStringLiteral("Figures"));
     cutNote_->setObjectName(QStringLiteral("CutNote"));
     compact_->setObjectName(QStringLiteral("Compact"));

@@ -2,6 +2,8 @@
 // control's rectangle, wherever the pointer went in between.
 #pragma once
 
+#include "toolkit/Handler.h"
+
 #include <QMouseEvent>
 #include <QRect>
 
@@ -24,6 +26,29 @@ public:
         }
         clicked = pressedInside_ && area.contains(event.position().toPoint());
         pressedInside_ = false;
+        return true;
+    }
+
+    // What a control's press and release handlers do with the tracker: a left-button event is
+    // taken, and a release that completes a click runs `click` as a handler. False for any other
+    // button, which the control hands to its base class.
+    bool takePress(QMouseEvent* event, const QRect& area) {
+        if (!press(*event, area)) {
+            return false;
+        }
+        event->accept();
+        return true;
+    }
+    template <typename Click>
+    bool takeRelease(QMouseEvent* event, const QRect& area, Click click) {
+        bool clicked = false;
+        if (!release(*event, area, clicked)) {
+            return false;
+        }
+        event->accept();
+        if (clicked) {
+            runHandler(click);
+        }
         return true;
     }
 

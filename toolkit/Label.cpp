@@ -1,7 +1,5 @@
 #include "toolkit/Label.h"
 
-#include "toolkit/Handler.h"
-
 #include <QMouseEvent>
 
 namespace tk {
@@ -14,23 +12,15 @@ Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) 
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
-    if (clicks_.press(*event, rect())) {
-        event->accept();
-        return;
+    if (!clicks_.takePress(event, rect())) {
+        QLabel::mousePressEvent(event);
     }
-    QLabel::mousePressEvent(event);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
-    bool clicked = false;
-    if (clicks_.release(*event, rect(), clicked)) {
-        event->accept();
-        if (clicked) {
-            runHandler([this] { emit Click(); });
-        }
-        return;
+    if (!clicks_.takeRelease(event, rect(), [this] { emit Click(); })) {
+        QLabel::mouseReleaseEvent(event);
     }
-    QLabel::mouseReleaseEvent(event);
 }
 
 }  // namespace tk

@@ -1,5 +1,6 @@
 #include "toolkit/PictureBox.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/ColorValue.h"
 #include "toolkit/Handler.h"
 
@@ -13,6 +14,7 @@ namespace tk {
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent), backColor_(kSystemColorWindow) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installAccessibility();
 }
 
 void PictureBox::setBackColor(std::uint32_t value) {
@@ -35,29 +37,25 @@ void PictureBox::paintEvent(QPaintEvent*) {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
-    if (clicks_.press(*event, rect())) {
-        event->accept();
-        return;
+    if (!clicks_.takePress(event, rect())) {
+        QWidget::mousePressEvent(event);
     }
-    QWidget::mousePressEvent(event);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    bool clicked = false;
-    if (clicks_.release(*event, rect(), clicked)) {
-        event->accept();
-        if (clicked) {
-            runHandler([this] { emit Click(); });
-        }
-        return;
+    if (!clicks_.takeRelease(event, rect(), [this] { emit Click(); })) {
+        QWidget::mouseReleaseEvent(event);
     }
-    QWidget::mouseReleaseEvent(event);
+}
+
+void PictureBox::click() {
+    runHandler([this] { emit Click(); });
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* event) {
     // Space on the focused swatch clicks it, so the keyboard reaches what the mouse does.
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
-        runHandler([this] { emit Click(); });
+        click();
         event->accept();
         return;
     }

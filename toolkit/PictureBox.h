@@ -18,6 +18,9 @@ public:
     std::uint32_t backColor() const { return backColor_; }
     void setBackColor(std::uint32_t value);
 
+    // Raises Click as a handler, as Space on the focused box and assistive technology's press do.
+    void click();
+
 signals:
     void Click();
 

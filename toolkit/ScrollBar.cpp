@@ -1,5 +1,6 @@
 #include "toolkit/ScrollBar.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/Handler.h"
 #include "toolkit/InvalidPropertyValue.h"
 
@@ -23,6 +24,7 @@ void require16Bit(int value, const char* property) {
 ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     setFocusPolicy(Qt::StrongFocus);
     setTracking(true);
+    installAccessibility();
     connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::onValueChanged);
     connect(this, &QAbstractSlider::sliderPressed, this, [this] { valueAtPress_ = value(); });
     connect(this, &QAbstractSlider::sliderReleased, this, &ScrollBar::onSliderReleased);

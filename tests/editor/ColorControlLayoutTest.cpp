@@ -14,12 +14,12 @@
 namespace {
 
 using editor::ColorControl;
-using editor_test::Controls;
 using editor_test::HostedEditor;
+using test_support::EditorParts;
 
 TEST(ColorControlLayoutTest, ControlsSitWhereTheDesignPutsThemInTwips) {
     ColorControl control;
-    const Controls c(&control);
+    const EditorParts c(&control);
     ASSERT_TRUE(c.complete());
 
     // Design places in twips (left, top, width, height) and their pixels at 15 twips to the
@@ -54,7 +54,7 @@ TEST(ColorControlLayoutTest, ControlsSitWhereTheDesignPutsThemInTwips) {
 // sliders' right ends, each read-out over the bottom of the one above.
 TEST(ColorControlLayoutTest, OverlappingControlsStackInDesignOrder) {
     HostedEditor hosted;
-    const Controls& c = hosted.controls;
+    const EditorParts& c = hosted.controls;
     ColorControl* control = hosted.control;
 
     const QPoint underSwatch(c.Color->geometry().left(), c.Red->geometry().center().y());
@@ -69,7 +69,7 @@ TEST(ColorControlLayoutTest, OverlappingControlsStackInDesignOrder) {
 
 TEST(ColorControlLayoutTest, StartsWithItsDesignSettingsAndABlackSwatchAfterInitialize) {
     ColorControl control;
-    const Controls c(&control);
+    const EditorParts c(&control);
     ASSERT_TRUE(c.complete());
     EXPECT_EQ(c.Color->backColor(), tk::kSystemColorWindow);
 
@@ -99,7 +99,7 @@ TEST(ColorControlLayoutTest, StartsWithItsDesignSettingsAndABlackSwatchAfterInit
 
 TEST(ColorControlLayoutTest, InitializePaintsTheSwatchFromTheSlidersAsTheyStand) {
     ColorControl control;
-    const Controls c(&control);
+    const EditorParts c(&control);
     c.Red->setPosition(0x41);
     c.green->setPosition(0x81);
     c.blue->setPosition(0x100);
@@ -110,7 +110,7 @@ TEST(ColorControlLayoutTest, InitializePaintsTheSwatchFromTheSlidersAsTheyStand)
 
 TEST(ColorControlLayoutTest, TabWalksSwatchGreenBlueRedThenTheReadOuts) {
     HostedEditor hosted;
-    const Controls& c = hosted.controls;
+    const EditorParts& c = hosted.controls;
     const QList<QWidget*> order{c.Color, c.green, c.blue, c.Red, c.Text1, c.Text2, c.Text3};
     EXPECT_EQ(hosted.control->tabStops(), order);
     EXPECT_EQ(tk::tabWalk({hosted.control}), order);

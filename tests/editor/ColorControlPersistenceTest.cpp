@@ -16,7 +16,7 @@
 namespace {
 
 using editor::ColorControl;
-using editor_test::Controls;
+using test_support::EditorParts;
 
 struct StoredSet {
     const char* name;
@@ -43,7 +43,7 @@ TEST_P(ColorControlLoadTest, LoadsAsTheStoredSetSays) {
     }
 
     std::unique_ptr<ColorControl> control(tk::hostComponent<ColorControl>(bag));
-    const Controls c(control.get());
+    const EditorParts c(control.get());
 
     EXPECT_EQ(control->RGB_red(), set.red);
     EXPECT_EQ(control->RGB_green(), set.green);

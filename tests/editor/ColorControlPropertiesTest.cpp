@@ -14,14 +14,14 @@
 namespace {
 
 using editor::ColorControl;
-using editor_test::Controls;
+using test_support::EditorParts;
 
 struct ChannelProperty {
     const char* name;
     void (ColorControl::*set)(int);
     std::int16_t (ColorControl::*get)() const;
-    tk::ScrollBar* Controls::*slider;
-    tk::TextBox* Controls::*readout;
+    tk::ScrollBar* EditorParts::*slider;
+    tk::TextBox* EditorParts::*readout;
     int byteShift;
 };
 
@@ -30,16 +30,13 @@ void PrintTo(const ChannelProperty& row, std::ostream* out) {
     *out << row.name;
 }
 
-const ChannelProperty kRed{"RGB_red",      &ColorControl::setRGB_red, &ColorControl::RGB_red,
-                           &Controls::Red, &Controls::Text1,          0};
-const ChannelProperty kGreen{"RGB_green",
-                             &ColorControl::setRGB_green,
-                             &ColorControl::RGB_green,
-                             &Controls::green,
-                             &Controls::Text2,
-                             8};
-const ChannelProperty kBlue{"RGB_blue",      &ColorControl::setRGB_blue, &ColorControl::RGB_blue,
-                            &Controls::blue, &Controls::Text3,           16};
+const ChannelProperty kRed{"RGB_red",         &ColorControl::setRGB_red, &ColorControl::RGB_red,
+                           &EditorParts::Red, &EditorParts::Text1,       0};
+const ChannelProperty kGreen{
+    "RGB_green",         &ColorControl::setRGB_green, &ColorControl::RGB_green,
+    &EditorParts::green, &EditorParts::Text2,         8};
+const ChannelProperty kBlue{"RGB_blue",         &ColorControl::setRGB_blue, &ColorControl::RGB_blue,
+                            &EditorParts::blue, &EditorParts::Text3,        16};
 
 class ColorControlChannelPropertyTest : public ::testing::TestWithParam<ChannelProperty> {
 protected:
@@ -49,7 +46,7 @@ protected:
     }
 
     ColorControl control;
-    Controls c{&control};
+    EditorParts c{&control};
 };
 
 // The change handling has run by the time the container hears of the change.
@@ -120,7 +117,7 @@ TEST(ColorControlPropertiesTest, AtTheStartChannelsReadOneAndTheColourBlack) {
 TEST(ColorControlPropertiesTest, ColourHoldsUntilASliderMoves) {
     ColorControl control;
     control.Initialize();
-    const Controls c(&control);
+    const EditorParts c(&control);
     control.setRGB_red(11);
     QSignalSpy notices(&control, &tk::Component::PropertyChanged);
 

@@ -1,4 +1,5 @@
 #include "EditorHarness.h"
+#include "support/ScrollBarParts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 namespace {
 
 using editor_test::HostedEditor;
-using editor_test::scrollBarPart;
+using test_support::scrollBarPart;
 
 enum class Channel { Red, green, blue };
 
@@ -54,7 +55,7 @@ void pressPageDownTwice(tk::ScrollBar* slider) {
 
 class ColorControlUserMoveTest : public ::testing::TestWithParam<UserMove> {};
 
-tk::ScrollBar* sliderOf(const editor_test::Controls& c, Channel channel) {
+tk::ScrollBar* sliderOf(const test_support::EditorParts& c, Channel channel) {
     switch (channel) {
         case Channel::Red:
             return c.Red;
@@ -66,7 +67,7 @@ tk::ScrollBar* sliderOf(const editor_test::Controls& c, Channel channel) {
     return nullptr;
 }
 
-tk::TextBox* readoutOf(const editor_test::Controls& c, Channel channel) {
+tk::TextBox* readoutOf(const test_support::EditorParts& c, Channel channel) {
     switch (channel) {
         case Channel::Red:
             return c.Text1;
@@ -82,7 +83,7 @@ tk::TextBox* readoutOf(const editor_test::Controls& c, Channel channel) {
 TEST_P(ColorControlUserMoveTest, SwatchAndOwnReadOutFollowTheSlider) {
     const UserMove& move = GetParam();
     HostedEditor hosted;
-    const editor_test::Controls& c = hosted.controls;
+    const test_support::EditorParts& c = hosted.controls;
     tk::ScrollBar* slider = sliderOf(c, move.channel);
 
     move.act(slider);
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ColorControlSliderTest, DraggingBlueThumbUpdatesAtEveryPositionUpToTheRightEnd) {
     HostedEditor hosted;
-    const editor_test::Controls& c = hosted.controls;
+    const test_support::EditorParts& c = hosted.controls;
     struct Seen {
         int position;
         QString readout;
@@ -146,7 +147,7 @@ TEST(ColorControlSliderTest, DraggingBlueThumbUpdatesAtEveryPositionUpToTheRight
 
 TEST(ColorControlSliderTest, SwatchIsComputedFromAllThreeSliders) {
     HostedEditor hosted;
-    const editor_test::Controls& c = hosted.controls;
+    const test_support::EditorParts& c = hosted.controls;
     pressEnd(c.Red);
     EXPECT_EQ(hosted.control->RGB_color(), 0x000000FFu);
     pressEnd(c.green);

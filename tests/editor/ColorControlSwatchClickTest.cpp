@@ -60,7 +60,7 @@ protected:
 
 TEST_P(ColorControlSwatchClickTest, AppliesThePickToRedThenBlueThenGreen) {
     const Pick& pick = GetParam();
-    const editor_test::Controls& c = hosted.controls;
+    const test_support::EditorParts& c = hosted.controls;
     MessageBoxWatcher messages;
 
     clickSwatch();

@@ -46,7 +46,7 @@ class ColorControlTypedTextTest : public ::testing::TestWithParam<TypedText> {};
 TEST_P(ColorControlTypedTextTest, Text1FeedsRed) {
     const TypedText& typed = GetParam();
     HostedEditor hosted;
-    const editor_test::Controls& c = hosted.controls;
+    const test_support::EditorParts& c = hosted.controls;
     if (typed.redBefore != 1) {
         hosted.control->setRGB_red(typed.redBefore);
     }
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ColorControlTypedEntryTest, TypingKeyByKeyFollowsEveryIntermediateNumber) {
     HostedEditor hosted;
-    const editor_test::Controls& c = hosted.controls;
+    const test_support::EditorParts& c = hosted.controls;
     c.Text1->setFocus();
     c.Text1->selectAll();
 
@@ -133,7 +133,7 @@ class ColorControlAnyKeyTest : public ::testing::TestWithParam<AnyKey> {};
 // kind in the read-out moves the slider to 2.
 TEST_P(ColorControlAnyKeyTest, ReleaseInTheStartTextMovesTheSlider) {
     HostedEditor hosted;
-    const editor_test::Controls& c = hosted.controls;
+    const test_support::EditorParts& c = hosted.controls;
     c.Text2->setFocus();
     QTest::keyClick(c.Text2, GetParam().key);
     EXPECT_EQ(c.green->position(), 2);
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ColorControlAnyKeyTest,
 // already shown: the read-out keeps its selection, and what the user types next replaces it.
 TEST(ColorControlTypedEntryTest, SelectAllInTheStartTextSurvivesTheSliderMove) {
     HostedEditor hosted;
-    const editor_test::Controls& c = hosted.controls;
+    const test_support::EditorParts& c = hosted.controls;
     c.Text2->setFocus();
 
     QTest::keyClick(c.Text2, Qt::Key_A, Qt::ControlModifier);
@@ -170,7 +170,7 @@ TEST(ColorControlTypedEntryTest, SelectAllInTheStartTextSurvivesTheSliderMove) {
 // A rewrite to the text already shown leaves the caret where the user put it.
 TEST(ColorControlTypedEntryTest, CaretStaysWhereTheTextIsAlreadyTheByte) {
     HostedEditor hosted;
-    const editor_test::Controls& c = hosted.controls;
+    const test_support::EditorParts& c = hosted.controls;
     c.Text1->setFocus();
     QTest::keyClick(c.Text1, Qt::Key_Home);
     EXPECT_EQ(c.Red->position(), 2);
@@ -185,7 +185,7 @@ TEST(ColorControlTypedEntryTest, CaretStaysWhereTheTextIsAlreadyTheByte) {
 
 TEST(ColorControlTypedEntryTest, TextChangedWithoutAKeyReachesTheSliderAtTheNextRelease) {
     HostedEditor hosted;
-    const editor_test::Controls& c = hosted.controls;
+    const test_support::EditorParts& c = hosted.controls;
     c.Text3->setText(QStringLiteral("40"));
     EXPECT_EQ(c.blue->position(), 1);
     EXPECT_EQ(hosted.control->RGB_color(), 0u);
@@ -198,7 +198,7 @@ TEST(ColorControlTypedEntryTest, TextChangedWithoutAKeyReachesTheSliderAtTheNext
 
 TEST(ColorControlTypedEntryTest, EachReadOutFeedsOnlyItsOwnSlider) {
     HostedEditor hosted;
-    const editor_test::Controls& c = hosted.controls;
+    const test_support::EditorParts& c = hosted.controls;
     enterWhole(c.Text2, QStringLiteral("128"));
     enterWhole(c.Text3, QStringLiteral("7"));
     EXPECT_EQ(c.Red->position(), 1);

@@ -1,10 +1,11 @@
+#include "editor/ColourChooser.h"
+#include "editor/ColourWell.h"
 #include "editor/cmmnDia.h"
 #include "toolkit/Form.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLayout>
@@ -28,7 +29,7 @@ namespace cmmnDia = editor::cmmnDia;
 // test's user, who looks at it and ends it with one of its buttons.
 class ColorDialogUser : public QObject {
 public:
-    using Act = std::function<void(QColorDialog*)>;
+    using Act = std::function<void(editor::ColourChooser*)>;
 
     // The dialog is given the client size `size` as it is shown, before anything places it, so
     // that where it goes can be given in pixels.
@@ -42,7 +43,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* dialog = qobject_cast<QColorDialog*>(watched);
+        auto* dialog = qobject_cast<editor::ColourChooser*>(watched);
         if (dialog != nullptr && event->type() == QEvent::Show) {
             // One dialog per user: a later dialog is for whoever watches then.
             qApp->removeEventFilter(this);
@@ -69,14 +70,14 @@ private:
     QSize size_;
 };
 
-void press(QColorDialog* dialog, QDialogButtonBox::StandardButton which) {
+void press(editor::ColourChooser* dialog, QDialogButtonBox::StandardButton which) {
     QDialogButtonBox* buttons = dialog->findChild<QDialogButtonBox*>();
     ASSERT_NE(buttons, nullptr);
     ASSERT_NE(buttons->button(which), nullptr);
     QTest::mouseClick(buttons->button(which), Qt::LeftButton);
 }
 
-void addToCustomColours(QColorDialog* dialog) {
+void addToCustomColours(editor::ColourChooser* dialog) {
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
         if (button->text().contains(QStringLiteral("Custom"))) {
             QTest::mouseClick(button, Qt::LeftButton);
@@ -110,7 +111,7 @@ protected:
     // The owner's client area is 601 by 400 and the dialog's 524 by 311; the offscreen
     // platform draws a frame 2 pixels wide around each, so their outer rectangles are 605 by 404
     // and 528 by 315.
-    static void expectFrameAt(QColorDialog* dialog, QPoint topLeft) {
+    static void expectFrameAt(editor::ColourChooser* dialog, QPoint topLeft) {
         EXPECT_EQ(dialog->frameGeometry(), QRect(topLeft, QSize(528, 315)));
         EXPECT_EQ(dialog->geometry(), QRect(topLeft + QPoint(2, 2), QSize(524, 311)));
     }
@@ -126,21 +127,19 @@ TEST_F(ColorDialogTest, AcceptedDialogGivesTheColourAndTheNextOpensOnIt) {
     ASSERT_NO_FATAL_FAILURE(placeOwner(300, 250));
     ASSERT_EQ(owner.frameGeometry(), QRect(300, 250, 605, 404));
     const QColor chosen(0x40, 0x80, 0xFF);
-    ColorDialogUser first([&](QColorDialog* dialog) {
+    ColorDialogUser first([&](editor::ColourChooser* dialog) {
         EXPECT_EQ(dialog->objectName(), QStringLiteral("ColorDialog"));
         EXPECT_TRUE(dialog->isModal());
         EXPECT_EQ(dialog->parentWidget(), &owner);
-        EXPECT_TRUE(dialog->testOption(QColorDialog::DontUseNativeDialog));
-        EXPECT_FALSE(dialog->testOption(QColorDialog::ShowAlphaChannel));
-        EXPECT_EQ(dialog->currentColor(), QColor(0, 0, 0));
-        for (int i = 0; i < QColorDialog::customCount(); ++i) {
-            EXPECT_EQ(QColorDialog::customColor(i), gray254()) << i;
+        EXPECT_EQ(dialog->currentColour(), QColor(0, 0, 0));
+        for (int i = 0; i < 16; ++i) {
+            EXPECT_EQ(dialog->customColour(i), gray254()) << i;
         }
         // x = 605 / 2 + 300 - 528 / 2 = 338.5 and y = 404 / 2 + 250 - 315 / 2 = 294.5, both
         // rounded down to the even neighbour.
         expectFrameAt(dialog, QPoint(338, 294));
 
-        dialog->setCurrentColor(chosen);
+        dialog->setCurrentColour(chosen);
         addToCustomColours(dialog);
         press(dialog, QDialogButtonBox::Ok);
     });
@@ -158,13 +157,13 @@ TEST_F(ColorDialogTest, AcceptedDialogGivesTheColourAndTheNextOpensOnIt) {
 
     // Each call centres anew, wherever the owner has gone.
     ASSERT_NO_FATAL_FAILURE(placeOwner(301, 251));
-    ColorDialogUser second([&](QColorDialog* dialog) {
-        EXPECT_EQ(dialog->currentColor(), chosen);
-        EXPECT_EQ(QColorDialog::customColor(0), chosen);
-        EXPECT_EQ(QColorDialog::customColor(1), gray254());
+    ColorDialogUser second([&](editor::ColourChooser* dialog) {
+        EXPECT_EQ(dialog->currentColour(), chosen);
+        EXPECT_EQ(dialog->customColour(0), chosen);
+        EXPECT_EQ(dialog->customColour(1), gray254());
         // 339.5 and 295.5, both rounded up to the even neighbour.
         expectFrameAt(dialog, QPoint(340, 296));
-        dialog->setCurrentColor(Qt::red);
+        dialog->setCurrentColour(Qt::red);
         press(dialog, QDialogButtonBox::Cancel);
     });
 
@@ -176,18 +175,6 @@ TEST_F(ColorDialogTest, AcceptedDialogGivesTheColourAndTheNextOpensOnIt) {
     EXPECT_EQ(cmmnDia::state().rgbResult, 0x00FF8040u);
     EXPECT_EQ(cmmnDia::state().customColors[0], 0x00FF8040u);
     EXPECT_EQ(cmmnDia::state().customColors[15], 0xFEFEFEFEu);
-}
-
-// The custom wells of a dialog: of its two well arrays, the one with two rows.
-QWidget* customWells(QColorDialog* dialog) {
-    QWidget* wells = nullptr;
-    for (QWidget* child : dialog->findChildren<QWidget*>()) {
-        if (QLatin1String(child->metaObject()->className()) == QLatin1String("QWellArray") &&
-            (wells == nullptr || child->height() < wells->height())) {
-            wells = child;
-        }
-    }
-    return wells;
 }
 
 // Nothing the dialogs do reaches the user's settings, added custom colours included, while the
@@ -206,10 +193,10 @@ TEST_F(ColorDialogTest, CustomColoursLastTheRunAndAreWrittenNowhere) {
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     };
 
-    ColorDialogUser first([&](QColorDialog* dialog) {
-        dialog->setCurrentColor(QColor(1, 2, 3));
+    ColorDialogUser first([&](editor::ColourChooser* dialog) {
+        dialog->setCurrentColour(QColor(1, 2, 3));
         addToCustomColours(dialog);
-        dialog->setCurrentColor(QColor(4, 5, 6));
+        dialog->setCurrentColour(QColor(4, 5, 6));
         addToCustomColours(dialog);
         press(dialog, QDialogButtonBox::Ok);
     });
@@ -218,15 +205,15 @@ TEST_F(ColorDialogTest, CustomColoursLastTheRunAndAreWrittenNowhere) {
     EXPECT_EQ(written(), QStringList());
 
     // The well in the second row of the third column is custom colour 5, numbered down each
-    // column; each well is 28 by 24 pixels.
-    ColorDialogUser second([&](QColorDialog* dialog) {
-        EXPECT_EQ(QColorDialog::customColor(0), QColor(1, 2, 3));
-        EXPECT_EQ(QColorDialog::customColor(1), QColor(4, 5, 6));
-        EXPECT_EQ(QColorDialog::customColor(2), gray254());
-        QWidget* wells = customWells(dialog);
-        ASSERT_NE(wells, nullptr);
-        QTest::mouseClick(wells, Qt::LeftButton, {}, QPoint(2 * 28 + 14, 24 + 12));
-        dialog->setCurrentColor(QColor(9, 8, 7));
+    // column.
+    ColorDialogUser second([&](editor::ColourChooser* dialog) {
+        EXPECT_EQ(dialog->customColour(0), QColor(1, 2, 3));
+        EXPECT_EQ(dialog->customColour(1), QColor(4, 5, 6));
+        EXPECT_EQ(dialog->customColour(2), gray254());
+        auto* well = dialog->findChild<editor::ColourWell*>(QStringLiteral("CustomColour5"));
+        ASSERT_NE(well, nullptr);
+        QTest::mouseClick(well, Qt::LeftButton);
+        dialog->setCurrentColour(QColor(9, 8, 7));
         addToCustomColours(dialog);
         press(dialog, QDialogButtonBox::Cancel);
     });
@@ -263,14 +250,14 @@ TEST_P(ColorDialogOnScreenTest, CancelledDialogCentredOnTheScreenKeepsTheState) 
     cmmnDia::state().customColors.fill(0xAB102030u);
     cmmnDia::state().customColors[0] = 0x00000000u;
 
-    ColorDialogUser user([&](QColorDialog* dialog) {
-        EXPECT_EQ(dialog->currentColor(), QColor(0x99, 0x66, 0x33));
-        EXPECT_EQ(QColorDialog::customColor(5), QColor(0x30, 0x20, 0x10));
+    ColorDialogUser user([&](editor::ColourChooser* dialog) {
+        EXPECT_EQ(dialog->currentColour(), QColor(0x99, 0x66, 0x33));
+        EXPECT_EQ(dialog->customColour(5), QColor(0x30, 0x20, 0x10));
         // The offscreen screen is 800 by 800: x = 400 - 528 / 2 = 136 and y = 400 - 315 / 2 =
         // 242.5, rounded down to the even neighbour.
         expectFrameAt(dialog, QPoint(136, 242));
 
-        dialog->setCurrentColor(QColor(1, 2, 3));
+        dialog->setCurrentColour(QColor(1, 2, 3));
         addToCustomColours(dialog);
         press(dialog, QDialogButtonBox::Cancel);
     });

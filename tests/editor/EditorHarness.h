@@ -1,47 +1,21 @@
 // What the colour editor tests share: an editor hosted on a shown, active form so that its
-// controls take the focus and real mouse and key events, the places of a scroll bar's parts, and
-// a watcher that answers the modal boxes the editor opens.
+// controls take the focus and real mouse and key events, and a watcher that answers the modal
+// boxes the editor opens.
 #pragma once
 
 #include "editor/ColorControl.h"
+#include "support/EditorParts.h"
 #include "toolkit/Component.h"
 #include "toolkit/Form.h"
-#include "toolkit/PictureBox.h"
-#include "toolkit/ScrollBar.h"
-#include "toolkit/TextBox.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 namespace editor_test {
-
-// The editor's own controls, found by the names a container's stored description uses.
-struct Controls {
-    explicit Controls(editor::ColorControl* control)
-        : Red(control->findChild<tk::ScrollBar*>(QStringLiteral("Red"))),
-          green(control->findChild<tk::ScrollBar*>(QStringLiteral("green"))),
-          blue(control->findChild<tk::ScrollBar*>(QStringLiteral("blue"))),
-          Text1(control->findChild<tk::TextBox*>(QStringLiteral("Text1"))),
-          Text2(control->findChild<tk::TextBox*>(QStringLiteral("Text2"))),
-          Text3(control->findChild<tk::TextBox*>(QStringLiteral("Text3"))),
-          Color(control->findChild<tk::PictureBox*>(QStringLiteral("Color"))) {}
-
-    bool complete() const { return Red && green && blue && Text1 && Text2 && Text3 && Color; }
-
-    tk::ScrollBar* Red;
-    tk::ScrollBar* green;
-    tk::ScrollBar* blue;
-    tk::TextBox* Text1;
-    tk::TextBox* Text2;
-    tk::TextBox* Text3;
-    tk::PictureBox* Color;
-};
 
 // An editor created the way the main window creates it (design settings, Initialize, then
 // ReadProperties with its stored set) on a form that is shown and active.
@@ -58,28 +32,8 @@ struct HostedEditor {
 
     tk::Form form;
     editor::ColorControl* control;
-    Controls controls;
+    test_support::EditorParts controls;
 };
-
-// Where a scroll bar draws one of its parts (an arrow, the trough either side of the thumb, the
-// thumb), in the bar's own coordinates.
-inline QRect scrollBarPart(const tk::ScrollBar* bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    if (bar->orientation() == Qt::Horizontal) {
-        option.state |= QStyle::State_Horizontal;
-    }
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    option.subControls = QStyle::SC_All;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-}
 
 // Sees every message box the application shows, notes what it said, and presses its OK once
 // the box's own event loop runs.

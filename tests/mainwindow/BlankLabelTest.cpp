@@ -1,6 +1,9 @@
 #include "MainWindowHarness.h"
+#include "support/ContextMenu.h"
 
 #include <gtest/gtest.h>
+
+#include <QMenu>
 
 namespace {
 
@@ -43,5 +46,37 @@ TEST_P(BlankLabelTest, ClickRunsTheHtmlBuildOnlyInsideTheRectangle) {
 
 INSTANTIATE_TEST_SUITE_P(Places, BlankLabelTest, ::testing::ValuesIn(kPlaces),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The keyboard's ways to the same build: Ctrl+Shift+H wherever the focus is in the window, and
+// the entry in the output box's menu. Neither touches the undo and redo slots, as the click does.
+TEST(BlankLabelKeyboard, ShortcutAndOutputMenuRunTheHtmlBuildAsTheClickDoes) {
+    WindowUnderTest w;
+    WindowUnderTest::type(w.Text1, QStringLiteral("ab"));
+    const QString html = QStringLiteral("<font color='#000000'>ab</font>");
+    for (QWidget* focus : {static_cast<QWidget*>(w.Text1), static_cast<QWidget*>(w.Command9),
+                           static_cast<QWidget*>(w.HScroll2)}) {
+        WindowUnderTest::typeOver(w.Text2, QStringLiteral("before"));
+        focus->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(w.Text2->text(), html) << focus->objectName().toStdString();
+    }
+
+    WindowUnderTest::typeOver(w.Text2, QStringLiteral("before"));
+    QMenu* menu = test_support::openContextMenu(w.Text2);
+    ASSERT_NE(menu, nullptr);
+    QAction* build = test_support::actionCalled(menu, QStringLiteral("Build HTML"));
+    ASSERT_NE(build, nullptr);
+    build->trigger();
+    menu->close();
+    EXPECT_EQ(w.Text2->text(), html);
+    EXPECT_EQ(w.window->undoSlot(), QString());
+    EXPECT_EQ(w.window->redoSlot(), QString());
+    // The input box's own menu has no such entry.
+    QMenu* inputMenu = test_support::openContextMenu(w.Text1);
+    ASSERT_NE(inputMenu, nullptr);
+    EXPECT_EQ(test_support::actionCalled(inputMenu, QStringLiteral("Build HTML")), nullptr);
+    inputMenu->close();
+}
 
 }  // namespace

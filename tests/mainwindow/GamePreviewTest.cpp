@@ -48,16 +48,8 @@ T* partOf(QWidget* preview, const char* name) {
     return preview->findChild<T*>(QString::fromLatin1(name));
 }
 
+using test_support::actionCalled;
 using test_support::openContextMenu;
-
-QAction* actionCalled(QMenu* menu, const QString& text) {
-    for (QAction* action : menu->actions()) {
-        if (action->text() == text) {
-            return action;
-        }
-    }
-    return nullptr;
-}
 
 // Pixels of the rectangle within a small distance of the colour; the glyphs are antialiased only
 // at their edges, so a character drawn in a colour has many pixels of exactly that colour.

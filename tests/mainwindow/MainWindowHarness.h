@@ -5,6 +5,7 @@
 #include "editor/ColorControl.h"
 #include "mainwindow/Appearance.h"
 #include "mainwindow/COlorMain.h"
+#include "support/EditorParts.h"
 #include "toolkit/Button.h"
 #include "toolkit/Label.h"
 #include "toolkit/PictureBox.h"
@@ -29,37 +30,7 @@ inline void PrintTo(const QRect& rect, std::ostream* os) {
 
 namespace mainwindow_test {
 
-// One colour editor's own controls. Its read-outs share their names with the window's Text1..3,
-// so they are looked up inside the editor only.
-struct EditorControls {
-    explicit EditorControls(editor::ColorControl* control)
-        : control(control),
-          Red(part<tk::ScrollBar>("Red")),
-          green(part<tk::ScrollBar>("green")),
-          blue(part<tk::ScrollBar>("blue")),
-          Text1(part<tk::TextBox>("Text1")),
-          Text2(part<tk::TextBox>("Text2")),
-          Text3(part<tk::TextBox>("Text3")),
-          Color(part<tk::PictureBox>("Color")) {}
-
-    template <typename T>
-    T* part(const char* name) const {
-        return control != nullptr ? control->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-    }
-
-    bool complete() const { return Red && green && blue && Text1 && Text2 && Text3 && Color; }
-    // In the editor's own focus order.
-    QList<QWidget*> tabStops() const { return {Color, green, blue, Red, Text1, Text2, Text3}; }
-
-    editor::ColorControl* control;
-    tk::ScrollBar* Red;
-    tk::ScrollBar* green;
-    tk::ScrollBar* blue;
-    tk::TextBox* Text1;
-    tk::TextBox* Text2;
-    tk::TextBox* Text3;
-    tk::PictureBox* Color;
-};
+using EditorControls = test_support::EditorParts;
 
 struct WindowUnderTest {
     WindowUnderTest()

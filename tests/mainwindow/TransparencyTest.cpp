@@ -1,11 +1,11 @@
 #include "MainWindowHarness.h"
 
 #include "mainwindow/AlphaIndex.h"
+#include "support/ScrollBarParts.h"
 
 #include <gtest/gtest.h>
 
 #include <QStyle>
-#include <QStyleOptionSlider>
 
 #include <cstdint>
 
@@ -44,25 +44,10 @@ TEST(TransparencyReadoutTest, ShowsThePositionAfterEveryKey) {
     EXPECT_EQ(w.Text2->text(), QString());
 }
 
-QRect thumbOf(const tk::ScrollBar* bar) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = Qt::Horizontal;
-    option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.subControls = QStyle::SC_All;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
-                                        bar);
-}
-
 TEST(TransparencyReadoutTest, FollowsTheThumbWhileItIsDragged) {
     WindowUnderTest w;
-    const QPoint grip = thumbOf(w.HScroll2).center();
+    const QPoint grip =
+        test_support::scrollBarPart(w.HScroll2, QStyle::SC_ScrollBarSlider).center();
     QTest::mousePress(w.HScroll2, Qt::LeftButton, Qt::NoModifier, grip);
     QString lastShown = w.Text3->text();
     int changes = 0;

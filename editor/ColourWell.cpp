@@ -1,0 +1,95 @@
+#include "editor/ColourWell.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleOptionFocusRect>
+
+namespace editor {
+
+QString hexNameOf(const QColor& colour) {
+    return colour.name(QColor::HexRgb).toUpper();
+}
+
+ColourWell::ColourWell(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+}
+
+void ColourWell::setColour(const QColor& colour) {
+    colour_ = colour;
+    setAccessibleDescription(hexNameOf(colour));
+    update();
+}
+
+QSize ColourWell::sizeHint() const {
+    const int side = fontMetrics().height() + 6;
+    return {side + side / 4, side};
+}
+
+void ColourWell::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect frame = rect().adjusted(1, 1, -2, -2);
+    painter.fillRect(frame, colour_);
+    painter.setPen(palette().color(isDown() ? QPalette::Highlight : QPalette::Dark));
+    painter.drawRect(frame);
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect();
+        option.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void ColourWell::mousePressEvent(QMouseEvent* event) {
+    pressedAt_ = event->position().toPoint();
+    QAbstractButton::mousePressEvent(event);
+}
+
+// A press that moves far enough drags the colour instead of clicking the well.
+void ColourWell::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton) ||
+        (event->position().toPoint() - pressedAt_).manhattanLength() <
+            QApplication::startDragDistance()) {
+        QAbstractButton::mouseMoveEvent(event);
+        return;
+    }
+    setDown(false);
+    auto* data = new QMimeData;
+    data->setColorData(colour_);
+    data->setText(hexNameOf(colour_));
+    QPixmap look(12, 12);
+    look.fill(colour_);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->setPixmap(look);
+    drag->exec(Qt::CopyAction);
+}
+
+void ColourWell::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasColor()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void ColourWell::dropEvent(QDropEvent* event) {
+    const QColor dropped = qvariant_cast<QColor>(event->mimeData()->colorData());
+    if (!dropped.isValid()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    emit colourDropped(dropped.toRgb());
+}
+
+}  // namespace editor
