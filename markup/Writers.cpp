@@ -554,14 +554,30 @@ std::u16string compactMarkup(std::u16string_view gameText, int mergeTolerance) {
 }
 
 std::u16string writeCompact(const ColourPlan& plan, int mergeTolerance) {
-    std::vector<ColouredSpan> spans;
-    spans.reserve(plan.codes.size());
+    if (!HexPairTable::holds(plan.alpha)) {
+        return {};
+    }
+    const bool characterEach = std::all_of(
+        plan.codes.begin(), plan.codes.end(),
+        [](const PlannedCode& code) { return characterUnits(code.text, 0) == code.text.size(); });
+    if (!characterEach) {
+        // A code around more than one character is read as markup within its classic code, so
+        // the compact form is what that reading draws.
+        return compactMarkup(writeClassic(plan), mergeTolerance);
+    }
+    // A code per character: each draws its character as it stands, a CR and a LF of two codes
+    // included, which the classic codes between them part into two line breaks.
+    CompactEmitter emitter(mergeTolerance, plan.codes.size() + 16);
     const std::uint8_t alpha = byteOf(plan.alpha);
     for (const PlannedCode& code : plan.codes) {
         const PairColour& c = code.colour;
-        spans.push_back({code.text, Argb{alpha, {byteOf(c.red), byteOf(c.green), byteOf(c.blue)}}});
+        if (!indicesHold(c)) {
+            continue;
+        }
+        const Argb colour{alpha, {byteOf(c.red), byteOf(c.green), byteOf(c.blue)}};
+        emitDrawn(emitter, code.text, colour, false);
     }
-    return writeCompact(spans, mergeTolerance);
+    return emitter.finish(std::nullopt);
 }
 
 }  // namespace markup

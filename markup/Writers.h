@@ -52,9 +52,11 @@ std::size_t longestCodes(CodeForm form, std::size_t codes, std::size_t textUnits
 std::string codeHeadBytes(CodeForm form, std::int16_t alpha, const PairColour& colour);
 std::string codeClosingBytes(CodeForm form);
 
+// Draws what writeClassic of the same plan draws, read as the game reads it: a CR and a LF of two
+// codes stay two line breaks, and the markup in a code around more than one character is read.
 // Expects the indices 1..256 that the gradient plans make (a byte each); leaves whitespace
 // without a code and merges neighbouring colours whose every channel differs from the run's
-// first by at most mergeTolerance.
+// first by at most mergeTolerance. Nothing for a plan whose alpha index lies outside 0..256.
 std::u16string writeCompact(const ColourPlan& plan, int mergeTolerance = 0);
 
 // Drawn text in one colour; nullopt is the default colour.

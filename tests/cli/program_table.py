@@ -51,6 +51,8 @@ ROWS = [
         stdout=b"|cFFFF0000a|r |cFF5500AAb|r\n"),
     Row("compact writes a code where the colour changes", ["--compact", "-c", "red", "-c",
         "blue", "abc"], stdout=b"|cFFFF0000a|cFFAA0055b|cFF5500AAc|r\n"),
+    Row("compact keeps apart the CR and the LF that classic codes apart", ["--compact", "-c",
+        "red", "-c", "blue"], stdin=b"a\r\nb", stdout=b"|cFFFF0000a\r|cFF4000BF\nb|r\n"),
     Row("three stops", ["-c", "red", "-c", "lime", "-c", "blue", "abcdef"],
         stdout=b"|cFFFF0000a|r|cFFAA5500b|r|cFF55AA00c|r|cFF00FF00d|r|cFF00AA55e|r"
                b"|cFF0055AAf|r\n"),
