@@ -17,6 +17,7 @@
 #include "cli/TerminalPreview.h"
 #include "cli/Utf8.h"
 #include "markup/Reader.h"
+#include "markup/Writers.h"
 
 namespace cli {
 

@@ -553,6 +553,20 @@ std::u16string compactMarkup(std::u16string_view gameText, int mergeTolerance) {
     return emitter.finish(totals.endColour);
 }
 
+std::u16string stripMarkup(std::u16string_view gameText) {
+    CompactEmitter emitter(0, gameText.size() + 16);
+    forEachDrawnPiece(gameText, [&](const DrawnPiece& piece) {
+        const std::u16string_view units = gameText.substr(piece.begin, piece.length);
+        if (piece.kind == DrawnPiece::Kind::Break) {
+            emitter.blank(units.front() == u'|' ? std::u16string_view(u"\r\n") : units,
+                          std::nullopt);
+        } else {
+            emitDrawn(emitter, units, std::nullopt, false);
+        }
+    });
+    return emitter.finish(std::nullopt);
+}
+
 std::u16string writeCompact(const ColourPlan& plan, int mergeTolerance) {
     if (!HexPairTable::holds(plan.alpha)) {
         return {};

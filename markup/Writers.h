@@ -2,7 +2,8 @@
 //   classic: one game code "|cAARRGGBB" + text + "|r" for each code of the plan;
 //   HTML:    one font tag "<font color='#RRGGBB'>" + text + "</font>" for each code, no alpha;
 //   compact: the shortest game markup that draws the same colours, one code per run of a colour
-//            instead of one per character, for texts that must fit the game's byte limits.
+//            instead of one per character, for texts that must fit the game's byte limits;
+// and the same writing of drawn text without colour: a text's markup stripped.
 #pragma once
 
 #include <cstddef>
@@ -75,5 +76,12 @@ std::u16string writeCompact(std::span<const ColouredSpan> spans, int mergeTolera
 // colours, every line break as written, and the same colour in force at the end. Text that is
 // already compact comes back as it is, codes written with upper-case digits.
 std::u16string compactMarkup(std::u16string_view gameText, int mergeTolerance = 0);
+
+// The drawn text of `gameText` without its colours: every colour code and reset taken out, "|n"
+// written as CR LF (what the boxes write for Enter), every other line break kept as written. It
+// reads as the same characters and line breaks: where a drawn bar would begin markup of its own
+// or go undrawn, or a lone CR would join the LF after it, a reset that draws nothing stands
+// between them, as in the compact form.
+std::u16string stripMarkup(std::u16string_view gameText);
 
 }  // namespace markup

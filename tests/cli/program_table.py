@@ -103,6 +103,9 @@ ROWS = [
         stdin=b"<font color='#FF0000'>H</font><FONT COLOR=\"#00FF00\">i</FONT>\n",
         stdout=b"Hi\n"),
     Row("strip writes |n as CR LF", ["--strip", "a|nb"], stdout=b"a\r\nb\n"),
+    Row("strip keeps a drawn bar from starting markup", ["--strip", "|c|cFFFF0000x"],
+        stdout=b"||rcx\n"),
+    Row("strip keeps a drawn bar at the end drawn", ["--strip", "a||"], stdout=b"a||\n"),
     Row("decode lists runs as a table", ["--decode", "|cFFFF0000ab|r|cFFFF0000c|rd"],
         stdout=b'"abc"\tFFFF0000\n"d"\tdefault\n'),
     Row("decode shows breaks as rows", ["--decode", "|c80102030a|nb"],
@@ -223,7 +226,7 @@ for row in ROWS:
 ROUND_TRIPS = [
     ("plain", b"Hello, world", []),
     ("outside the BMP and accents", "\u00e9t\u00e9 \U0001F600 na\u00efve".encode(), []),
-    ("bars that are not markup", b"a|b|", []),
+    ("bars that are not markup", b"a|b|d | e", []),
     ("html off, compact form", b"Hello world", ["--compact"]),
     ("one colour", b"solid text", ["-c", "gold"]),
 ]
