@@ -18,9 +18,8 @@ namespace markup {
 namespace {
 
 // The classic and the HTML forms have one writer of colour codes. A build of a long text writes a
-// million codes, so each code goes straight into output storage sized for the longest possible
-// result, its pieces copied at their longest and the position advanced by their true length; the
-// output is cut to size once a plan or piece is written.
+// million codes, so each code's pieces are copied at their longest and the position advanced by
+// their true length.
 
 struct GameCode {
     static constexpr std::u16string_view kOpening = u"|c";
@@ -124,6 +123,25 @@ char16_t* putCode(char16_t* out, const Opening<Format>& opening, const HexPairTa
     return put(out, Format::kClosing);
 }
 
+// A code, or a code's text alone where whitespace is skipped; nothing for a code with an index
+// outside 0..256. Expects room for the longest code of its text.
+// Inline in the loop over the codes: a call per code costs as much as writing the code.
+template <class Format>
+[[gnu::always_inline]] inline char16_t* putPlanned(char16_t* out, const Opening<Format>& opening,
+                                                   const HexPairTable& table,
+                                                   const PlannedCode& code, WriteOptions options) {
+    if (options.skipWhitespace && onlyWhitespace(code.text)) {
+        return put(out, code.text);
+    }
+    if (indicesHold(code.colour)) {
+        return putCode(out, opening, table, code);
+    }
+    return out;
+}
+
+// The codes go through a buffer that stays in cache and on to the output a buffer at a time:
+// growing the output to its longest first would write every unit twice, once as the zero that
+// resizing fills in. A code too long for the buffer is written straight into the output.
 template <class Format>
 void appendFormatted(std::u16string& output, const ColourPlan& plan, WriteOptions options) {
     if (Format::kWritesAlpha && !HexPairTable::holds(plan.alpha)) {
@@ -131,21 +149,50 @@ void appendFormatted(std::u16string& output, const ColourPlan& plan, WriteOption
     }
     constexpr HexPairTable table;
     const Opening<Format> opening(table, plan.alpha);
-    std::size_t textUnits = 0;
+    constexpr std::size_t kBufferUnits = 4096;
+    std::array<char16_t, kBufferUnits> buffer;
+    char16_t* out = buffer.data();
+    const auto room = [&] { return static_cast<std::size_t>(buffer.data() + kBufferUnits - out); };
+    // The last code in the buffer of one unit of text with every digit: the codes of a long
+    // gradient repeat a colour for thousands of characters, and such a code is that one with
+    // another unit.
+    constexpr std::size_t kShortCode = kLongestCodeWithoutText<Format> + 1;
+    const char16_t* lastShort = nullptr;
+    PairColour lastColour;
+    const bool repeats = opening.full() && !options.skipWhitespace;
     for (const PlannedCode& code : plan.codes) {
-        textUnits += code.text.size();
-    }
-    const std::size_t start = output.size();
-    output.resize(start + plan.codes.size() * kLongestCodeWithoutText<Format> + textUnits);
-    char16_t* out = output.data() + start;
-    for (const PlannedCode& code : plan.codes) {
-        if (options.skipWhitespace && onlyWhitespace(code.text)) {
-            out = put(out, code.text);
-        } else if (indicesHold(code.colour)) {
-            out = putCode(out, opening, table, code);
+        const std::size_t longest = kLongestCodeWithoutText<Format> + code.text.size();
+        if (repeats && code.text.size() == 1 && room() >= kShortCode) {
+            if (lastShort != nullptr && code.colour == lastColour) {
+                std::memcpy(out, lastShort, kShortCode * sizeof(char16_t));
+                out[kLongestHead<Format>] = code.text.front();
+                out += kShortCode;
+                continue;
+            }
+            const PairColour& colour = code.colour;
+            if (colour.red != 0 && colour.green != 0 && colour.blue != 0 && indicesHold(colour)) {
+                lastShort = out;
+                lastColour = colour;
+                out = putCode(out, opening, table, code);
+                continue;
+            }
         }
+        if (room() < longest) {
+            output.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
+            out = buffer.data();
+            lastShort = nullptr;
+            if (longest > kBufferUnits) {
+                const std::size_t start = output.size();
+                output.resize(start + longest);
+                char16_t* const end =
+                    putPlanned(output.data() + start, opening, table, code, options);
+                output.resize(static_cast<std::size_t>(end - output.data()));
+                continue;
+            }
+        }
+        out = putPlanned(out, opening, table, code, options);
     }
-    output.resize(static_cast<std::size_t>(out - output.data()));
+    output.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
 }
 
 // The markup is ASCII, so each code unit is one byte.
