@@ -45,7 +45,7 @@ void runUnit(Unit&& unit) noexcept {
 // kPieceCodes codes that a writer takes one after the other, each small enough to stay in cache.
 class WindowPlan {
 public:
-    static constexpr std::size_t kPieceCodes = 1024;
+    static constexpr std::size_t kPieceCodes = 256;
     // Passes checked at once for a colour that does not change.
     static constexpr std::int64_t kSteadyBlock = 64;
 

@@ -107,8 +107,9 @@ char16_t* putHead(char16_t* out, const Opening<Format>& opening, const HexPairTa
 }
 
 template <class Format>
-char16_t* putCode(char16_t* out, const Opening<Format>& opening, const HexPairTable& table,
-                  const PlannedCode& code) {
+[[gnu::always_inline]] inline char16_t* putCode(char16_t* out, const Opening<Format>& opening,
+                                                const HexPairTable& table,
+                                                const PlannedCode& code) {
     const PairColour& colour = code.colour;
     if (opening.full() && colour.red != 0 && colour.green != 0 && colour.blue != 0) {
         out = putFullHead(out, opening, table, colour);
@@ -240,16 +241,28 @@ std::size_t longestCodes(CodeForm form, std::size_t codes, std::size_t textUnits
     return codes * longest + textUnits;
 }
 
-std::u16string writeClassic(const ColourPlan& plan, WriteOptions options) {
+namespace {
+
+// A whole plan written at once, into output reserved for its longest result.
+std::u16string writeWhole(CodeForm form, const ColourPlan& plan, WriteOptions options) {
+    std::size_t textUnits = 0;
+    for (const PlannedCode& code : plan.codes) {
+        textUnits += code.text.size();
+    }
     std::u16string output;
-    appendCodes(output, CodeForm::Classic, plan, options);
+    output.reserve(longestCodes(form, plan.codes.size(), textUnits));
+    appendCodes(output, form, plan, options);
     return output;
 }
 
+}  // namespace
+
+std::u16string writeClassic(const ColourPlan& plan, WriteOptions options) {
+    return writeWhole(CodeForm::Classic, plan, options);
+}
+
 std::u16string writeHtml(const ColourPlan& plan, WriteOptions options) {
-    std::u16string output;
-    appendCodes(output, CodeForm::Html, plan, options);
-    return output;
+    return writeWhole(CodeForm::Html, plan, options);
 }
 
 // The compact form.
