@@ -175,7 +175,8 @@ bool DirectLines::appendCompact(std::string_view line, std::size_t characters, s
         return digits;
     };
     const std::size_t before = out.size();
-    out.resize(before + characters * head + line.size() + 2);
+    // A slot copied whole runs up to slot - head bytes past its code.
+    out.resize(before + characters * head + line.size() + 2 + slot);
     char* to = out.data() + before;
     const char* const bytes = line.data();
     // The digits of the colour in force; none are zero bytes, so 0 is no colour yet.
@@ -205,7 +206,7 @@ bool DirectLines::appendCompact(std::string_view line, std::size_t characters, s
     std::size_t at = 0;
     while (at < line.size()) {
         const auto lead = static_cast<unsigned char>(bytes[at]);
-        if (takesNoCode(bytes[at])) {
+        if (lead <= ' ' && takesNoCode(bytes[at])) {
             ++at;
             ++character;
             continue;
@@ -214,24 +215,29 @@ bool DirectLines::appendCompact(std::string_view line, std::size_t characters, s
             out.resize(before);
             return false;
         }
-        const std::size_t length = sequenceBytes(lead);
         const std::uint64_t colour = colourOf(character);
+        const char* const code = slots.data() + character * slot;
         if (colour == inForce) {
             putBlanks(blankFrom, at);
+        } else if (blankFrom == at) {
+            // The whole slot at once; the character and what follows overwrite its tail.
+            std::memcpy(to, code, slot);
+            to += head;
+            inForce = colour;
         } else {
-            putBlanksAround(at, slots.data() + character * slot,
-                            std::integral_constant<std::size_t, head>());
+            putBlanksAround(at, code, std::integral_constant<std::size_t, head>());
             inForce = colour;
         }
-        if (length == 1) {
-            *to = bytes[at];
+        if (lead < 0x80) {
+            *to++ = bytes[at++];
         } else {
+            const std::size_t length = sequenceBytes(lead);
             for (std::size_t k = 0; k < length; ++k) {
                 to[k] = bytes[at + k];
             }
+            to += length;
+            at += length;
         }
-        to += length;
-        at += length;
         ++character;
         blankFrom = at;
         blankCharacter = character;
