@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "cli/Utf8.h"
+#include "markup/Writers.h"
 
 namespace cli {
 
@@ -66,14 +68,15 @@ char* putCodes(char* to, const char* slot, std::string_view line, bool skipWhite
 
 }  // namespace
 
-DirectLines::DirectLines(markup::Gradient gradient, markup::CodeForm form, bool skipWhitespace)
+DirectLines::DirectLines(markup::Gradient gradient, Form form, bool skipWhitespace)
     : gradient_(std::move(gradient)),
-      form_(form),
+      form_(form == Form::Html ? markup::CodeForm::Html : markup::CodeForm::Classic),
+      compact_(form == Form::Compact),
       skipWhitespace_(skipWhitespace),
       alpha_(static_cast<std::int16_t>(gradient_.alpha + 1)),
-      closing_(markup::codeClosingBytes(form)),
+      closing_(markup::codeClosingBytes(form_)),
       kept_(kKeptLengths + 1) {
-    if (closing_.size() != shapeOf(form).closing) {
+    if (closing_.size() != shapeOf(form_).closing) {
         throw std::logic_error("the code writer's closing changed length");
     }
 }
@@ -108,7 +111,8 @@ const std::string& DirectLines::slotsFor(std::size_t characters) {
 }
 
 void DirectLines::appendSolid(std::string_view line, std::string& out) {
-    if (skipWhitespace_ && std::all_of(line.begin(), line.end(), takesNoCode<char>)) {
+    // A compact line is one code around the line too, and none around whitespace alone.
+    if ((skipWhitespace_ || compact_) && std::all_of(line.begin(), line.end(), takesNoCode<char>)) {
         out.append(line);
         return;
     }
@@ -125,6 +129,12 @@ std::optional<std::size_t> DirectLines::append(std::string_view line, std::strin
     if (line.empty()) {
         return std::nullopt;
     }
+    if (compact_) {
+        if (!appendCompact(line, count.characters, out)) {
+            appendThroughThePlan(line, out);
+        }
+        return std::nullopt;
+    }
     if (gradient_.stops.size() == 1) {
         appendSolid(line, out);
         return std::nullopt;
@@ -139,6 +149,112 @@ std::optional<std::size_t> DirectLines::append(std::string_view line, std::strin
                          : putCodes<kHtml>(start, slots.data(), line, skipWhitespace_);
     out.resize(static_cast<std::size_t>(to - out.data()));
     return std::nullopt;
+}
+
+// The compact writer's choices for a line of one colour per character with no bar and no line
+// break: a code where the drawn colour changes, none for spaces and tabs, and a reset at the end.
+// Whitespace waiting for the next drawn character goes before the next code as long as it stood
+// in the colour then in force, and after it from the first that did not; the same before the
+// reset at the end.
+bool DirectLines::appendCompact(std::string_view line, std::size_t characters, std::string& out) {
+    if (gradient_.stops.size() == 1) {
+        if (line.find('|') != std::string_view::npos) {
+            return false;
+        }
+        appendSolid(line, out);
+        return true;
+    }
+    const std::string& slots = slotsFor(characters);
+    // Compact codes are classic codes, whole: a head with its digits and no closing.
+    constexpr std::size_t slot = kClassic.slot;
+    constexpr std::size_t head = kClassic.head;
+    // The colour digits of a head, which tell its drawn colour from another's.
+    const auto colourOf = [&](std::size_t character) {
+        std::uint64_t digits = 0;
+        std::memcpy(&digits, slots.data() + character * slot + 2, sizeof digits);
+        return digits;
+    };
+    const std::size_t before = out.size();
+    // A slot copied whole runs up to slot - head bytes past its code.
+    out.resize(before + characters * head + line.size() + 2 + slot);
+    char* to = out.data() + before;
+    const char* const bytes = line.data();
+    // The digits of the colour in force; none are zero bytes, so 0 is no colour yet.
+    std::uint64_t inForce = 0;
+    // The whitespace waiting runs from the last drawn character to `at`: where it starts in the
+    // line and the index of its first character.
+    std::size_t blankFrom = 0;
+    std::size_t blankCharacter = 0;
+    std::size_t character = 0;
+    const auto putBlanks = [&](std::size_t from, std::size_t end) {
+        for (; from < end; ++from) {
+            *to++ = bytes[from];
+        }
+    };
+    // The whitespace from `blankFrom` to `end`, with `code` put before the first of it that did
+    // not stand in the colour in force.
+    const auto putBlanksAround = [&](std::size_t end, const char* code, auto codeBytes) {
+        std::size_t split = blankFrom;
+        for (std::size_t k = 0; split < end && colourOf(blankCharacter + k) == inForce; ++k) {
+            ++split;
+        }
+        putBlanks(blankFrom, split);
+        std::memcpy(to, code, codeBytes());
+        to += codeBytes();
+        putBlanks(split, end);
+    };
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        if (lead <= ' ' && takesNoCode(bytes[at])) {
+            ++at;
+            ++character;
+            continue;
+        }
+        if (lead == '|') {
+            out.resize(before);
+            return false;
+        }
+        const std::uint64_t colour = colourOf(character);
+        const char* const code = slots.data() + character * slot;
+        if (colour == inForce) {
+            putBlanks(blankFrom, at);
+        } else if (blankFrom == at) {
+            // The whole slot at once; the character and what follows overwrite its tail.
+            std::memcpy(to, code, slot);
+            to += head;
+            inForce = colour;
+        } else {
+            putBlanksAround(at, code, std::integral_constant<std::size_t, head>());
+            inForce = colour;
+        }
+        if (lead < 0x80) {
+            *to++ = bytes[at++];
+        } else {
+            const std::size_t length = sequenceBytes(lead);
+            for (std::size_t k = 0; k < length; ++k) {
+                to[k] = bytes[at + k];
+            }
+            to += length;
+            at += length;
+        }
+        ++character;
+        blankFrom = at;
+        blankCharacter = character;
+    }
+    if (inForce != 0) {
+        putBlanksAround(line.size(), "|r", std::integral_constant<std::size_t, 2>());
+    } else {
+        putBlanks(blankFrom, line.size());
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+    return true;
+}
+
+void DirectLines::appendThroughThePlan(std::string_view line, std::string& out) const {
+    std::u16string text;
+    appendUtf16(line, text);
+    appendUtf8(markup::writeCompact(markup::gradientPlan(gradient_, text)), out);
 }
 
 }  // namespace cli

@@ -1,8 +1,9 @@
-// The lines of a --per-line build in the classic or HTML form, written straight from the input's
-// UTF-8 bytes to the output's: the markup is ASCII and each character's bytes are copied between
-// its code's head and closing, so no line goes through UTF-16 or a colour plan. The colours of a
-// gradient depend on the length of a line alone, so the codes are made once per length. Writes
-// what the plan writers write for the same line.
+// The lines of a --per-line build, written straight from the input's UTF-8 bytes to the output's:
+// the markup is ASCII and each character's bytes are copied after its code's head, so no line
+// goes through UTF-16 or a colour plan. The colours of a gradient depend on the length of a line
+// alone, so the codes are made once per length. Writes what the plan writers write for the same
+// line; in the compact form a line with a bar, whose drawing the compact writer must keep from
+// reading as markup, goes through the plan and that writer.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/Colouring.h"
 #include "markup/ColourPlan.h"
 #include "markup/Writers.h"
 
@@ -19,7 +21,7 @@ namespace cli {
 
 class DirectLines {
 public:
-    DirectLines(markup::Gradient gradient, markup::CodeForm form, bool skipWhitespace);
+    DirectLines(markup::Gradient gradient, Form form, bool skipWhitespace);
 
     // Appends the markup of `line` (no line break in it; empty stays empty) to `out`. Returns the
     // offset in `line` of the first byte that is not UTF-8, having appended nothing.
@@ -32,6 +34,7 @@ private:
 
     markup::Gradient gradient_;
     markup::CodeForm form_;
+    bool compact_;
     bool skipWhitespace_;
     std::int16_t alpha_;
     std::string closing_;
@@ -42,6 +45,9 @@ private:
     std::string slotsOf(std::size_t characters) const;
     const std::string& slotsFor(std::size_t characters);
     void appendSolid(std::string_view line, std::string& out);
+    // False, having appended nothing, for a line with a bar.
+    bool appendCompact(std::string_view line, std::size_t characters, std::string& out);
+    void appendThroughThePlan(std::string_view line, std::string& out) const;
 };
 
 }  // namespace cli

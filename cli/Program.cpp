@@ -24,6 +24,7 @@
 #include "cli/Utf8.h"
 #include "markup/ColourNames.h"
 #include "markup/Reader.h"
+#include "markup/Writers.h"
 
 namespace cli {
 
@@ -50,10 +51,7 @@ public:
           output_(output),
           errors_(errors) {
         if (takesDirectLines()) {
-            directLines_.emplace(
-                *gradient_,
-                request_.form == Form::Html ? markup::CodeForm::Html : markup::CodeForm::Classic,
-                request_.skipSpace);
+            directLines_.emplace(*gradient_, request_.form, request_.skipSpace);
         }
     }
 
@@ -146,8 +144,8 @@ private:
     const std::optional<markup::Gradient> gradient_;
     std::FILE* output_;
     std::FILE* errors_;
-    // The lines of a list build in the classic or HTML form, which are most of the work of a
-    // large input; every other result goes through a colour plan.
+    // The lines of a list build, which are most of the work of a large input; every other result
+    // goes through a colour plan.
     std::optional<DirectLines> directLines_;
     std::u16string text_;
     std::string out_;
@@ -160,7 +158,7 @@ private:
     // whole takes about 60 times its bytes. The preview draws the whole result.
     bool takesInPieces(std::string_view bytes) const {
         return options_.action == Action::Build && bytes.size() > kLongTextBytes &&
-               !options_.preview && PiecewiseBuild::takes(request_);
+               !options_.preview && PiecewiseBuild::takes(request_, *gradient_);
     }
 
     // --fit tries whole forms, each of which holds the text at least: a long text that is over
@@ -201,7 +199,7 @@ private:
 
     bool takesDirectLines() const {
         return options_.action == Action::Build && options_.perLine && !options_.preview &&
-               request_.form != Form::Compact && !request_.maxBytes;
+               !request_.maxBytes;
     }
 
     ExitStatus invalidUtf8(std::size_t offset) {

@@ -1,7 +1,8 @@
 // libFuzzer target for reading and compacting game markup: the input bytes are taken as UTF-16
 // code units (little-endian pairs); an odd last byte, when there is one, is the merge tolerance.
-// The reader must agree with the plain model of the game's reading, the stripped text with the
-// pieces read, and the compact text must draw the same and come back unchanged when compacted.
+// The reader must agree with the plain model of the game's reading, the stripped text must draw
+// the pieces read without colour (their units joined when those alone draw so), and the compact
+// text must draw the same and come back unchanged when compacted.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -61,6 +62,25 @@ std::u16string joined(std::u16string_view text, const markup::GameReading& readi
     return drawn;
 }
 
+// The drawn units of a reading without their colours, "|n" as the CR LF that strip writes.
+std::vector<DrawnUnit> uncoloured(const std::vector<DrawnUnit>& drawn) {
+    std::vector<DrawnUnit> units;
+    for (const DrawnUnit& unit : drawn) {
+        const bool barBreak = !unit.lineBreak.empty() && unit.lineBreak[0] == u'|';
+        units.push_back({unit.unit, barBreak ? std::u16string(u"\r\n") : unit.lineBreak, {}});
+    }
+    return units;
+}
+
+void checkStripped(std::u16string_view text, const markup::GameReading& reading) {
+    const std::vector<DrawnUnit> expected = uncoloured(markup::testing::plainRead(text).drawn);
+    const std::u16string stripped = markup::stripMarkup(text);
+    const markup::testing::PlainReading read = markup::testing::plainRead(stripped);
+    check(read.drawn == expected && read.codes == 0);
+    const std::u16string plain = joined(text, reading);
+    check(markup::testing::plainRead(plain).drawn != expected || stripped == plain);
+}
+
 bool close(const std::optional<Argb>& a, const std::optional<Argb>& b, int tolerance) {
     if (!a || !b) {
         return a.has_value() == b.has_value();
@@ -101,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(unitsOf(text, reading) == model.drawn);
     check(reading.endColour == model.endColour && reading.codes == model.codes &&
           reading.resets == model.resets);
-    check(markup::stripMarkup(text) == joined(text, reading));
+    checkStripped(text, reading);
 
     checkCompact(text, model, tolerance);
 

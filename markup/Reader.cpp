@@ -335,13 +335,6 @@ void readGameMarkup(std::u16string_view text, GameReading& reading) {
         readInto(text, [&](const DrawnPiece& piece) { reading.pieces.push_back(piece); });
 }
 
-std::u16string stripMarkup(std::u16string_view text) {
-    std::u16string stripped;
-    stripped.reserve(text.size());
-    readInto(text, [&](const DrawnPiece& piece) { stripped.append(strippedUnits(text, piece)); });
-    return stripped;
-}
-
 GameReading readHtmlFontTags(std::u16string_view text) {
     using Kind = DrawnPiece::Kind;
     GameReading reading;

@@ -1,7 +1,7 @@
 // Reading text the way the game's text renderer draws it: the pieces of drawn text, each with the
 // colour in force, and the line breaks, from any text with colour codes "|cAARRGGBB", resets "|r"
-// and breaks "|n", CR LF, CR or LF; the drawn text alone (strip); the HTML font tags that the
-// HTML build writes, read the same way; and a text as the Game Preview shows it, in lines of
+// and breaks "|n", CR LF, CR or LF; the HTML font tags that the HTML build writes, read the same
+// way; and a text as the Game Preview shows it, in lines of
 // runs. The reading is linear and never looks past the text.
 #pragma once
 
@@ -97,30 +97,11 @@ ReadingTotals forEachDrawnPiece(std::u16string_view text, Visitor&& visit) {
     return detail::readPieces(text, detail::PieceSink{visitor, take});
 }
 
-// What a drawn piece of `text` is stripped to: its units, or CR LF for a break written "|n".
-inline std::u16string_view strippedUnits(std::u16string_view text, const DrawnPiece& piece) {
-    if (piece.kind == DrawnPiece::Kind::Break && text[piece.begin] == u'|') {
-        return u"\r\n";
-    }
-    return text.substr(piece.begin, piece.length);
-}
-
-// Calls visit(std::u16string_view) with what stripMarkup writes, a drawn piece at a time, for a
-// caller that writes the stripped text as it comes instead of holding it.
-template <class Visitor>
-void forEachStrippedPiece(std::u16string_view text, Visitor&& visit) {
-    forEachDrawnPiece(text, [&](const DrawnPiece& piece) { visit(strippedUnits(text, piece)); });
-}
-
 GameReading readGameMarkup(std::u16string_view text);
 
 // The same reading into `reading`, keeping the room its pieces already have: a caller that reads
 // again and again (a live preview) saves allocating and touching fresh memory each time.
 void readGameMarkup(std::u16string_view text, GameReading& reading);
-
-// The drawn text: every colour code and reset taken out, "|n" written as CR LF (what the boxes
-// write for Enter), every other line break kept as written, and bars as the game draws them.
-std::u16string stripMarkup(std::u16string_view text);
 
 // The HTML font tags that the HTML build writes, read enough to preview them: an opening tag
 // "<font color='#RRGGBB'>" (either quote, names in either case) sets the colour until its closing

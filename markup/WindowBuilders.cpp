@@ -45,7 +45,9 @@ void runUnit(Unit&& unit) noexcept {
 // kPieceCodes codes that a writer takes one after the other, each small enough to stay in cache.
 class WindowPlan {
 public:
-    static constexpr std::size_t kPieceCodes = 1024;
+    static constexpr std::size_t kPieceCodes = 256;
+    // Passes checked at once for a colour that does not change.
+    static constexpr std::int64_t kSteadyBlock = 64;
 
     // Makes every read of the owner, the length for the pass loop last.
     WindowPlan(const BuilderOwner& owner, std::u16string_view text, std::int16_t Red,
@@ -169,25 +171,48 @@ void WindowPlan::nextPasses(ColourPlan& piece) {
     const Channels steps = steps_;
     std::size_t position = position_;
     std::int64_t pass = pass_;
-    for (; pass < last; ++pass) {
-        const std::size_t units = characterUnits(text, position);
-        const std::u16string_view character(text.data() + position, units);
-        position += units;
-        const auto offset = static_cast<double>(pass);
-        const auto red = static_cast<std::int32_t>(steppedChannel(base.red, steps.red, offset));
-        const auto green =
-            static_cast<std::int32_t>(steppedChannel(base.green, steps.green, offset));
-        const auto blue = static_cast<std::int32_t>(steppedChannel(base.blue, steps.blue, offset));
-        if (writable(red, green, blue)) {
-            // Field by field: GCC builds a whole struct on the stack and copies it, and loading
-            // the copy back stalls on the stores just made.
-            code->text = character;
-            code->colour = pairColour(red, green, blue);
-            ++code;
-        } else if (goneForGood(red, steps.red) || goneForGood(green, steps.green) ||
-                   goneForGood(blue, steps.blue)) {
-            pass = passes_;
-            break;
+    const auto rounded = [&](double start, double step, std::int64_t at) {
+        return static_cast<std::int32_t>(steppedChannel(start, step, static_cast<double>(at)));
+    };
+    while (pass < last) {
+        const std::int64_t blockEnd = std::min<std::int64_t>(last, pass + kSteadyBlock);
+        // Each channel moves monotonically with the pass, so a block whose first and last passes
+        // round to one colour holds that colour throughout: it needs no rounding per pass. A long
+        // text's colour stays for thousands of characters.
+        const auto red = rounded(base.red, steps.red, pass);
+        const auto green = rounded(base.green, steps.green, pass);
+        const auto blue = rounded(base.blue, steps.blue, pass);
+        if (writable(red, green, blue) && red == rounded(base.red, steps.red, blockEnd - 1) &&
+            green == rounded(base.green, steps.green, blockEnd - 1) &&
+            blue == rounded(base.blue, steps.blue, blockEnd - 1)) {
+            const PairColour colour = pairColour(red, green, blue);
+            for (; pass < blockEnd; ++pass) {
+                const std::size_t units = characterUnits(text, position);
+                code->text = std::u16string_view(text.data() + position, units);
+                code->colour = colour;
+                ++code;
+                position += units;
+            }
+            continue;
+        }
+        for (; pass < blockEnd; ++pass) {
+            const std::size_t units = characterUnits(text, position);
+            const std::u16string_view character(text.data() + position, units);
+            position += units;
+            const auto passRed = rounded(base.red, steps.red, pass);
+            const auto passGreen = rounded(base.green, steps.green, pass);
+            const auto passBlue = rounded(base.blue, steps.blue, pass);
+            if (writable(passRed, passGreen, passBlue)) {
+                // Field by field: GCC builds a whole struct on the stack and copies it, and
+                // loading the copy back stalls on the stores just made.
+                code->text = character;
+                code->colour = pairColour(passRed, passGreen, passBlue);
+                ++code;
+            } else if (goneForGood(passRed, steps.red) || goneForGood(passGreen, steps.green) ||
+                       goneForGood(passBlue, steps.blue)) {
+                pass = passes_;
+                break;
+            }
         }
     }
     pass_ = pass;

@@ -18,9 +18,8 @@ namespace markup {
 namespace {
 
 // The classic and the HTML forms have one writer of colour codes. A build of a long text writes a
-// million codes, so each code goes straight into output storage sized for the longest possible
-// result, its pieces copied at their longest and the position advanced by their true length; the
-// output is cut to size once a plan or piece is written.
+// million codes, so each code's pieces are copied at their longest and the position advanced by
+// their true length.
 
 struct GameCode {
     static constexpr std::u16string_view kOpening = u"|c";
@@ -108,8 +107,9 @@ char16_t* putHead(char16_t* out, const Opening<Format>& opening, const HexPairTa
 }
 
 template <class Format>
-char16_t* putCode(char16_t* out, const Opening<Format>& opening, const HexPairTable& table,
-                  const PlannedCode& code) {
+[[gnu::always_inline]] inline char16_t* putCode(char16_t* out, const Opening<Format>& opening,
+                                                const HexPairTable& table,
+                                                const PlannedCode& code) {
     const PairColour& colour = code.colour;
     if (opening.full() && colour.red != 0 && colour.green != 0 && colour.blue != 0) {
         out = putFullHead(out, opening, table, colour);
@@ -124,6 +124,25 @@ char16_t* putCode(char16_t* out, const Opening<Format>& opening, const HexPairTa
     return put(out, Format::kClosing);
 }
 
+// A code, or a code's text alone where whitespace is skipped; nothing for a code with an index
+// outside 0..256. Expects room for the longest code of its text.
+// Inline in the loop over the codes: a call per code costs as much as writing the code.
+template <class Format>
+[[gnu::always_inline]] inline char16_t* putPlanned(char16_t* out, const Opening<Format>& opening,
+                                                   const HexPairTable& table,
+                                                   const PlannedCode& code, WriteOptions options) {
+    if (options.skipWhitespace && onlyWhitespace(code.text)) {
+        return put(out, code.text);
+    }
+    if (indicesHold(code.colour)) {
+        return putCode(out, opening, table, code);
+    }
+    return out;
+}
+
+// The codes go through a buffer that stays in cache and on to the output a buffer at a time:
+// growing the output to its longest first would write every unit twice, once as the zero that
+// resizing fills in. A code too long for the buffer is written straight into the output.
 template <class Format>
 void appendFormatted(std::u16string& output, const ColourPlan& plan, WriteOptions options) {
     if (Format::kWritesAlpha && !HexPairTable::holds(plan.alpha)) {
@@ -131,21 +150,50 @@ void appendFormatted(std::u16string& output, const ColourPlan& plan, WriteOption
     }
     constexpr HexPairTable table;
     const Opening<Format> opening(table, plan.alpha);
-    std::size_t textUnits = 0;
+    constexpr std::size_t kBufferUnits = 4096;
+    std::array<char16_t, kBufferUnits> buffer;
+    char16_t* out = buffer.data();
+    const auto room = [&] { return static_cast<std::size_t>(buffer.data() + kBufferUnits - out); };
+    // The last code in the buffer of one unit of text with every digit: the codes of a long
+    // gradient repeat a colour for thousands of characters, and such a code is that one with
+    // another unit.
+    constexpr std::size_t kShortCode = kLongestCodeWithoutText<Format> + 1;
+    const char16_t* lastShort = nullptr;
+    PairColour lastColour;
+    const bool repeats = opening.full() && !options.skipWhitespace;
     for (const PlannedCode& code : plan.codes) {
-        textUnits += code.text.size();
-    }
-    const std::size_t start = output.size();
-    output.resize(start + plan.codes.size() * kLongestCodeWithoutText<Format> + textUnits);
-    char16_t* out = output.data() + start;
-    for (const PlannedCode& code : plan.codes) {
-        if (options.skipWhitespace && onlyWhitespace(code.text)) {
-            out = put(out, code.text);
-        } else if (indicesHold(code.colour)) {
-            out = putCode(out, opening, table, code);
+        const std::size_t longest = kLongestCodeWithoutText<Format> + code.text.size();
+        if (repeats && code.text.size() == 1 && room() >= kShortCode) {
+            if (lastShort != nullptr && code.colour == lastColour) {
+                std::memcpy(out, lastShort, kShortCode * sizeof(char16_t));
+                out[kLongestHead<Format>] = code.text.front();
+                out += kShortCode;
+                continue;
+            }
+            const PairColour& colour = code.colour;
+            if (colour.red != 0 && colour.green != 0 && colour.blue != 0 && indicesHold(colour)) {
+                lastShort = out;
+                lastColour = colour;
+                out = putCode(out, opening, table, code);
+                continue;
+            }
         }
+        if (room() < longest) {
+            output.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
+            out = buffer.data();
+            lastShort = nullptr;
+            if (longest > kBufferUnits) {
+                const std::size_t start = output.size();
+                output.resize(start + longest);
+                char16_t* const end =
+                    putPlanned(output.data() + start, opening, table, code, options);
+                output.resize(static_cast<std::size_t>(end - output.data()));
+                continue;
+            }
+        }
+        out = putPlanned(out, opening, table, code, options);
     }
-    output.resize(static_cast<std::size_t>(out - output.data()));
+    output.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
 }
 
 // The markup is ASCII, so each code unit is one byte.
@@ -193,16 +241,28 @@ std::size_t longestCodes(CodeForm form, std::size_t codes, std::size_t textUnits
     return codes * longest + textUnits;
 }
 
-std::u16string writeClassic(const ColourPlan& plan, WriteOptions options) {
+namespace {
+
+// A whole plan written at once, into output reserved for its longest result.
+std::u16string writeWhole(CodeForm form, const ColourPlan& plan, WriteOptions options) {
+    std::size_t textUnits = 0;
+    for (const PlannedCode& code : plan.codes) {
+        textUnits += code.text.size();
+    }
     std::u16string output;
-    appendCodes(output, CodeForm::Classic, plan, options);
+    output.reserve(longestCodes(form, plan.codes.size(), textUnits));
+    appendCodes(output, form, plan, options);
     return output;
 }
 
+}  // namespace
+
+std::u16string writeClassic(const ColourPlan& plan, WriteOptions options) {
+    return writeWhole(CodeForm::Classic, plan, options);
+}
+
 std::u16string writeHtml(const ColourPlan& plan, WriteOptions options) {
-    std::u16string output;
-    appendCodes(output, CodeForm::Html, plan, options);
-    return output;
+    return writeWhole(CodeForm::Html, plan, options);
 }
 
 // The compact form.
@@ -553,15 +613,59 @@ std::u16string compactMarkup(std::u16string_view gameText, int mergeTolerance) {
     return emitter.finish(totals.endColour);
 }
 
+std::u16string stripMarkup(std::u16string_view gameText) {
+    CompactEmitter emitter(0, gameText.size() + 16);
+    forEachDrawnPiece(gameText, [&](const DrawnPiece& piece) {
+        const std::u16string_view units = gameText.substr(piece.begin, piece.length);
+        if (piece.kind == DrawnPiece::Kind::Break) {
+            emitter.blank(units.front() == u'|' ? std::u16string_view(u"\r\n") : units,
+                          std::nullopt);
+        } else {
+            emitDrawn(emitter, units, std::nullopt, false);
+        }
+    });
+    return emitter.finish(std::nullopt);
+}
+
+std::size_t strippedPieceEnd(std::u16string_view gameText) {
+    // A drawn "c" after a bar is settled once 8 characters follow it, and the end of a piece
+    // settles it early; 20 units without a bar are at least 10 characters that draw as they
+    // stand, so nothing before a cut behind them is left waiting.
+    constexpr std::size_t kClear = 20;
+    for (std::size_t lf = gameText.find(u'\n', kStripPieceUnits); lf != std::u16string_view::npos;
+         lf = gameText.find(u'\n', lf + 1)) {
+        if (gameText.substr(lf - kClear, kClear).find(u'|') == std::u16string_view::npos) {
+            return lf + 1;
+        }
+    }
+    return gameText.size();
+}
+
 std::u16string writeCompact(const ColourPlan& plan, int mergeTolerance) {
-    std::vector<ColouredSpan> spans;
-    spans.reserve(plan.codes.size());
+    if (!HexPairTable::holds(plan.alpha)) {
+        return {};
+    }
+    const bool characterEach = std::all_of(
+        plan.codes.begin(), plan.codes.end(),
+        [](const PlannedCode& code) { return characterUnits(code.text, 0) == code.text.size(); });
+    if (!characterEach) {
+        // A code around more than one character is read as markup within its classic code, so
+        // the compact form is what that reading draws.
+        return compactMarkup(writeClassic(plan), mergeTolerance);
+    }
+    // A code per character: each draws its character as it stands, a CR and a LF of two codes
+    // included, which the classic codes between them part into two line breaks.
+    CompactEmitter emitter(mergeTolerance, plan.codes.size() + 16);
     const std::uint8_t alpha = byteOf(plan.alpha);
     for (const PlannedCode& code : plan.codes) {
         const PairColour& c = code.colour;
-        spans.push_back({code.text, Argb{alpha, {byteOf(c.red), byteOf(c.green), byteOf(c.blue)}}});
+        if (!indicesHold(c)) {
+            continue;
+        }
+        const Argb colour{alpha, {byteOf(c.red), byteOf(c.green), byteOf(c.blue)}};
+        emitDrawn(emitter, code.text, colour, false);
     }
-    return writeCompact(spans, mergeTolerance);
+    return emitter.finish(std::nullopt);
 }
 
 }  // namespace markup

@@ -2,7 +2,8 @@
 //   classic: one game code "|cAARRGGBB" + text + "|r" for each code of the plan;
 //   HTML:    one font tag "<font color='#RRGGBB'>" + text + "</font>" for each code, no alpha;
 //   compact: the shortest game markup that draws the same colours, one code per run of a colour
-//            instead of one per character, for texts that must fit the game's byte limits.
+//            instead of one per character, for texts that must fit the game's byte limits;
+// and the same writing of drawn text without colour: a text's markup stripped.
 #pragma once
 
 #include <cstddef>
@@ -52,9 +53,11 @@ std::size_t longestCodes(CodeForm form, std::size_t codes, std::size_t textUnits
 std::string codeHeadBytes(CodeForm form, std::int16_t alpha, const PairColour& colour);
 std::string codeClosingBytes(CodeForm form);
 
+// Draws what writeClassic of the same plan draws, read as the game reads it: a CR and a LF of two
+// codes stay two line breaks, and the markup in a code around more than one character is read.
 // Expects the indices 1..256 that the gradient plans make (a byte each); leaves whitespace
 // without a code and merges neighbouring colours whose every channel differs from the run's
-// first by at most mergeTolerance.
+// first by at most mergeTolerance. Nothing for a plan whose alpha index lies outside 0..256.
 std::u16string writeCompact(const ColourPlan& plan, int mergeTolerance = 0);
 
 // Drawn text in one colour; nullopt is the default colour.
@@ -73,5 +76,29 @@ std::u16string writeCompact(std::span<const ColouredSpan> spans, int mergeTolera
 // colours, every line break as written, and the same colour in force at the end. Text that is
 // already compact comes back as it is, codes written with upper-case digits.
 std::u16string compactMarkup(std::u16string_view gameText, int mergeTolerance = 0);
+
+// The drawn text of `gameText` without its colours: every colour code and reset taken out, "|n"
+// written as CR LF (what the boxes write for Enter), every other line break kept as written. It
+// reads as the same characters and line breaks: where a drawn bar would begin markup of its own
+// or go undrawn, or a lone CR would join the LF after it, a reset that draws nothing stands
+// between them, as in the compact form.
+std::u16string stripMarkup(std::u16string_view gameText);
+
+// stripMarkup in pieces, for a caller that writes the stripped text as it comes instead of
+// holding it whole: calls visit(std::u16string_view) with the stripped text of each piece of
+// `gameText`, joined exactly stripMarkup(gameText). A piece is cut, once it holds
+// kStripPieceUnits units, after the first LF behind a stretch of text without a bar: no code,
+// bar or CR LF reaches across it, and nothing before it waits on what follows to know how it is
+// written.
+inline constexpr std::size_t kStripPieceUnits = std::size_t{1} << 16;
+std::size_t strippedPieceEnd(std::u16string_view gameText);
+template <class Visitor>
+void forEachStrippedPiece(std::u16string_view gameText, Visitor&& visit) {
+    while (!gameText.empty()) {
+        const std::size_t end = strippedPieceEnd(gameText);
+        visit(std::u16string_view(stripMarkup(gameText.substr(0, end))));
+        gameText.remove_prefix(end);
+    }
+}
 
 }  // namespace markup

@@ -26,27 +26,30 @@ std::vector<GradientRow> gradientRows() {
         {"two stops to the end, alpha 80", {{red, blue}, {}, ColourSpace::Rgb, true, 0x80}},
         {"one stop", {{gold}, {}, ColourSpace::Rgb, false, 0xFF}},
         {"three stops in oklab", {{red, gold, blue}, {}, ColourSpace::Oklab, false, 0xFF}},
+        {"close colours, runs of one colour",
+         {{{10, 10, 10}, {12, 13, 10}}, {}, ColourSpace::Rgb, false, 0xFF}},
         {"positions with a hard edge",
          {{red, gold, blue, black}, {0, 0.5, 0.5, 1}, ColourSpace::Hsv, true, 0x00}},
     };
 }
 
-// Lines of 0 to 300 characters from a mix of ASCII, whitespace and two- to four-byte characters;
-// lengths beyond the kept ones come up too.
+// Lines of 0 to 2000 characters from a mix of ASCII, whitespace and two- to four-byte characters;
+// lengths beyond the kept ones come up too, and half the lines have no bar.
 std::string randomLine(std::mt19937& random) {
     static const std::vector<std::string> pieces{
-        "a", "Z", "7", " ", "\t", "|", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
-    const std::size_t lengths[]{0, 1, 2, 5, 17, 256, 257, 300};
+        "a", "Z", "7", " ", "\t", "  ", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "|"};
+    const std::size_t lengths[]{0, 1, 2, 5, 17, 256, 257, 300, 2000};
     const std::size_t length = lengths[random() % std::size(lengths)];
+    const std::size_t kinds = random() % 2 == 0 ? pieces.size() : pieces.size() - 1;
     std::string line;
     for (std::size_t k = 0; k < length; ++k) {
-        line += pieces[random() % pieces.size()];
+        line += pieces[random() % kinds];
     }
     return line;
 }
 
 // What the plan writers write for the line, as UTF-8.
-std::string planned(const markup::Gradient& gradient, markup::CodeForm form, bool skip,
+std::string planned(const markup::Gradient& gradient, cli::Form form, bool skip,
                     const std::string& line) {
     std::u16string text;
     cli::appendUtf16(line, text);
@@ -56,16 +59,24 @@ std::string planned(const markup::Gradient& gradient, markup::CodeForm form, boo
     const markup::ColourPlan plan = markup::gradientPlan(gradient, text);
     const markup::WriteOptions options{.skipWhitespace = skip};
     std::string bytes;
-    cli::appendUtf8(form == markup::CodeForm::Classic ? markup::writeClassic(plan, options)
-                                                      : markup::writeHtml(plan, options),
-                    bytes);
+    switch (form) {
+        case cli::Form::Classic:
+            cli::appendUtf8(markup::writeClassic(plan, options), bytes);
+            break;
+        case cli::Form::Html:
+            cli::appendUtf8(markup::writeHtml(plan, options), bytes);
+            break;
+        case cli::Form::Compact:
+            cli::appendUtf8(markup::writeCompact(plan), bytes);
+            break;
+    }
     return bytes;
 }
 
 TEST(DirectLinesTest, WritesWhatThePlanWritersWrite) {
     std::mt19937 random(11);
     for (const GradientRow& row : gradientRows()) {
-        for (const markup::CodeForm form : {markup::CodeForm::Classic, markup::CodeForm::Html}) {
+        for (const cli::Form form : {cli::Form::Classic, cli::Form::Html, cli::Form::Compact}) {
             for (const bool skip : {false, true}) {
                 cli::DirectLines lines(row.gradient, form, skip);
                 for (int k = 0; k < 200; ++k) {
@@ -73,7 +84,10 @@ TEST(DirectLinesTest, WritesWhatThePlanWritersWrite) {
                     std::string out = "before";
                     ASSERT_EQ(lines.append(line, out), std::nullopt);
                     ASSERT_EQ(out, "before" + planned(row.gradient, form, skip, line))
-                        << row.name << (form == markup::CodeForm::Html ? ", html" : "")
+                        << row.name
+                        << (form == cli::Form::Html      ? ", html"
+                            : form == cli::Form::Compact ? ", compact"
+                                                         : "")
                         << (skip ? ", skipping whitespace" : "") << ": " << line;
                 }
             }
@@ -83,11 +97,11 @@ TEST(DirectLinesTest, WritesWhatThePlanWritersWrite) {
 
 TEST(DirectLinesTest, KnownLines) {
     const markup::Gradient redBlue{{{0xFF, 0, 0}, {0, 0, 0xFF}}, {}, markup::ColourSpace::Rgb};
-    cli::DirectLines classic(redBlue, markup::CodeForm::Classic, true);
+    cli::DirectLines classic(redBlue, cli::Form::Classic, true);
     std::string out;
     classic.append("a \xC3\xA9", out);
     EXPECT_EQ(out, "|cFFFF0000a|r |cFF5500AA\xC3\xA9|r");
-    cli::DirectLines html(redBlue, markup::CodeForm::Html, false);
+    cli::DirectLines html(redBlue, cli::Form::Html, false);
     out.clear();
     html.append("ab", out);
     EXPECT_EQ(out, "<font color='#FF0000'>a</font><font color='#7F007F'>b</font>");
@@ -95,7 +109,7 @@ TEST(DirectLinesTest, KnownLines) {
 
 TEST(DirectLinesTest, WritesNothingForALineThatIsNotUtf8) {
     const markup::Gradient redBlue{{{0xFF, 0, 0}, {0, 0, 0xFF}}, {}, markup::ColourSpace::Rgb};
-    cli::DirectLines lines(redBlue, markup::CodeForm::Classic, false);
+    cli::DirectLines lines(redBlue, cli::Form::Classic, false);
     std::string out = "kept";
     EXPECT_EQ(lines.append("abc\xC3(", out), 3U);
     EXPECT_EQ(out, "kept");

@@ -78,6 +78,9 @@ TEST(PiecewiseBuildTest, WritesWhatTheWholePlanWrites) {
                 cli::ColouringRequest request;
                 request.form = form;
                 request.skipSpace = skipSpace;
+                if (!cli::PiecewiseBuild::takes(request, gradient)) {
+                    continue;
+                }
                 for (int round = 0; round < 150; ++round) {
                     const std::string text = round < static_cast<int>(fixed.size())
                                                  ? fixed[static_cast<std::size_t>(round)]

@@ -56,6 +56,8 @@ ROWS = [
         stdout=b"|cFFFF0000a|r |cFF5500AAb|r\n"),
     Row("compact writes a code where the colour changes", ["--compact", "-c", "red", "-c",
         "blue", "abc"], stdout=b"|cFFFF0000a|cFFAA0055b|cFF5500AAc|r\n"),
+    Row("compact keeps apart the CR and the LF that classic codes apart", ["--compact", "-c",
+        "red", "-c", "blue"], stdin=b"a\r\nb", stdout=b"|cFFFF0000a\r|cFF4000BF\nb|r\n"),
     Row("three stops", ["-c", "red", "-c", "lime", "-c", "blue", "abcdef"],
         stdout=b"|cFFFF0000a|r|cFFAA5500b|r|cFF55AA00c|r|cFF00FF00d|r|cFF00AA55e|r"
                b"|cFF0055AAf|r\n"),
@@ -115,6 +117,9 @@ ROWS = [
         stdin=b"<font color='#FF0000'>H</font><FONT COLOR=\"#00FF00\">i</FONT>\n",
         stdout=b"Hi\n"),
     Row("strip writes |n as CR LF", ["--strip", "a|nb"], stdout=b"a\r\nb\n"),
+    Row("strip keeps a drawn bar from starting markup", ["--strip", "|c|cFFFF0000x"],
+        stdout=b"||rcx\n"),
+    Row("strip keeps a drawn bar at the end drawn", ["--strip", "a||"], stdout=b"a||\n"),
     Row("decode lists runs as a table", ["--decode", "|cFFFF0000ab|r|cFFFF0000c|rd"],
         stdout=b'"abc"\tFFFF0000\n"d"\tdefault\n'),
     Row("decode shows breaks as rows", ["--decode", "|c80102030a|nb"],
@@ -286,7 +291,7 @@ for row in ROWS:
 ROUND_TRIPS = [
     ("plain", b"Hello, world", []),
     ("outside the BMP and accents", "\u00e9t\u00e9 \U0001F600 na\u00efve".encode(), []),
-    ("bars that are not markup", b"a|b|", []),
+    ("bars that are not markup", b"a|b|d | e", []),
     ("html off, compact form", b"Hello world", ["--compact"]),
     ("one colour", b"solid text", ["-c", "gold"]),
 ]

@@ -151,7 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                               "red and green"},
                       Removal{"BarNBecomesALineBreak", "a|nb", "a\r\nb"},
                       Removal{"TypedLineBreakStays", "|cFF112233a\rb", "a\r\nb"},
-                      Removal{"InvalidCodeIsKept", "|cFFGG0000x", "|cFFGG0000x"}),
+                      Removal{"InvalidCodeIsKept", "|cFFGG0000x", "|cFFGG0000x"},
+                      // The bar drawn before the code must not start markup once it is gone.
+                      Removal{"DrawnBarBeforeACode", "|c|cFFFF0000x", "||rcx"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GamePreviewDrawing, RunsInTheirColoursOnTheDarkBackgroundAndWhiteByDefault) {

@@ -9,15 +9,18 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "markup/Characters.h"
+#include "markup/ColourPlan.h"
 #include "markup/FakeOwner.h"
 #include "markup/PlainGameReader.h"
 #include "markup/RandomMarkupText.h"
+#include "markup/Reader.h"
 #include "markup/WindowBuilders.h"
 #include "markup/Writers.h"
 
@@ -215,6 +218,81 @@ TEST(CompactInvariant, HoldsOnRandomSpans) {
             }
             ASSERT_EQ(compactMarkup(compact, tolerance), compact);
         }
+    }
+}
+
+// What our reader draws: every unit of the drawn text with its colour (none for whitespace, which
+// shows no colour), every line break as written, and the colour in force at the end.
+struct ReadBack {
+    std::vector<std::pair<std::u16string, std::optional<markup::Rgb>>> drawn;
+    std::optional<markup::Rgb> endColour;
+    bool operator==(const ReadBack&) const = default;
+};
+
+void PrintTo(const ReadBack& read, std::ostream* os) {
+    for (const auto& [units, colour] : read.drawn) {
+        *os << "[" << show(units);
+        if (colour) {
+            *os << " " << int{colour->red} << "," << int{colour->green} << "," << int{colour->blue};
+        }
+        *os << "]";
+    }
+}
+
+ReadBack readBack(std::u16string_view text) {
+    const GameReading reading = readGameMarkup(text);
+    ReadBack read;
+    for (const DrawnPiece& piece : reading.pieces) {
+        const std::u16string_view units = text.substr(piece.begin, piece.length);
+        const std::optional<markup::Rgb> colour =
+            piece.colour ? std::optional<markup::Rgb>(piece.colour->rgb) : std::nullopt;
+        if (piece.kind == DrawnPiece::Kind::Break) {
+            read.drawn.push_back({u"break " + std::u16string(units), std::nullopt});
+            continue;
+        }
+        for (const char16_t unit : units) {
+            const bool blank = unit == u' ' || unit == u'\t';
+            read.drawn.push_back({std::u16string(1, unit), blank ? std::nullopt : colour});
+        }
+    }
+    if (reading.endColour) {
+        read.endColour = reading.endColour->rgb;
+    }
+    return read;
+}
+
+// The compact form of a gradient's plan reads as its classic form reads: a CR and a LF of two
+// codes are two line breaks in both, and a code around a whole text reads its markup in both.
+TEST(CompactInvariant, ReadsAsTheClassicFormOfTheSamePlan) {
+    std::mt19937 random(2024);
+    const std::u16string_view pieces[] = {
+        u"a", u"W", u" ", u"\t",         u"\r\n",       u"\r", u"\n", u"\r\n\r", u"\n\r", u"|",
+        u"c", u"r", u"n", u"\U0001F600", u"|cFF00FF00", u"|n", u"|r", u"|c12",   u"0F",   u"||"};
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<std::size_t> length(0, 30);
+    std::uniform_int_distribution<std::size_t> stops(1, 4);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> space(0, 2);
+    for (int round = 0; round < 4000; ++round) {
+        std::u16string text;
+        for (std::size_t count = length(random); count > 0; --count) {
+            text += pieces[piece(random)];
+        }
+        markup::Gradient gradient;
+        for (std::size_t k = stops(random); k > 0; --k) {
+            gradient.stops.push_back({static_cast<std::uint8_t>(byte(random)),
+                                      static_cast<std::uint8_t>(byte(random)),
+                                      static_cast<std::uint8_t>(byte(random))});
+        }
+        gradient.space = static_cast<ColourSpace>(space(random));
+        gradient.toEnd = round % 2 == 1;
+        gradient.alpha = static_cast<std::uint8_t>(byte(random));
+        const ColourPlan plan = gradientPlan(gradient, text);
+        const std::u16string classic = writeClassic(plan);
+        const std::u16string compact = writeCompact(plan);
+        SCOPED_TRACE(show(classic));
+        SCOPED_TRACE(show(compact));
+        ASSERT_EQ(readBack(compact), readBack(classic));
     }
 }
 

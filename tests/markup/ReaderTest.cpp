@@ -13,6 +13,7 @@
 #include "markup/PlainGameReader.h"
 #include "markup/RandomMarkupText.h"
 #include "markup/Reader.h"
+#include "markup/Writers.h"
 
 namespace markup::testing {
 namespace {
@@ -118,7 +119,8 @@ const Row kRows[] = {
      kBlue,
      1},
     {"ShortTailLosesItsBar", u"ab|cFF00", {drawn(0, u"ab"), drawn(3, u"cFF00")}, u"abcFF00"},
-    {"ShortTailDrawsMarkupAsText", u"|cF|rx|n", {drawn(1, u"cF|rx|n")}, u"cF|rx|n"},
+    // Stripped, a drawn bar before a markup letter gets a reset between them, which draws nothing.
+    {"ShortTailDrawsMarkupAsText", u"|cF|rx|n", {drawn(1, u"cF|rx|n")}, u"cF||rrx||rn"},
     {"ShortTailStillBreaksLines",
      u"|c1\r\n2",
      {drawn(1, u"c1"), broken(3, u"\r\n"), drawn(5, u"2")},
@@ -135,7 +137,21 @@ const Row kRows[] = {
     {"BarAtTheEndIsNotDrawn", u"ab|", {drawn(0, u"ab")}, u"ab"},
     {"LoneBar", u"|", {}, u""},
     {"DoubleBarDrawsBoth", u"a||b", {drawn(0, u"a||b")}, u"a||b"},
-    {"DoubleBarAtTheEndDrawsOne", u"||", {drawn(0, u"|")}, u"|"},
+    // Stripped, a drawn bar at the end takes a bar after it that is not drawn.
+    {"DoubleBarAtTheEndDrawsOne", u"||", {drawn(0, u"|")}, u"||"},
+    {"DrawnBarBeforeACodeThatIsTakenOut",
+     u"|c|cFFFF0000x",
+     {drawn(0, u"|c"), drawn(12, u"x", argb(0xFFFF0000))},
+     u"||rcx",
+     argb(0xFFFF0000),
+     1},
+    {"LoneCrAndLfPartedByAReset",
+     u"a\r|r\nb",
+     {drawn(0, u"a"), broken(1, u"\r"), broken(4, u"\n"), drawn(5, u"b")},
+     u"a\r|r\nb",
+     {},
+     0,
+     1},
     {"DoubleBarBeforeRDrawsOneAndResets",
      u"||rx",
      {drawn(0, u"|"), drawn(3, u"x")},
@@ -220,6 +236,20 @@ std::u16string plainStripped(const PlainReading& reading) {
     return stripped;
 }
 
+// What a stripped text must draw: the units and line breaks of the reading, "|n" as the CR LF
+// that strip writes for it, and no colour.
+std::vector<DrawnUnit> uncoloured(const PlainReading& reading) {
+    std::vector<DrawnUnit> drawn;
+    for (const DrawnUnit& unit : reading.drawn) {
+        drawn.push_back({unit.unit,
+                         unit.lineBreak.empty() || unit.lineBreak[0] != u'|'
+                             ? unit.lineBreak
+                             : std::u16string(u"\r\n"),
+                         std::nullopt});
+    }
+    return drawn;
+}
+
 TEST(GameReaderModel, AgreesWithThePlainModelOnRandomTexts) {
     std::mt19937 random(20261222);
     // One reading read into again and again: nothing of the last text may be left in it.
@@ -234,7 +264,37 @@ TEST(GameReaderModel, AgreesWithThePlainModelOnRandomTexts) {
             ASSERT_EQ(reading.codes, model.codes) << "round " << round;
             ASSERT_EQ(reading.resets, model.resets) << "round " << round;
         }
-        ASSERT_EQ(stripMarkup(text), plainStripped(model)) << "round " << round;
+        // The stripped text draws what the text draws; it is the drawn units joined wherever
+        // those alone read so.
+        const std::u16string stripped = stripMarkup(text);
+        const PlainReading strippedReading = plainRead(stripped);
+        ASSERT_EQ(strippedReading.drawn, uncoloured(model)) << "round " << round;
+        ASSERT_EQ(strippedReading.codes, 0u) << "round " << round;
+        const std::u16string joined = plainStripped(model);
+        if (plainRead(joined).drawn == uncoloured(model)) {
+            ASSERT_EQ(stripped, joined) << "round " << round;
+        }
+    }
+}
+
+// Stripped a piece at a time, a long text gives what it gives stripped whole: the cuts after a
+// LF part no code, bar or CR LF. The texts run to several pieces and each piece of markup is cut
+// at somewhere.
+TEST(StrippedPieces, JoinToTheWholeStrippedText) {
+    std::mt19937 random(20261224);
+    for (int round = 0; round < 40; ++round) {
+        std::u16string text;
+        while (text.size() < 3 * kStripPieceUnits) {
+            text += randomMarkupText(random, 64);
+        }
+        std::u16string joined;
+        std::size_t pieces = 0;
+        forEachStrippedPiece(text, [&](std::u16string_view piece) {
+            joined += piece;
+            ++pieces;
+        });
+        ASSERT_GT(pieces, 1u) << "round " << round;
+        ASSERT_EQ(joined, stripMarkup(text)) << "round " << round;
     }
 }
 

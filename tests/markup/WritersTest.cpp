@@ -131,6 +131,18 @@ TEST(CompactPlanWriter, RunsOfOneColourShareACode) {
     EXPECT_EQ(writeCompact(plan, 255), u"|cFFFF0000aab c|r");
 }
 
+// The classic codes of a CR and a LF part them into two line breaks, so the compact form keeps
+// them two (a code between them costs nothing); a code around a whole text reads its markup.
+TEST(CompactPlanWriter, DrawsWhatTheClassicCodesDraw) {
+    const ColourPlan lines{256, {{u"a", kRed}, {u"\r", kRed}, {u"\n", kBlue}, {u"b", kBlue}}};
+    EXPECT_EQ(writeClassic(lines), u"|cFFFF0000a|r|cFFFF0000\r|r|cFF0000FF\n|r|cFF0000FFb|r");
+    EXPECT_EQ(writeCompact(lines), u"|cFFFF0000a\r|cFF0000FF\nb|r");
+    const ColourPlan sameColour{256, {{u"a", kRed}, {u"\r", kRed}, {u"\n", kRed}}};
+    EXPECT_EQ(writeCompact(sameColour), u"|cFFFF0000a\r|r\n");
+    const ColourPlan solid{256, {{u"a\r\nb|cFF0000FFc|rd", kRed}}};
+    EXPECT_EQ(writeCompact(solid), u"|cFFFF0000a\r\nb|cFF0000FFc|rd");
+}
+
 TEST(CompactPlanWriter, CarriesThePlansAlpha) {
     const ColourPlan plan{0x81, {{u"a", kRed}, {u"b", kBlue}}};
     EXPECT_EQ(writeCompact(plan), u"|c80FF0000a|c800000FFb|r");
