@@ -4,6 +4,7 @@
 #include "editor/ColourWell.h"
 #include "markup/ColourNames.h"
 #include "toolkit/ColorValue.h"
+#include "toolkit/EntryMark.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -320,10 +321,12 @@ void ColourChooser::takeHexEntry(const QString& text) {
 }
 
 void ColourChooser::showHexValidity(bool valid) {
-    hex_->setStyleSheet(valid ? QString()
-                              : QStringLiteral("QLineEdit { border: 2px solid #D00000; }"));
-    hex_->setToolTip(valid ? QString()
-                           : QStringLiteral("Not a colour: %1").arg(QString::fromLatin1(kHexHint)));
+    if (valid) {
+        tk::clearEntryMark(hex_);
+    } else {
+        tk::markEntryWrong(hex_,
+                           QStringLiteral("Not a colour: %1").arg(QString::fromLatin1(kHexHint)));
+    }
 }
 
 void ColourChooser::setCustomColours(const CustomColours& colours) {

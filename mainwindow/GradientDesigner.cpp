@@ -8,6 +8,7 @@
 #include "markup/ColourPlan.h"
 #include "markup/Reader.h"
 #include "toolkit/Clipboard.h"
+#include "toolkit/EntryMark.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,26 +34,6 @@ constexpr qsizetype kDrawnLineUnits = 300;
 // The colour spaces in the order the space box lists them.
 constexpr markup::ColourSpace kSpaces[] = {markup::ColourSpace::Rgb, markup::ColourSpace::Oklab,
                                            markup::ColourSpace::Hsv};
-
-// A wrong typed entry keeps its text, so the user can mend it, under a red frame whose tooltip
-// says what is wrong; the design does not change. The field's own tooltip comes back with the
-// next good entry.
-void markWrong(QLineEdit* field, const QString& reason) {
-    if (!field->property("ownToolTip").isValid()) {
-        field->setProperty("ownToolTip", field->toolTip());
-    }
-    field->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #C00000; }"));
-    field->setToolTip(reason);
-}
-
-void clearMark(QLineEdit* field) {
-    const QVariant own = field->property("ownToolTip");
-    if (own.isValid()) {
-        field->setToolTip(own.toString());
-        field->setProperty("ownToolTip", QVariant());
-    }
-    field->setStyleSheet(QString());
-}
 
 template <class Control>
 Control* named(Control* control, const char* name, const QString& toolTip) {
@@ -349,8 +330,8 @@ void GradientDesigner::drawLine() {
 
 void GradientDesigner::followSelection() {
     const markup::DesignStop& stop = design().stops[bar_->selected()];
-    clearMark(position_);
-    clearMark(colour_);
+    tk::clearEntryMark(position_);
+    tk::clearEntryMark(colour_);
     position_->setText(QString::number(stop.position, 'g', 6));
     colour_->setText(colourText(stop.colour));
 }
@@ -364,8 +345,9 @@ void GradientDesigner::takeTypedPosition() {
     bool number = false;
     const double position = position_->text().trimmed().toDouble(&number);
     if (!number || !(position >= 0 && position <= 1)) {
-        markWrong(position_, QStringLiteral("\"%1\" is not a position: type a number from 0 to 1")
-                                 .arg(position_->text()));
+        tk::markEntryWrong(position_,
+                           QStringLiteral("\"%1\" is not a position: type a number from 0 to 1")
+                               .arg(position_->text()));
         return;
     }
     bar_->moveSelectedTo(position);
@@ -374,7 +356,8 @@ void GradientDesigner::takeTypedPosition() {
 void GradientDesigner::takeTypedColour() {
     const auto colour = markup::readColour(colour_->text().trimmed().toStdString(), 0xFF);
     if (!colour) {
-        markWrong(colour_, QStringLiteral("\"%1\" is not a colour: type #RRGGBB, a CSS colour "
+        tk::markEntryWrong(colour_,
+                           QStringLiteral("\"%1\" is not a colour: type #RRGGBB, a CSS colour "
                                           "name such as gold, or player:NAME")
                                .arg(colour_->text()));
         return;
