@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,6 +31,8 @@ namespace {
 
 // The drawn line is the input's first line, cut where no window is wide enough to show more.
 constexpr qsizetype kDrawnLineUnits = 300;
+// One row of the game's text with the canvas's margins.
+constexpr int kDrawnLineHeight = 36;
 
 // The colour spaces in the order the space box lists them.
 constexpr markup::ColourSpace kSpaces[] = {markup::ColourSpace::Rgb, markup::ColourSpace::Oklab,
@@ -183,7 +186,6 @@ void GradientDesigner::createControls() {
                   QStringLiteral("The input's first line as the game draws it with this "
                                  "gradient"));
     line_->setAccessibleName(QStringLiteral("Drawn line"));
-    line_->setFixedHeight(36);
     copy_ = button(this, "CopyCommandLine", QStringLiteral("Copy as co&mmand line"),
                    QStringLiteral("Put the tintwright-cli command that writes the same output "
                                   "on the clipboard"));
@@ -225,9 +227,21 @@ void GradientDesigner::placeControls() {
     commandRow->addWidget(build_);
     commandRow->addWidget(add_);
 
+    // The canvas grows by every row a long line wraps into; the designer shows the first row and
+    // keeps its size, where the Game Preview shows them all.
+    auto* lineView = new QScrollArea(this);
+    lineView->setObjectName(QStringLiteral("DesignerLineView"));
+    lineView->setFrameShape(QFrame::NoFrame);
+    lineView->setFocusPolicy(Qt::NoFocus);
+    lineView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lineView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lineView->setWidgetResizable(true);
+    lineView->setWidget(line_);
+    lineView->setFixedHeight(kDrawnLineHeight);
+
     auto* column = new QVBoxLayout(this);
     column->addWidget(bar_);
-    column->addWidget(line_);
+    column->addWidget(lineView);
     column->addLayout(stopRow);
     column->addLayout(gradientRow);
     column->addWidget(palette_);
