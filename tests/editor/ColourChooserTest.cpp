@@ -18,6 +18,7 @@
 #include <QDirIterator>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -223,6 +224,29 @@ TEST_F(ColourChooserTest, EachPaletteIsOneTabStopWalkedByTheArrows) {
     const editor::ColorPickResult picked = cmmnDia::ChooseColorCentered(&owner, -1);
     EXPECT_EQ(picked.cancelled, 0);
     EXPECT_EQ(picked.color, 0x00302010u);
+}
+
+// The well the arrows reach shows it: a frame in the highlight colour that no other well has.
+TEST_F(ColourChooserTest, TheWellWithTheFocusIsFramedInTheHighlightColour) {
+    whenShown([](ColourChooser* dialog) {
+        const auto edgeOf = [](ColourWell* well) {
+            const QImage look = well->grab().toImage();
+            return look.pixelColor(1, look.height() / 2);
+        };
+        for (const char* name : {"BasicColour21", "CustomColour0"}) {
+            SCOPED_TRACE(name);
+            auto* well = dialog->findChild<ColourWell*>(QString::fromLatin1(name));
+            ASSERT_NE(well, nullptr);
+            const QColor highlight = well->palette().color(QPalette::Highlight);
+            EXPECT_NE(edgeOf(well), highlight);
+            well->setFocus(Qt::OtherFocusReason);
+            EXPECT_EQ(edgeOf(well), highlight);
+            dialog->findChild<QLineEdit*>(QStringLiteral("Hex"))->setFocus(Qt::OtherFocusReason);
+            EXPECT_NE(edgeOf(well), highlight);
+        }
+        key(Qt::Key_Escape);
+    });
+    cmmnDia::ChooseColorCentered(&owner, -1);
 }
 
 struct HexEntry {
