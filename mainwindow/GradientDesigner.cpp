@@ -98,10 +98,10 @@ GradientDesigner::~GradientDesigner() {
 
 void GradientDesigner::createControls() {
     bar_ = named(new StopBar(this), "StopBar",
-                 QStringLiteral("Click the strip to add a stop, drag a handle to move it, "
-                                "double-click it to choose its colour. Keys: Left and Right "
-                                "select, Shift moves by 0.01, Insert adds, Delete removes, "
-                                "Enter chooses the colour"));
+                 QStringLiteral("Click the strip to add a stop, drag a handle to move it,\n"
+                                "double-click it to choose its colour.\n"
+                                "Keys: Left and Right select, Shift moves by 0.01,\n"
+                                "Insert adds, Delete removes, Enter chooses the colour"));
     bar_->setAccessibleName(QStringLiteral("Gradient stops"));
     position_ = named(new QLineEdit(this), "StopPosition",
                       QStringLiteral("The selected stop's position, from 0 to 1"));

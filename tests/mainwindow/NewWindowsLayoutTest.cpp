@@ -1,6 +1,6 @@
 // The Gradient Designer and the Game Preview as they are laid out on each screen the layout tests
-// run on: every caption whole, no control over another, nothing outside the window, and the
-// designer keeping its size whatever the input's first line.
+// run on: every caption whole, no control over another, nothing outside the window, tooltips no
+// wider than it, and the designer keeping its size whatever the input's first line.
 #include "MainWindowHarness.h"
 #include "mainwindow/GradientDesigner.h"
 
@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolTip>
 
 #include <vector>
 
@@ -59,6 +60,17 @@ std::vector<QWidget*> controlsOf(QWidget* window) {
     return controls;
 }
 
+// A tooltip is read beside its control: no line of it runs wider than the window.
+void expectTooltipLinesWithinTheWindow(QWidget* window) {
+    const QFontMetrics metrics(QToolTip::font());
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        for (const QString& line : control->toolTip().split(u'\n')) {
+            EXPECT_LE(metrics.horizontalAdvance(line), window->width())
+                << control->objectName().toStdString() << ": " << line.toStdString();
+        }
+    }
+}
+
 void expectWholeAndApart(QWidget* window) {
     const std::vector<QWidget*> controls = controlsOf(window);
     ASSERT_GT(controls.size(), 5u);
@@ -94,6 +106,7 @@ TEST(NewWindowsLayout, TheDesignerShowsEveryCaptionWholeAndNoControlOverAnother)
     QWidget* designer = openWith(w, Qt::Key_F3, "GradientDesigner");
     ASSERT_NE(designer, nullptr);
     expectWholeAndApart(designer);
+    expectTooltipLinesWithinTheWindow(designer);
 }
 
 // With every budget exceeded each figure reads at its longest.
@@ -103,6 +116,7 @@ TEST(NewWindowsLayout, ThePreviewShowsEveryCaptionWholeAndNoControlOverAnother) 
     QWidget* preview = openWith(w, Qt::Key_F2, "GamePreview");
     ASSERT_NE(preview, nullptr);
     expectWholeAndApart(preview);
+    expectTooltipLinesWithinTheWindow(preview);
 }
 
 // A first line long enough to wrap, there when the designer opens or typed later, shows as one
