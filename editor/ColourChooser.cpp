@@ -2,8 +2,10 @@
 
 #include "editor/ColourField.h"
 #include "editor/ColourWell.h"
+#include "editor/WellGrid.h"
 #include "markup/ColourNames.h"
 #include "toolkit/ColorValue.h"
+#include "toolkit/EntryMark.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -133,47 +135,52 @@ ColourChooser::ColourChooser(QWidget* owner) : QDialog(owner) {
 
 QWidget* ColourChooser::makeBasicPalette() {
     auto* box = new QWidget(this);
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(2);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
     auto* caption = new QLabel(QStringLiteral("&Basic colours"), box);
-    grid->addWidget(caption, 0, 0, 1, kBasicColumns);
+    const int count = static_cast<int>(markup::playerColours().size()) + 1;
+    auto* grid = new WellGrid((count + kBasicColumns - 1) / kBasicColumns, kBasicColumns, box);
+    grid->setObjectName(QStringLiteral("BasicColours"));
+    grid->setAccessibleName(QStringLiteral("Basic colours"));
     int index = 0;
     const auto addPlayerWell = [&](const markup::NamedColour& named, const QString& tip) {
         const QString name =
             QString::fromUtf8(named.name.data(), static_cast<qsizetype>(named.name.size()));
         ColourWell* well =
-            makeWell(box, QStringLiteral("BasicColour%1").arg(index), name, qColourOf(named.rgb));
+            makeWell(grid, QStringLiteral("BasicColour%1").arg(index), name, qColourOf(named.rgb));
         well->setToolTip(tip.isEmpty() ? name : tip);
         connect(well, &ColourWell::clicked, this,
                 [this, well] { setCurrentColour(well->colour()); });
-        if (index == 0) {
-            caption->setBuddy(well);
-        }
-        grid->addWidget(well, 1 + index / kBasicColumns, index % kBasicColumns);
+        grid->place(well, index / kBasicColumns, index % kBasicColumns);
         ++index;
     };
     for (const markup::NamedColour& player : markup::playerColours()) {
         addPlayerWell(player, QString());
     }
     addPlayerWell(markup::goldTextColour(), QStringLiteral("Gold, as the game writes gold text"));
+    caption->setBuddy(grid);
+    column->addWidget(caption);
+    column->addWidget(grid);
     return box;
 }
 
 QWidget* ColourChooser::makeCustomPalette() {
     auto* box = new QWidget(this);
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(2);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
     auto* caption = new QLabel(QStringLiteral("&Custom colours"), box);
     const int columns = static_cast<int>(customWells_.size()) / kCustomRows;
-    grid->addWidget(caption, 0, 0, 1, columns);
-    // Made row by row, so that Tab runs along each row as the eye does.
+    auto* grid = new WellGrid(kCustomRows, columns, box);
+    grid->setObjectName(QStringLiteral("CustomColours"));
+    grid->setAccessibleName(QStringLiteral("Custom colours"));
+    // Placed row by row, so that the first well placed, the one Tab enters on, is custom colour 1.
     for (int row = 0; row < kCustomRows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const int index = row + kCustomRows * column;
+        for (int place = 0; place < columns; ++place) {
+            const int index = row + kCustomRows * place;
             ColourWell* well =
-                makeWell(box, QStringLiteral("CustomColour%1").arg(index),
+                makeWell(grid, QStringLiteral("CustomColour%1").arg(index),
                          QStringLiteral("Custom colour %1").arg(index + 1), QColor());
             well->setTakesDrops(true);
             well->setToolTip(QStringLiteral("Custom colour %1: drop a colour here").arg(index + 1));
@@ -181,10 +188,12 @@ QWidget* ColourChooser::makeCustomPalette() {
             connect(well, &ColourWell::colourDropped, this,
                     [this, index](const QColor& colour) { putCustomColour(index, colour); });
             customWells_[static_cast<std::size_t>(index)] = well;
-            grid->addWidget(well, 1 + row, column);
+            grid->place(well, row, place);
         }
     }
-    caption->setBuddy(customWells_[0]);
+    caption->setBuddy(grid);
+    column->addWidget(caption);
+    column->addWidget(grid);
     return box;
 }
 
@@ -320,10 +329,12 @@ void ColourChooser::takeHexEntry(const QString& text) {
 }
 
 void ColourChooser::showHexValidity(bool valid) {
-    hex_->setStyleSheet(valid ? QString()
-                              : QStringLiteral("QLineEdit { border: 2px solid #D00000; }"));
-    hex_->setToolTip(valid ? QString()
-                           : QStringLiteral("Not a colour: %1").arg(QString::fromLatin1(kHexHint)));
+    if (valid) {
+        tk::clearEntryMark(hex_);
+    } else {
+        tk::markEntryWrong(hex_,
+                           QStringLiteral("Not a colour: %1").arg(QString::fromLatin1(kHexHint)));
+    }
 }
 
 void ColourChooser::setCustomColours(const CustomColours& colours) {

@@ -4,11 +4,12 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPixmap>
-#include <QStyleOptionFocusRect>
 
 namespace editor {
 
@@ -38,13 +39,23 @@ void ColourWell::paintEvent(QPaintEvent*) {
     painter.fillRect(frame, colour_);
     painter.setPen(palette().color(isDown() ? QPalette::Highlight : QPalette::Dark));
     painter.drawRect(frame);
+    // The style's dotted focus frame is lost on a pale colour; the arrows walk a palette, so the
+    // well they reach must stand out as the selected cell of a view does.
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect();
-        option.backgroundColor = palette().color(QPalette::Window);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
+}
+
+void ColourWell::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        event->ignore();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void ColourWell::mousePressEvent(QMouseEvent* event) {

@@ -25,17 +25,18 @@ namespace {
 constexpr std::array<const char*, markup::kGameBudgets.size()> kBudgetObjectNames{
     "ChatLineBudget", "LobbyChatBudget", "ObjectDataBudget", "ScriptStringBudget"};
 
-// Where each budget's figure comes from, in the order of kGameBudgets. A figure nobody has traced
-// to a source is marked unverified rather than stated as fact.
+// Where each budget's figure comes from, in the order of kGameBudgets, in lines short enough for a
+// tooltip beside the preview. A figure nobody has traced to a source is marked unverified rather
+// than stated as fact.
 constexpr std::array<const char*, markup::kGameBudgets.size()> kBudgetSources{
-    "Unverified: no source is known for 127 bytes, nor the game version it held in. A chat "
+    "Unverified: no source is known for 127 bytes,\nnor the game version it held in.\nA chat "
     "line longer than that may be cut.",
-    "Unverified: no source is known for 254 bytes, nor the game version it held in.",
-    "A string of the map's object data (names, tooltips, descriptions) over 1023 bytes crashes "
-    "the game when a saved game is loaded; map makers' reports, game version not recorded. A "
-    "building's extended tooltip itself holds 8191 characters (seen in 1.32.10), but a map that "
+    "Unverified: no source is known for 254 bytes,\nnor the game version it held in.",
+    "A string of the map's object data (names, tooltips, descriptions)\nover 1023 bytes crashes "
+    "the game when a saved game is loaded;\nmap makers' reports, game version not recorded.\nA "
+    "building's extended tooltip itself holds 8191 characters\n(seen in 1.32.10), but a map that "
     "may be saved keeps to 1023.",
-    "A string in the map's script holds about 4096 characters; map makers' reports, game "
+    "A string in the map's script holds about 4096 characters;\nmap makers' reports, game "
     "version not recorded.",
 };
 constexpr std::array<bool, markup::kGameBudgets.size()> kBudgetVerified{false, false, true, true};
@@ -174,8 +175,8 @@ void GamePreview::showOutput(const QString& output) {
     fit_->setEnabled(!html);
     fit_->setToolTip(
         html ? QStringLiteral("Fit rewrites game colour codes; HTML font tags stay as built")
-             : QStringLiteral("Rewrites the output in the first form within the budget: as it "
-                              "is, compact, compact with near colours merged, one colour; Undo "
+             : QStringLiteral("Rewrites the output in the first form within the budget:\nas it "
+                              "is, compact, compact with near colours merged, one colour;\nUndo "
                               "brings it back"));
     fitReport_->clear();
     compact_->setToolTip(

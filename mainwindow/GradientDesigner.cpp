@@ -8,6 +8,7 @@
 #include "markup/ColourPlan.h"
 #include "markup/Reader.h"
 #include "toolkit/Clipboard.h"
+#include "toolkit/EntryMark.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,30 +31,12 @@ namespace {
 
 // The drawn line is the input's first line, cut where no window is wide enough to show more.
 constexpr qsizetype kDrawnLineUnits = 300;
+// One row of the game's text with the canvas's margins.
+constexpr int kDrawnLineHeight = 36;
 
 // The colour spaces in the order the space box lists them.
 constexpr markup::ColourSpace kSpaces[] = {markup::ColourSpace::Rgb, markup::ColourSpace::Oklab,
                                            markup::ColourSpace::Hsv};
-
-// A wrong typed entry keeps its text, so the user can mend it, under a red frame whose tooltip
-// says what is wrong; the design does not change. The field's own tooltip comes back with the
-// next good entry.
-void markWrong(QLineEdit* field, const QString& reason) {
-    if (!field->property("ownToolTip").isValid()) {
-        field->setProperty("ownToolTip", field->toolTip());
-    }
-    field->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #C00000; }"));
-    field->setToolTip(reason);
-}
-
-void clearMark(QLineEdit* field) {
-    const QVariant own = field->property("ownToolTip");
-    if (own.isValid()) {
-        field->setToolTip(own.toString());
-        field->setProperty("ownToolTip", QVariant());
-    }
-    field->setStyleSheet(QString());
-}
 
 template <class Control>
 Control* named(Control* control, const char* name, const QString& toolTip) {
@@ -114,10 +98,10 @@ GradientDesigner::~GradientDesigner() {
 
 void GradientDesigner::createControls() {
     bar_ = named(new StopBar(this), "StopBar",
-                 QStringLiteral("Click the strip to add a stop, drag a handle to move it, "
-                                "double-click it to choose its colour. Keys: Left and Right "
-                                "select, Shift moves by 0.01, Insert adds, Delete removes, "
-                                "Enter chooses the colour"));
+                 QStringLiteral("Click the strip to add a stop, drag a handle to move it,\n"
+                                "double-click it to choose its colour.\n"
+                                "Keys: Left and Right select, Shift moves by 0.01,\n"
+                                "Insert adds, Delete removes, Enter chooses the colour"));
     bar_->setAccessibleName(QStringLiteral("Gradient stops"));
     position_ = named(new QLineEdit(this), "StopPosition",
                       QStringLiteral("The selected stop's position, from 0 to 1"));
@@ -202,7 +186,6 @@ void GradientDesigner::createControls() {
                   QStringLiteral("The input's first line as the game draws it with this "
                                  "gradient"));
     line_->setAccessibleName(QStringLiteral("Drawn line"));
-    line_->setFixedHeight(36);
     copy_ = button(this, "CopyCommandLine", QStringLiteral("Copy as co&mmand line"),
                    QStringLiteral("Put the tintwright-cli command that writes the same output "
                                   "on the clipboard"));
@@ -244,9 +227,21 @@ void GradientDesigner::placeControls() {
     commandRow->addWidget(build_);
     commandRow->addWidget(add_);
 
+    // The canvas grows by every row a long line wraps into; the designer shows the first row and
+    // keeps its size, where the Game Preview shows them all.
+    auto* lineView = new QScrollArea(this);
+    lineView->setObjectName(QStringLiteral("DesignerLineView"));
+    lineView->setFrameShape(QFrame::NoFrame);
+    lineView->setFocusPolicy(Qt::NoFocus);
+    lineView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lineView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lineView->setWidgetResizable(true);
+    lineView->setWidget(line_);
+    lineView->setFixedHeight(kDrawnLineHeight);
+
     auto* column = new QVBoxLayout(this);
     column->addWidget(bar_);
-    column->addWidget(line_);
+    column->addWidget(lineView);
     column->addLayout(stopRow);
     column->addLayout(gradientRow);
     column->addWidget(palette_);
@@ -349,8 +344,8 @@ void GradientDesigner::drawLine() {
 
 void GradientDesigner::followSelection() {
     const markup::DesignStop& stop = design().stops[bar_->selected()];
-    clearMark(position_);
-    clearMark(colour_);
+    tk::clearEntryMark(position_);
+    tk::clearEntryMark(colour_);
     position_->setText(QString::number(stop.position, 'g', 6));
     colour_->setText(colourText(stop.colour));
 }
@@ -364,8 +359,9 @@ void GradientDesigner::takeTypedPosition() {
     bool number = false;
     const double position = position_->text().trimmed().toDouble(&number);
     if (!number || !(position >= 0 && position <= 1)) {
-        markWrong(position_, QStringLiteral("\"%1\" is not a position: type a number from 0 to 1")
-                                 .arg(position_->text()));
+        tk::markEntryWrong(position_,
+                           QStringLiteral("\"%1\" is not a position: type a number from 0 to 1")
+                               .arg(position_->text()));
         return;
     }
     bar_->moveSelectedTo(position);
@@ -374,7 +370,8 @@ void GradientDesigner::takeTypedPosition() {
 void GradientDesigner::takeTypedColour() {
     const auto colour = markup::readColour(colour_->text().trimmed().toStdString(), 0xFF);
     if (!colour) {
-        markWrong(colour_, QStringLiteral("\"%1\" is not a colour: type #RRGGBB, a CSS colour "
+        tk::markEntryWrong(colour_,
+                           QStringLiteral("\"%1\" is not a colour: type #RRGGBB, a CSS colour "
                                           "name such as gold, or player:NAME")
                                .arg(colour_->text()));
         return;

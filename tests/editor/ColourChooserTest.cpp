@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QDirIterator>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -148,7 +150,8 @@ TEST_F(ColourChooserTest, TabReachesEveryControlAndEachWorksFromTheKeyboard) {
         }
         EXPECT_EQ(dialog->currentColour(), QColor(0, 190, 0));
         EXPECT_EQ(dialog->findChild<QSpinBox*>(QStringLiteral("Hue"))->value(), 120);
-        tabTo("BasicColour1");
+        tabTo("BasicColour0");
+        key(Qt::Key_Right);
         key(Qt::Key_Space);
         EXPECT_EQ(dialog->currentColour(), QColor(0x00, 0x42, 0xFF));
         tabTo("AddToCustomColours");
@@ -159,6 +162,91 @@ TEST_F(ColourChooserTest, TabReachesEveryControlAndEachWorksFromTheKeyboard) {
     const editor::ColorPickResult picked = cmmnDia::ChooseColorCentered(&owner, -1);
     EXPECT_EQ(picked.color, 0x00FF4200u);
     EXPECT_EQ(cmmnDia::state().customColors[0], 0x00FF4200u);
+}
+
+// Each palette is one Tab stop, entered on the well chosen last; the arrows walk its wells without
+// choosing them and stop at its edge, Space chooses, and Enter chooses and ends the dialog.
+TEST_F(ColourChooserTest, EachPaletteIsOneTabStopWalkedByTheArrows) {
+    cmmnDia::state().customColors.fill(0xFEFEFEFEu);
+    cmmnDia::state().customColorsSet = true;
+    cmmnDia::state().customColors[1] = 0x00302010u;
+    cmmnDia::state().customColors[3] = 0x00605040u;
+    whenShown([](ColourChooser* dialog) {
+        const auto well = [dialog](const char* name) {
+            return dialog->findChild<ColourWell*>(QString::fromLatin1(name));
+        };
+        int wellStops = 0;
+        for (ColourWell* each : dialog->findChildren<ColourWell*>()) {
+            wellStops += each->focusPolicy() & Qt::TabFocus ? 1 : 0;
+        }
+        EXPECT_EQ(wellStops, 3) << "the old colour and one well per palette";
+
+        const QColor opened = dialog->currentColour();
+        key(Qt::Key_B, Qt::AltModifier);
+        EXPECT_EQ(focused(), well("BasicColour0"));
+        const struct {
+            Qt::Key key;
+            int times;
+            const char* reaches;
+        } walk[] = {{Qt::Key_Right, 2, "BasicColour2"}, {Qt::Key_Down, 1, "BasicColour7"},
+                    {Qt::Key_Left, 5, "BasicColour5"},  {Qt::Key_Up, 3, "BasicColour0"},
+                    {Qt::Key_End, 1, "BasicColour4"},   {Qt::Key_Down, 9, "BasicColour24"}};
+        for (const auto& step : walk) {
+            for (int i = 0; i < step.times; ++i) {
+                key(step.key);
+            }
+            EXPECT_EQ(focused(), well(step.reaches)) << step.reaches;
+        }
+        EXPECT_EQ(dialog->currentColour(), opened);
+        key(Qt::Key_Space);
+        EXPECT_EQ(dialog->currentColour(), QColor(0xFF, 0xCC, 0x00));
+
+        // Out and back in: the palette is entered where the user left it.
+        key(Qt::Key_Tab);
+        EXPECT_NE(qobject_cast<ColourWell*>(focused()), well("BasicColour23"));
+        key(Qt::Key_Backtab);
+        EXPECT_EQ(focused(), well("BasicColour24"));
+
+        // The custom wells are numbered down each column; the arrows follow the grid as drawn.
+        key(Qt::Key_C, Qt::AltModifier);
+        EXPECT_EQ(focused(), well("CustomColour0"));
+        key(Qt::Key_Right);
+        key(Qt::Key_Down);
+        EXPECT_EQ(focused(), well("CustomColour3"));
+        key(Qt::Key_Space);
+        EXPECT_EQ(dialog->currentColour(), QColor(0x40, 0x50, 0x60));
+        key(Qt::Key_Up);
+        key(Qt::Key_Left);
+        EXPECT_EQ(focused(), well("CustomColour0"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+    });
+    const editor::ColorPickResult picked = cmmnDia::ChooseColorCentered(&owner, -1);
+    EXPECT_EQ(picked.cancelled, 0);
+    EXPECT_EQ(picked.color, 0x00302010u);
+}
+
+// The well the arrows reach shows it: a frame in the highlight colour that no other well has.
+TEST_F(ColourChooserTest, TheWellWithTheFocusIsFramedInTheHighlightColour) {
+    whenShown([](ColourChooser* dialog) {
+        const auto edgeOf = [](ColourWell* well) {
+            const QImage look = well->grab().toImage();
+            return look.pixelColor(1, look.height() / 2);
+        };
+        for (const char* name : {"BasicColour21", "CustomColour0"}) {
+            SCOPED_TRACE(name);
+            auto* well = dialog->findChild<ColourWell*>(QString::fromLatin1(name));
+            ASSERT_NE(well, nullptr);
+            const QColor highlight = well->palette().color(QPalette::Highlight);
+            EXPECT_NE(edgeOf(well), highlight);
+            well->setFocus(Qt::OtherFocusReason);
+            EXPECT_EQ(edgeOf(well), highlight);
+            dialog->findChild<QLineEdit*>(QStringLiteral("Hex"))->setFocus(Qt::OtherFocusReason);
+            EXPECT_NE(edgeOf(well), highlight);
+        }
+        key(Qt::Key_Escape);
+    });
+    cmmnDia::ChooseColorCentered(&owner, -1);
 }
 
 struct HexEntry {
@@ -282,19 +370,25 @@ TEST_F(ColourChooserTest, EveryCaptionIsWhole) {
     }
 }
 
-// What a screen reader gets: every control Tab reaches has a name; the field and the strip are
-// sliders whose values it can read and set.
+// What a screen reader gets: every control that can take the focus, each well of a palette
+// included, has a name; the field and the strip are sliders whose values it can read and set.
 TEST_F(ColourChooserTest, EveryFocusableControlIsNamedAndTheSurfacesAreSliders) {
     ColourChooser dialog(&owner);
     dialog.openOn(QColor(64, 128, 255));
+    int wells = 0;
     for (QWidget* child : dialog.findChildren<QWidget*>()) {
-        if (child->focusPolicy() & Qt::TabFocus && child->focusProxy() == nullptr) {
+        // A spin box's own entry is its focus proxy, and the spin box is what is named.
+        const bool proxied = qobject_cast<QAbstractSpinBox*>(child->parentWidget()) != nullptr;
+        if (child->focusPolicy() != Qt::NoFocus && child->focusProxy() == nullptr && !proxied) {
+            wells += qobject_cast<ColourWell*>(child) != nullptr ? 1 : 0;
             QAccessibleInterface* access = QAccessible::queryAccessibleInterface(child);
             ASSERT_NE(access, nullptr);
             EXPECT_FALSE(access->text(QAccessible::Name).isEmpty())
                 << child->metaObject()->className() << ' ' << child->objectName().toStdString();
         }
     }
+    // The old colour, 25 basic and 16 custom wells.
+    EXPECT_EQ(wells, 1 + 25 + 16);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(
                   dialog.findChild<ColourWell*>(QStringLiteral("BasicColour9")))
                   ->text(QAccessible::Description),
