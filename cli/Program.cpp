@@ -13,6 +13,7 @@
 #include "cli/Colouring.h"
 #include "cli/DirectLines.h"
 #include "cli/LineSplitter.h"
+#include "cli/Platform.h"
 #include "cli/RunListing.h"
 #include "cli/TerminalPreview.h"
 #include "cli/Utf8.h"
@@ -318,7 +319,7 @@ ExitStatus runProgram(const Options& options, std::FILE* input, std::FILE* outpu
     std::FILE* source = input;
     const std::string name = options.file ? *options.file : "standard input";
     if (options.file) {
-        source = std::fopen(options.file->c_str(), "rb");
+        source = openForReading(*options.file);
         if (source == nullptr) {
             report(errors, "cannot read " + name + ": " + std::strerror(errno));
             return ExitStatus::InputOutput;

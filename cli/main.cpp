@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "cli/ExitStatus.h"
 #include "cli/Options.h"
+#include "cli/Platform.h"
 #include "cli/Program.h"
 #include "cli/Version.h"
 #include "markup/Presets.h"
@@ -107,8 +109,14 @@ int main(int argc, char** argv) {
         ->excludes(decodeFlag);
     preset->excludes(app.get_option("--color"));
 
+    cli::prepareStandardStreams();
+    std::vector<std::string> arguments = cli::utf8Arguments(argc, argv);
+    std::vector<char*> argumentPointers;
+    for (std::string& argument : arguments) {
+        argumentPointers.push_back(argument.data());
+    }
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(argumentPointers.size()), argumentPointers.data());
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForVersion& e) {

@@ -14,8 +14,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The compiler's runtime DLLs are not on Wine's path: link them in.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# The compiler's runtime DLLs are not on Wine's path: link them in. A build against Qt keeps them
+# as DLLs instead (-DTINTWRIGHT_MINGW_STATIC_RUNTIME=OFF), so that Qt and the programs share one
+# C++ runtime.
+if(NOT DEFINED TINTWRIGHT_MINGW_STATIC_RUNTIME OR TINTWRIGHT_MINGW_STATIC_RUNTIME)
+  set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+endif()
 
-find_program(TINTWRIGHT_WINE wine REQUIRED)
+# Debian keeps the 64-bit loader off the path; its wine wrapper warns on standard error when the
+# 32-bit half is missing, which the program's own messages must not be mixed with.
+find_program(TINTWRIGHT_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${TINTWRIGHT_WINE})

@@ -2,14 +2,15 @@
 """Runs tintwright-cli over a table of named command lines and checks, for each, the exact
 standard output, a fragment of standard error and the exit status.
 
-Usage: program_table.py PROGRAM VERSION
+Usage: program_table.py PROGRAM VERSION [EMULATOR...]
+The emulator, when given, runs the program (wine for a Windows build).
 """
 import os
 import subprocess
 import sys
 import tempfile
 
-PROGRAM = sys.argv[1]
+PROGRAM = sys.argv[3:] + [sys.argv[1]]
 VERSION = sys.argv[2]
 
 RED_TO_BLUE_ABC = b"|cFFFF0000a|r|cFFAA0055b|r|cFF5500AAc|r"
@@ -193,7 +194,7 @@ ROWS[[r.name for r in ROWS].index("per-line over the arguments")].args.append("a
 def run(args, stdin=b"", env=None):
     environment = {k: v for k, v in os.environ.items() if k != "NO_COLOR"}
     environment.update(env or {})
-    return subprocess.run([PROGRAM] + args, input=stdin, capture_output=True, env=environment,
+    return subprocess.run(PROGRAM + args, input=stdin, capture_output=True, env=environment,
                           timeout=30)
 
 
@@ -240,7 +241,7 @@ for name, text in [("LF lines", b"one\ntwo\n\nthree\n"), ("CR LF lines", b"one\r
 
 # An output that cannot be written is an error, not a silent loss.
 with open("/dev/full", "wb") as full:
-    result = subprocess.run([PROGRAM, "-c", "red", "x"], stdout=full, stderr=subprocess.PIPE)
+    result = subprocess.run(PROGRAM + ["-c", "red", "x"], stdout=full, stderr=subprocess.PIPE)
 if result.returncode != 1 or b"cannot write the output" not in result.stderr:
     failures.append(f"a full disk: status {result.returncode}, stderr {result.stderr!r}")
 
