@@ -1,6 +1,8 @@
 # Cross-builds for 64-bit Windows with Debian's MinGW-w64 (posix threads), and runs what it builds
-# under Wine. Only the plain C++ part builds this way: configure with -DTINTWRIGHT_QT=OFF.
+# under Wine. The plain C++ part alone:
 #   cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DTINTWRIGHT_QT=OFF
+# Everything, against Qt for Windows as scripts/build-qt-windows makes it (scripts/test-windows):
+#   cmake ... -DTINTWRIGHT_MINGW_STATIC_RUNTIME=OFF -DCMAKE_PREFIX_PATH=<Qt> -DQT_HOST_PATH=/usr
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -8,7 +10,9 @@ set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+# Qt for Windows (scripts/build-qt-windows) lies outside the MinGW-w64 tree: a prefix given with
+# -DCMAKE_PREFIX_PATH is searched as a root of its own.
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
