@@ -11,13 +11,22 @@ wine=$2
 # shellcheck source=windows_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/windows_session.sh"
 
+# Exports HKCU as UTF-8 text. Wine keeps a volatile cache of the system parameters it reads from
+# the X server under Software\Wine\Temporary System Parameters, filled as programs ask for
+# them and gone when Wine's server ends: those sections are Wine's, not the program's.
 export_user_registry() {
-    timeout 60 "$wine" reg export HKCU "$(winepath_of "$1")" /y >/dev/null 2>&1 ||
+    timeout 60 "$wine" reg export HKCU "$(winepath_of "$1.utf16")" /y >/dev/null 2>&1 ||
         fail "reg export HKCU failed"
+    iconv -f UTF-16LE -t UTF-8 "$1.utf16" | tr -d '\r' |
+        awk -v cache='[HKEY_CURRENT_USER\\Software\\Wine\\Temporary System Parameters' '
+            /^\[/ { in_cache = index($0, cache) == 1 }
+            !in_cache' >"$1"
 }
 # reg runs in Windows: it takes the Windows name of the file.
 winepath_of() { echo "Z:${1//\//\\}"; }
 
+# Both exports run on the session's display, as the program does.
+session_display
 export_user_registry "$session_work/before.reg"
 session_start "$program" "$wine"
 
@@ -52,8 +61,7 @@ xdotool search --onlyvisible --name '.' | grep -qx "$dialog" && fail "OK did not
 session_close
 export_user_registry "$session_work/after.reg"
 if ! cmp -s "$session_work/before.reg" "$session_work/after.reg"; then
-    diff <(iconv -f UTF-16LE -t UTF-8 "$session_work/before.reg") \
-        <(iconv -f UTF-16LE -t UTF-8 "$session_work/after.reg") >&2 || true
+    diff "$session_work/before.reg" "$session_work/after.reg" >&2 || true
     fail "the session changed the user's registry"
 fi
 echo "PASS: a session with two custom colours left the user's registry as it was"

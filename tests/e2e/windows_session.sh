@@ -1,10 +1,14 @@
 # Sourced by the end-to-end tests of the Windows program: a real X server of its own (Xvfb), the
 # program under Wine on Qt's windows platform plugin, and what the tests do with its main window.
-#   session_start <tintwright.exe> <wine loader>   starts both and waits for the main window
+#   session_display                                 starts the X server, with Wine afresh on it
+#   session_start <tintwright.exe> <wine loader>   starts the program (and the X server unless it
+#                                                   runs) and waits for the main window
 #   click_control LEFT TOP WIDTH HEIGHT             clicks the middle of a control placed in twips
 #   session_close                                   closes the main window as a window manager's
 #                                                   close box does; the program must end with 0
-# The Wine prefix is the caller's (WINEPREFIX). TINTWRIGHT_E2E_PROGRAM_LOG, when set, names a
+# The Wine prefix is the caller's (WINEPREFIX). Wine's desktop lives in its server and draws on
+# the display the server's first program had: the server is ended before the X server starts and
+# again before it stops, so no other Wine program may run in the prefix meanwhile. TINTWRIGHT_E2E_PROGRAM_LOG, when set, names a
 # file that keeps what the program and Wine wrote. Every step fails the test with a message.
 
 session_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -35,6 +39,8 @@ session_cleanup() {
         kill "$program_pid" 2>/dev/null || true
     fi
     if [[ -n $xvfb_pid ]]; then
+        timeout 30 wineserver -k 2>/dev/null || true
+        timeout 30 wineserver -w 2>/dev/null || true
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
     fi
@@ -44,8 +50,9 @@ trap session_cleanup EXIT
 
 x_window() { "$python" "$session_here/x_window.py" "$@"; }
 
-session_start() {
-    local program=$1 wine=$2
+session_display() {
+    timeout 30 wineserver -k 2>/dev/null || true
+    timeout 30 wineserver -w 2>/dev/null || true
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_work/display" \
         2>"$session_work/xvfb.log" &
     xvfb_pid=$!
@@ -56,7 +63,11 @@ session_start() {
     done
     [[ -s $session_work/display ]] || fail "Xvfb gave no display number"
     export DISPLAY=":$(head -n1 "$session_work/display")"
+}
 
+session_start() {
+    local program=$1 wine=$2
+    [[ -n $xvfb_pid ]] || session_display
     # Qt on Windows reads no QT_QPA_PLATFORM from the Unix side: the plugin is named on the
     # command line.
     timeout 120 "$wine" "$program" -platform windows >"$session_log" 2>&1 &
