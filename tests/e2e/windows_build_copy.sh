@@ -11,7 +11,7 @@ set -euo pipefail
 program=$1
 wine=$2
 screenshot=${3:-}
-# shellcheck source=windows_session.sh
+# shellcheck source=tests/e2e/windows_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/windows_session.sh"
 [[ -z $screenshot ]] || command -v import >/dev/null || fail "import (imagemagick) is not installed"
 
@@ -60,7 +60,8 @@ preview=$(timeout 20 xdotool search --sync --onlyvisible --name '^Game Preview$'
 sleep 1
 built=$(x_window pixels "$preview" FF0080)
 background=$(x_window pixels "$preview" 0C0C10)
-((built >= 40)) || fail "the preview shows $built pixels of the built colour, too few for \"Hi there\""
+((built >= 40)) ||
+    fail "the preview shows $built pixels of the built colour, too few for \"Hi there\""
 ((background >= 10000)) || fail "the preview shows $background pixels of its dark background"
 if [[ -n $screenshot ]]; then
     import -window root "${screenshot%.png}-preview.png"

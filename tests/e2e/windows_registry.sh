@@ -8,7 +8,7 @@
 set -euo pipefail
 program=$1
 wine=$2
-# shellcheck source=windows_session.sh
+# shellcheck source=tests/e2e/windows_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/windows_session.sh"
 
 # Exports HKCU as UTF-8 text. Wine keeps a volatile cache of the system parameters it reads from

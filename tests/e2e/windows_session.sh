@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the end-to-end tests of the Windows program: a real X server of its own (Xvfb), the
 # program under Wine on Qt's windows platform plugin, and what the tests do with its main window.
 #   session_display                                 starts the X server, with Wine afresh on it
@@ -8,8 +9,9 @@
 #                                                   close box does; the program must end with 0
 # The Wine prefix is the caller's (WINEPREFIX). Wine's desktop lives in its server and draws on
 # the display the server's first program had: the server is ended before the X server starts and
-# again before it stops, so no other Wine program may run in the prefix meanwhile. TINTWRIGHT_E2E_PROGRAM_LOG, when set, names a
-# file that keeps what the program and Wine wrote. Every step fails the test with a message.
+# again before it stops, so no other Wine program may run in the prefix meanwhile.
+# TINTWRIGHT_E2E_PROGRAM_LOG, when set, names a file that keeps what the program and Wine wrote.
+# Every step fails the test with a message.
 
 session_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
@@ -58,7 +60,8 @@ session_display() {
     xvfb_pid=$!
     for _ in $(seq 100); do
         [[ -s $session_work/display ]] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$session_work/xvfb.log")"
+        kill -0 "$xvfb_pid" 2>/dev/null ||
+            fail "Xvfb did not start: $(cat "$session_work/xvfb.log")"
         sleep 0.1
     done
     [[ -s $session_work/display ]] || fail "Xvfb gave no display number"
@@ -74,7 +77,7 @@ session_start() {
     program_pid=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Quillfen's Tintwright\$" |
         head -n1) ||
-        fail "no window titled \"Quillfen's Tintwright\" appeared; program said: $(cat "$session_log")"
+        fail "no window titled \"Quillfen's Tintwright\" appeared; it said: $(cat "$session_log")"
     eval "$(xdotool getwindowgeometry --shell "$window")"
     client_width=$WIDTH
     client_height=$HEIGHT
