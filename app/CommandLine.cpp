@@ -6,7 +6,39 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace app {
+namespace {
+
+// Writes the text of the help, the version or an error and ends the program. A window program on
+// Windows starts without a console: there the text goes to the standard handles it was given, or
+// else to the console it was started from, or else into a message box. Qt's own printing would
+// take the message box whenever no console was there, even with the output redirected.
+[[noreturn]] void writeAndEnd(const QString& text, std::FILE* stream, int status) {
+#ifdef Q_OS_WIN
+    const DWORD type =
+        GetFileType(GetStdHandle(stream == stdout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE));
+    const bool handed = type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE || type == FILE_TYPE_CHAR;
+    if (!handed) {
+        if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+            std::freopen("CONOUT$", "w", stream);
+        } else {
+            MessageBoxW(
+                nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),
+                reinterpret_cast<const wchar_t*>(QCoreApplication::applicationName().utf16()),
+                MB_OK | (status == EXIT_SUCCESS ? MB_ICONINFORMATION : MB_ICONERROR));
+            std::exit(status);
+        }
+    }
+#endif
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::exit(status);
+}
+
+}  // namespace
 
 CommandLine::CommandLine() : help_(parser_.addHelpOption()), version_(parser_.addVersionOption()) {
     parser_.setApplicationDescription(QStringLiteral(
@@ -27,26 +59,33 @@ void CommandLine::answerTextRequests(int& argc, char** argv) {
     // QApplication has taken them.
     parser_.parse(arguments);
     if (parser_.isSet(version_)) {
-        parser_.showVersion();  // ends the program
+        writeAndEnd(QCoreApplication::applicationName() + u' ' +
+                        QCoreApplication::applicationVersion() + u'\n',
+                    stdout, EXIT_SUCCESS);
     }
     if (parser_.isSet(help_)) {
         // The help names the program as it was called, which only an application knows.
         const QCoreApplication core(argc, argv);
-        parser_.showHelp(EXIT_SUCCESS);  // ends the program
+        writeAndEnd(parser_.helpText(), stdout, EXIT_SUCCESS);
     }
 }
 
 void CommandLine::checkRemaining(const QCoreApplication& application) {
-    parser_.process(application);  // ends the program on an unknown option
-    const QStringList stray = parser_.positionalArguments();
-    if (stray.isEmpty()) {
-        return;
+    // Worded as QCommandLineParser::process words an unknown option.
+    if (!parser_.parse(application.arguments())) {
+        writeAndEnd(QCoreApplication::applicationName() + QStringLiteral(": ") +
+                        parser_.errorText() + u'\n',
+                    stderr, EXIT_FAILURE);
     }
-    // Worded as Qt words an unknown option.
-    std::fprintf(stderr, "%s: Unexpected argument '%s'.\n",
-                 QCoreApplication::applicationName().toLocal8Bit().constData(),
-                 stray.first().toLocal8Bit().constData());
-    std::exit(EXIT_FAILURE);
+    // Only --help-all is left for Qt to answer, which knows its own options.
+    parser_.process(application);
+    const QStringList stray = parser_.positionalArguments();
+    if (!stray.isEmpty()) {
+        writeAndEnd(QCoreApplication::applicationName() +
+                        QStringLiteral(": Unexpected argument '") + stray.first() +
+                        QStringLiteral("'.\n"),
+                    stderr, EXIT_FAILURE);
+    }
 }
 
 }  // namespace app

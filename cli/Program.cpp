@@ -18,6 +18,7 @@
 #include "cli/DirectLines.h"
 #include "cli/LineSplitter.h"
 #include "cli/PiecewiseBuild.h"
+#include "cli/Platform.h"
 #include "cli/RunListing.h"
 #include "cli/TerminalPreview.h"
 #include "cli/TextLimit.h"
@@ -455,7 +456,7 @@ ExitStatus run(const Options& options, std::FILE* input, std::FILE* output, std:
     std::FILE* source = input;
     const std::string name = options.file ? *options.file : "standard input";
     if (options.file) {
-        source = std::fopen(options.file->c_str(), "rb");
+        source = openForReading(*options.file);
         if (source == nullptr) {
             report(errors, "cannot read " + name + ": " + std::strerror(errno));
             return ExitStatus::InputOutput;

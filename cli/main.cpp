@@ -10,10 +10,12 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "cli/DecimalArgument.h"
 #include "cli/ExitStatus.h"
 #include "cli/Options.h"
+#include "cli/Platform.h"
 #include "cli/Program.h"
 #include "cli/Version.h"
 #include "markup/ColourPlan.h"
@@ -151,8 +153,14 @@ int main(int argc, char** argv) {
         buildOnly->excludes(stripFlag)->excludes(decodeFlag);
     }
 
+    cli::prepareStandardStreams();
+    std::vector<std::string> arguments = cli::utf8Arguments(argc, argv);
+    std::vector<char*> argumentPointers;
+    for (std::string& argument : arguments) {
+        argumentPointers.push_back(argument.data());
+    }
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(argumentPointers.size()), argumentPointers.data());
     } catch (const CLI::CallForHelp&) {
         return written(app.help());
     } catch (const CLI::CallForVersion& e) {

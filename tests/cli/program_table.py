@@ -2,7 +2,8 @@
 """Runs tintwright-cli over a table of named command lines and checks, for each, the exact
 standard output, a fragment of standard error and the exit status.
 
-Usage: program_table.py PROGRAM VERSION
+Usage: program_table.py PROGRAM VERSION [EMULATOR...]
+The emulator, when given, runs the program (wine for a Windows build).
 """
 import os
 import resource
@@ -10,7 +11,8 @@ import subprocess
 import sys
 import tempfile
 
-PROGRAM = sys.argv[1]
+PROGRAM = sys.argv[3:] + [sys.argv[1]]
+EMULATED = len(sys.argv) > 3
 VERSION = sys.argv[2]
 
 RED_TO_BLUE_ABC = b"|cFFFF0000a|r|cFFAA0055b|r|cFF5500AAc|r"
@@ -262,7 +264,7 @@ ROWS[[r.name for r in ROWS].index("per-line over the arguments")].args.append("a
 def run(args, stdin=b"", env=None):
     environment = {k: v for k, v in os.environ.items() if k != "NO_COLOR"}
     environment.update(env or {})
-    return subprocess.run([PROGRAM] + args, input=stdin, capture_output=True, env=environment,
+    return subprocess.run(PROGRAM + args, input=stdin, capture_output=True, env=environment,
                           timeout=30)
 
 
@@ -322,7 +324,7 @@ for args, stdin in ((["-c", "red", "x"], b""), (["--help"], b""), (["--version"]
                     (["--per-line", "-c", "red"], b"abc\n" * 200000),
                     (["-c", "red", "-c", "blue"], b"a" * 1000000)):
     with open("/dev/full", "wb") as full:
-        result = subprocess.run([PROGRAM] + args, input=stdin, stdout=full,
+        result = subprocess.run(PROGRAM + args, input=stdin, stdout=full,
                                 stderr=subprocess.PIPE)
     if result.returncode != 1 or result.stderr.count(b"cannot write the output") != 1:
         failures.append(f"a full disk, {args}: status {result.returncode}, "
@@ -332,7 +334,7 @@ for args, stdin in ((["-c", "red", "x"], b""), (["--per-line", "-c", "red"], b"a
     reading, writing = os.pipe()
     os.close(reading)
     # The child gets the default action for SIGPIPE back (restore_signals), as from a shell.
-    result = subprocess.run([PROGRAM] + args, input=stdin, stdout=writing,
+    result = subprocess.run(PROGRAM + args, input=stdin, stdout=writing,
                             stderr=subprocess.PIPE, timeout=30)
     os.close(writing)
     if result.returncode != 1 or \
@@ -350,11 +352,13 @@ LIMIT = 256 * 1024 * 1024
 def run_limited(args, stdin=b"", stdout=subprocess.PIPE):
     def limit():
         resource.setrlimit(resource.RLIMIT_AS, (LIMIT, LIMIT))
-    return subprocess.run([PROGRAM] + args, input=stdin, stdout=stdout, stderr=subprocess.PIPE,
+    return subprocess.run(PROGRAM + args, input=stdin, stdout=stdout, stderr=subprocess.PIPE,
                           preexec_fn=limit, timeout=60)
 
 
-if b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).stderr:
+# Under an emulator the limit would bound the emulator (Wine reserves far more address space than
+# that for itself), so these rows run on a native build only.
+if not EMULATED and b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).stderr:
     long_line = os.path.join(workdir, "long.txt")
     with open(long_line, "wb") as f:
         f.write(b"The quick brown fox | jumps over the lazy dog. " * (40 * 1024 * 1024 // 47))
