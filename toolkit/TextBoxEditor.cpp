@@ -172,15 +172,29 @@ void TextBoxEditor::keyPressEvent(QKeyEvent* event) {
     }
     stepOverJoins(event);
     if (removesBreakAlone(event)) {
-        // Qt deletes one character outside any edit block, so the break that TextLines puts
-        // back afterwards would be a separate step of undo; grouping makes it one.
-        QTextCursor group = textCursor();
-        group.beginEditBlock();
-        QPlainTextEdit::keyPressEvent(event);
-        group.endEditBlock();
+        removeBreakBesideCaret(isBackspace(event));
+        event->accept();
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+// Qt's own key handling deletes one character outside any edit block, so the break that
+// TextLines puts back afterwards would be a separate step of undo. The deletion is grouped
+// here instead, and the edit is shown only once the block is closed: inside it the merged
+// line is not laid out yet, and asking where the caret is drawn would read the old layout.
+void TextBoxEditor::removeBreakBesideCaret(bool backward) {
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    if (backward) {
+        cursor.deletePreviousChar();
+    } else {
+        cursor.deleteChar();
+    }
+    cursor.endEditBlock();
+    // The edit's own caret has followed the deletion, or a handler of the change has moved it;
+    // setting it again shows it where it now is.
+    setTextCursor(textCursor());
 }
 
 bool TextBoxEditor::removesBreakAlone(const QKeyEvent* event) const {

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <utility>
 
 namespace tk {
 
@@ -37,6 +38,7 @@ QTextBlockFormat withBreak(QTextBlockFormat format, TextBreak kind) {
 TextLines::TextLines(QTextDocument* document) : document_(document) {
     readAllBreaks();
     connect(document_, &QTextDocument::contentsChange, this, &TextLines::followChange);
+    connect(document_, &QTextDocument::contentsChanged, this, &TextLines::announceChange);
 }
 
 // Qt's document makes a block at every break character itself, in one pass. Only a line longer
@@ -211,7 +213,7 @@ void TextLines::followChange(int from, int removed, int added) {
     if (!first.isValid() || lastOld < firstNumber || lastOld >= static_cast<int>(breaks_.size())) {
         readAllBreaks();
         stamped_ = true;
-        emit changed();
+        changePending_ = true;
         return;
     }
 
@@ -237,7 +239,15 @@ void TextLines::followChange(int from, int removed, int added) {
     if (!stamped_) {
         stampBreaks();
     }
-    emit changed();
+    changePending_ = true;
+}
+
+// Qt tells of a change before it lays the changed lines out again, and tells that the change is
+// over only after: a handler of changed() may then ask the editor where anything is drawn.
+void TextLines::announceChange() {
+    if (std::exchange(changePending_, false)) {
+        emit changed();
+    }
 }
 
 void TextLines::readAllBreaks() {

@@ -61,6 +61,7 @@ signals:
 
 private:
     void followChange(int from, int removed, int added);
+    void announceChange();
     void readAllBreaks();
     void stampBreaks();
     // Reads the breaks from the text as set, the first time they are asked for after setText.
@@ -76,6 +77,7 @@ private:
     bool stamped_ = true;  // every block's format holds its break
     bool rebuilding_ = false;
     bool restoringBreak_ = false;
+    bool changePending_ = false;  // followChange took in a change that changed() has not told
 };
 
 }  // namespace tk
