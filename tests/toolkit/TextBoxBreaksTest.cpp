@@ -102,6 +102,25 @@ TEST(TextBreaks, CutNeverPartsASurrogatePairOrLeavesAMarkAlone) {
     EXPECT_EQ(piecesOf(marked, 100)[0].text, QString(99, u'a'));
 }
 
+// A letter with more combining marks than the look-back: the cut walks back no further than it
+// looks for a space, so each piece but the line's last is nearly full and cutting stays linear;
+// a surrogate pair is still never parted.
+TEST(TextBreaks, RunOfMarksLongerThanTheLookBackIsCutInNearlyFullPieces) {
+    const QString acutes = u'a' + QString(10'000, QChar(0x0301));
+    QString pairs = u'a' + QString(150, QChar(0x0301));
+    for (int i = 0; i < 200; ++i) {
+        pairs += QString(7, QChar(0x0301)) + QChar(0xD834) + QChar(0xDD65);
+    }
+    for (const QString& text : {acutes, pairs}) {
+        const std::vector<Piece> pieces = piecesOf(text, 100);
+        ASSERT_EQ(spelled(joined(text, 100)), spelled(text));
+        for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+            ASSERT_GE(pieces[i].text.size(), 100 - 100 / 8) << i;
+            ASSERT_FALSE(pieces[i + 1].text.front().isLowSurrogate()) << i;
+        }
+    }
+}
+
 TEST(TextBreaks, PiecesPutBackTogetherGiveTheText) {
     QString text;
     for (int i = 0; i < 400; ++i) {
