@@ -150,21 +150,22 @@ std::vector<TextPiece> splitIntoPieces(QStringView text, qsizetype maxLength) {
     return pieces;
 }
 
+// Each step looks back from the farthest place where the current line may end: the last break
+// there ends every line before it within the limit, and the next step looks back from beyond
+// it, so no unit is read twice and a text of short lines is mostly skipped.
 bool hasLineLongerThan(QStringView text, qsizetype maxLength) {
-    if (text.size() <= maxLength) {
-        return false;
-    }
     qsizetype lineStart = 0;
-    for (qsizetype i = nextBreakCandidate(text, 0); i < text.size();
-         i = nextBreakCandidate(text, i + 1)) {
-        if (isBreakCharacter(text[i])) {
-            if (i - lineStart > maxLength) {
-                return true;
-            }
-            lineStart = i + 1;
+    while (text.size() - lineStart > maxLength) {
+        qsizetype at = lineStart + maxLength;
+        while (at >= lineStart && !isBreakCharacter(text[at])) {
+            --at;
         }
+        if (at < lineStart) {
+            return true;
+        }
+        lineStart = at + 1;
     }
-    return text.size() - lineStart > maxLength;
+    return false;
 }
 
 QString documentText(QStringView text, const std::vector<TextPiece>& pieces) {
