@@ -154,8 +154,9 @@ public:
     qsizetype boxUnits() const { return text_.size(); }
     void caretToMiddle() { box_->setSelStart(static_cast<int>(text_.size() / 2)); }
     void setTextAgain() { box_->setText(text_); }
+    // The keyboard gives the key to the box's focus proxy, which has the focus for it.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        benchsupport::keyClick(box_, key, modifiers, typedBy(key));
+        benchsupport::keyClick(box_->focusProxy(), key, modifiers, typedBy(key));
         paint(box_);
     }
     void undo() { command("Command3"); }
