@@ -1,6 +1,8 @@
 // Build It in gradient mode through the whole window, from the click on "Build It" to the output
 // set and painted, against the bare markup builder and the window's builder method for the same
 // input. The gap between them is what the window's reads, the text boxes and the painting cost.
+// Then the ordinary edits on a 1 MB input with its 13 MB output, each from the key or the click
+// to the box painted, against the same edit in plain QPlainTextEdits holding the same texts.
 #include <benchmark/benchmark.h>
 
 #include "support/ApplicationMain.h"
@@ -14,8 +16,11 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -99,6 +104,240 @@ void BM_PlainSetAndPaintOfTheOutput(benchmark::State& state) {
     state.counters["output_units"] = static_cast<double>(output.size());
 }
 
+// The ordinary edits. Keys go to the box named, with the caret in the middle of its text; the
+// commands are the window's buttons. A key may come first after the box's text was set, as the
+// first key after Build It, Undo or Redo does.
+enum class Edit { TypedCharacter, Backspace, Left, ControlZ, Undo, Redo, AddTo };
+
+struct EditCase {
+    const char* name;
+    Edit edit;
+    const char* box;  // where the keys go: "Text1" (the input) or "Text2" (the output)
+    bool firstAfterSet = false;
+};
+
+constexpr std::int64_t kEditInput = 1'000'000;
+
+// The window after two Build Its and an Undo, so that Undo and Redo each bring back a whole
+// output.
+struct EditedWindow {
+    EditedWindow() : prepared(inputOf(kEditInput)) {
+        click(prepared.find<tk::Button>("Command1"));
+        click(prepared.find<tk::Button>("Command1"));
+        click(prepared.find<tk::Button>("Command3"));
+        output = prepared.find<tk::TextBox>("Text2")->text();
+    }
+
+    PreparedWindow prepared;
+    QString output;
+};
+
+void paint(QWidget* box) {
+    box->repaint();
+    QCoreApplication::processEvents();
+}
+
+QString typedBy(Qt::Key key) {
+    return key == Qt::Key_X ? QStringLiteral("x") : QString();
+}
+
+// The edits as the window makes them.
+class WindowSide {
+public:
+    WindowSide(EditedWindow& edited, const char* boxName)
+        : edited_(edited),
+          box_(edited.prepared.find<tk::TextBox>(boxName)),
+          output_(edited.prepared.find<tk::TextBox>("Text2")),
+          text_(box_->text()) {}
+
+    qsizetype boxUnits() const { return text_.size(); }
+    void caretToMiddle() { box_->setSelStart(static_cast<int>(text_.size() / 2)); }
+    void setTextAgain() { box_->setText(text_); }
+    // The keyboard gives the key to the box's focus proxy, which has the focus for it.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        benchsupport::keyClick(box_->focusProxy(), key, modifiers, typedBy(key));
+        paint(box_);
+    }
+    void undo() { command("Command3"); }
+    void redo() { command("Command4"); }
+    void addTo() { command("Command2"); }
+    void setOutputAgain() { output_->setText(edited_.output); }
+
+private:
+    void command(const char* button) {
+        click(edited_.prepared.find<tk::Button>(button));
+        paint(output_);
+    }
+
+    EditedWindow& edited_;
+    tk::TextBox* box_;
+    tk::TextBox* output_;
+    QString text_;
+};
+
+// The same edits in two plain edits the size of the window's boxes, holding its input and
+// output; the commands read and set their texts as the window's do, with the undo and redo
+// slots as strings beside them and the window's own builder.
+class PlainSide {
+public:
+    PlainSide(EditedWindow& edited, const char* boxName)
+        : edited_(edited),
+          input_(plainLike("Text1")),
+          output_(plainLike("Text2")),
+          box_(std::string_view(boxName) == "Text1" ? input_.get() : output_.get()),
+          undoSlot_(edited.output),
+          redoSlot_(edited.output) {
+        text_ = edited.prepared.find<tk::TextBox>(boxName)->text();
+        input_->setPlainText(edited.prepared.find<tk::TextBox>("Text1")->text());
+        output_->setPlainText(edited.output);
+        QCoreApplication::processEvents();
+    }
+
+    qsizetype boxUnits() const { return text_.size(); }
+    void caretToMiddle() {
+        QTextCursor cursor = box_->textCursor();
+        cursor.setPosition(box_->document()->characterCount() / 2);
+        box_->setTextCursor(cursor);
+    }
+    void setTextAgain() { box_->setPlainText(text_); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        benchsupport::keyClick(box_, key, modifiers, typedBy(key));
+        paint(box_);
+    }
+    void undo() {
+        redoSlot_ = output_->toPlainText();
+        output_->setPlainText(undoSlot_);
+        paint(output_.get());
+    }
+    void redo() {
+        undoSlot_ = output_->toPlainText();
+        output_->setPlainText(redoSlot_);
+        paint(output_.get());
+    }
+    void addTo() {
+        undoSlot_ = output_->toPlainText();
+        const QString input = input_->toPlainText();
+        const QString old = output_->toPlainText();
+        output_->setPlainText(old + edited_.prepared.window.builtIT(input, 1, 1, 1, 1));
+        paint(output_.get());
+    }
+    void setOutputAgain() { output_->setPlainText(edited_.output); }
+
+private:
+    std::unique_ptr<QPlainTextEdit> plainLike(const char* boxName) {
+        auto plain = std::make_unique<QPlainTextEdit>();
+        plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        plain->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        plain->resize(edited_.prepared.find<tk::TextBox>(boxName)->size());
+        plain->show();
+        return plain;
+    }
+
+    EditedWindow& edited_;
+    std::unique_ptr<QPlainTextEdit> input_;
+    std::unique_ptr<QPlainTextEdit> output_;
+    QPlainTextEdit* box_;
+    QString text_;
+    QString undoSlot_;
+    QString redoSlot_;
+};
+
+// One edit per iteration; `before` brings the state back between them, outside the time.
+void timeEdits(benchmark::State& state, const std::function<void()>& edit,
+               const std::function<void()>& before) {
+    for (auto _ : state) {
+        if (before) {
+            state.PauseTiming();
+            before();
+            state.ResumeTiming();
+        }
+        edit();
+    }
+}
+
+template <typename Side>
+void BM_Edit(benchmark::State& state, EditCase edit) {
+    EditedWindow edited;
+    Side side(edited, edit.box);
+    side.caretToMiddle();
+    side.key(Qt::Key_Left);
+    std::function<void()> setAgain;
+    if (edit.firstAfterSet) {
+        setAgain = [&] {
+            side.setTextAgain();
+            side.caretToMiddle();
+        };
+    }
+    switch (edit.edit) {
+        case Edit::TypedCharacter:
+            timeEdits(
+                state, [&] { side.key(Qt::Key_X); }, setAgain);
+            break;
+        case Edit::Backspace:
+            timeEdits(
+                state, [&] { side.key(Qt::Key_Backspace); }, setAgain);
+            break;
+        case Edit::Left:
+            timeEdits(
+                state, [&] { side.key(Qt::Key_Left); }, setAgain);
+            break;
+        case Edit::ControlZ:
+            timeEdits(
+                state, [&] { side.key(Qt::Key_Z, Qt::ControlModifier); },
+                [&] {
+                    if (setAgain) {
+                        setAgain();
+                    }
+                    side.key(Qt::Key_X);
+                });
+            break;
+        case Edit::Undo:
+            timeEdits(state, [&] { side.undo(); }, {});
+            break;
+        case Edit::Redo:
+            timeEdits(state, [&] { side.redo(); }, {});
+            break;
+        case Edit::AddTo:
+            timeEdits(
+                state, [&] { side.addTo(); }, [&] { side.setOutputAgain(); });
+            break;
+    }
+    state.counters["box_units"] = static_cast<double>(side.boxUnits());
+}
+
+const EditCase kEdits[] = {
+    {"TypedCharacter/input", Edit::TypedCharacter, "Text1"},
+    {"Backspace/input", Edit::Backspace, "Text1"},
+    {"Left/input", Edit::Left, "Text1"},
+    {"ControlZ/input", Edit::ControlZ, "Text1"},
+    {"TypedCharacter/output", Edit::TypedCharacter, "Text2"},
+    {"Backspace/output", Edit::Backspace, "Text2"},
+    {"Left/output", Edit::Left, "Text2"},
+    {"ControlZ/output", Edit::ControlZ, "Text2"},
+    {"TypedCharacterFirstAfterSet/input", Edit::TypedCharacter, "Text1", true},
+    {"TypedCharacterFirstAfterSet/output", Edit::TypedCharacter, "Text2", true},
+    {"BackspaceFirstAfterSet/output", Edit::Backspace, "Text2", true},
+    {"LeftFirstAfterSet/output", Edit::Left, "Text2", true},
+    {"ControlZFirstAfterSet/output", Edit::ControlZ, "Text2", true},
+    {"Undo", Edit::Undo, "Text2"},
+    {"Redo", Edit::Redo, "Text2"},
+    {"AddTo", Edit::AddTo, "Text2"},
+};
+
+void registerEdits() {
+    for (const EditCase& edit : kEdits) {
+        benchmark::RegisterBenchmark((std::string("BM_WindowEdit/") + edit.name).c_str(),
+                                     BM_Edit<WindowSide>, edit)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark((std::string("BM_PlainEdit/") + edit.name).c_str(),
+                                     BM_Edit<PlainSide>, edit)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+}
+
 void Inputs(benchmark::internal::Benchmark* bench) {
     bench->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
@@ -111,5 +350,8 @@ BENCHMARK(BM_PlainSetAndPaintOfTheOutput)->Apply(Inputs)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchsupport::runWithApplication(argc, argv, mainwindow::applyAppearance);
+    return benchsupport::runWithApplication(argc, argv, [] {
+        mainwindow::applyAppearance();
+        registerEdits();
+    });
 }

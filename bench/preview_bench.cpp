@@ -85,11 +85,13 @@ void BM_CopyOfTheOutput(benchmark::State& state) {
 BENCHMARK(BM_BuildItClickToPaint)
     ->Arg(1000)
     ->Arg(100000)
+    ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_BuildItClickToPaintWithPreview)
     ->Arg(1000)
     ->Arg(100000)
+    ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_ReadDrawnText)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // The output box with the markup of a gradient build: setting it and drawing it, and reading it
 // back, against a plain QPlainTextEdit given the same text in the same run. The argument is the
-// length of the markup in characters (13 per character of the input).
+// length of the markup in characters (13 per character of the input). Then a letter with a long
+// run of combining marks, set and pasted, against the plain edit given the same.
 #include "toolkit/TextBox.h"
 
 #include <benchmark/benchmark.h>
@@ -195,6 +196,63 @@ void PlainReadBack(benchmark::State& state) {
     setCounters(state);
 }
 
+// One letter followed by the number of combining acutes: a line that can only be cut between
+// marks, set and drawn, and pasted over the whole text and drawn.
+QString markedLetter(benchmark::State& state) {
+    return u'a' + QString(state.range(0), QChar(0x0301));
+}
+
+void setMarkCounters(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["marks"] = static_cast<double>(state.range(0));
+}
+
+void TextBoxSetAndPaintMarks(benchmark::State& state) {
+    const QString text = markedLetter(state);
+    const auto box = outputBox();
+    for (auto _ : state) {
+        box->setText(text);
+        paint(*box);
+    }
+    setMarkCounters(state);
+}
+
+void PlainSetAndPaintMarks(benchmark::State& state) {
+    const QString text = markedLetter(state);
+    const auto box = plainBox();
+    for (auto _ : state) {
+        box->setPlainText(text);
+        paint(*box);
+    }
+    setMarkCounters(state);
+}
+
+void TextBoxPasteAndPaintMarks(benchmark::State& state) {
+    const QString text = markedLetter(state);
+    const auto box = outputBox();
+    for (auto _ : state) {
+        box->replaceTextAsEdit(text);
+        paint(*box);
+    }
+    setMarkCounters(state);
+}
+
+void PlainPasteAndPaintMarks(benchmark::State& state) {
+    const QString text = markedLetter(state);
+    const auto box = plainBox();
+    for (auto _ : state) {
+        box->selectAll();
+        box->insertPlainText(text);
+        paint(*box);
+    }
+    setMarkCounters(state);
+}
+
+void Marks(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("marks")->Arg(70'000)->Arg(140'000)->Arg(280'000);
+    bench->Unit(benchmark::kMillisecond);
+}
+
 // {characters, input line length (0: one line)}
 void Sizes(benchmark::internal::Benchmark* bench) {
     bench->ArgNames({"chars", "line"});
@@ -216,6 +274,10 @@ BENCHMARK(TextBoxPageDown)->Apply(Sizes);
 BENCHMARK(PlainPageDown)->Apply(Sizes);
 BENCHMARK(TextBoxReadBack)->Apply(Sizes);
 BENCHMARK(PlainReadBack)->Apply(Sizes);
+BENCHMARK(TextBoxSetAndPaintMarks)->Apply(Marks);
+BENCHMARK(PlainSetAndPaintMarks)->Apply(Marks);
+BENCHMARK(TextBoxPasteAndPaintMarks)->Apply(Marks);
+BENCHMARK(PlainPasteAndPaintMarks)->Apply(Marks);
 
 }  // namespace
 

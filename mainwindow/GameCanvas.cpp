@@ -1,8 +1,11 @@
 #include "mainwindow/GameCanvas.h"
 
+#include <QGlyphRun>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLine>
+
+#include <algorithm>
 
 namespace mainwindow {
 namespace {
@@ -41,21 +44,18 @@ void GameCanvas::showDrawnText(const QString& text, const markup::DrawnText& dra
     for (const markup::DrawnLine& runs : drawn.lines) {
         Line line;
         QString lineText;
-        QList<QTextLayout::FormatRange> formats;
-        formats.reserve(static_cast<qsizetype>(runs.size()));
         line.runStarts.reserve(runs.size());
         for (const markup::DrawnRun& run : runs) {
-            QTextLayout::FormatRange range;
-            range.start = static_cast<int>(lineText.size());
-            range.length = static_cast<int>(run.length);
-            range.format.setForeground(colourOf(run.colour));
-            formats.push_back(range);
-            line.runStarts.push_back(range.start);
+            const QColor colour = colourOf(run.colour);
+            line.runStarts.push_back(static_cast<int>(lineText.size()));
+            if (line.spanColours.empty() || line.spanColours.back() != colour) {
+                line.spanStarts.push_back(line.runStarts.back());
+                line.spanColours.push_back(colour);
+            }
             lineText += QStringView(text).mid(static_cast<qsizetype>(run.begin),
                                               static_cast<qsizetype>(run.length));
         }
         line.layout = std::make_unique<QTextLayout>(lineText, font(), this);
-        line.layout->setFormats(formats);
         lines_.push_back(std::move(line));
     }
     layOut();
@@ -103,17 +103,48 @@ QSize GameCanvas::sizeHint() const {
 
 void GameCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    const QPointF origin(kMargin, kMargin);
+    const QRectF dirty = QRectF(event->rect()).translated(-kMargin, -kMargin);
     for (const Line& line : lines_) {
-        const QRectF bounds = line.layout->boundingRect().translated(origin);
+        const QTextLayout& layout = *line.layout;
+        const QRectF bounds = layout.boundingRect();
         if (bounds.bottom() < dirty.top()) {
             continue;
         }
         if (bounds.top() > dirty.bottom()) {
             break;
         }
-        line.layout->draw(&painter, origin);
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine row = layout.lineAt(i);
+            if (row.y() + row.height() >= dirty.top() && row.y() <= dirty.bottom()) {
+                paintRow(painter, line, row);
+            }
+        }
+    }
+}
+
+// Each stretch of the row in its colour, from the glyphs the whole line was shaped into.
+void GameCanvas::paintRow(QPainter& painter, const Line& line, const QTextLine& row) const {
+    const int rowStart = row.textStart();
+    const int rowEnd = rowStart + row.textLength();
+    const int textEnd = static_cast<int>(line.layout->text().size());
+    const QPointF origin(kMargin, kMargin);
+    const std::vector<int>& starts = line.spanStarts;
+    auto span = std::upper_bound(starts.begin(), starts.end(), rowStart);
+    if (span != starts.begin()) {
+        --span;
+    }
+    for (; span != starts.end() && *span < rowEnd; ++span) {
+        const auto index = static_cast<std::size_t>(span - starts.begin());
+        const int spanEnd = index + 1 < starts.size() ? starts[index + 1] : textEnd;
+        const int from = std::max(*span, rowStart);
+        const int to = std::min(spanEnd, rowEnd);
+        if (to <= from) {
+            continue;
+        }
+        painter.setPen(line.spanColours[index]);
+        for (const QGlyphRun& glyphs : row.glyphRuns(from, to - from)) {
+            painter.drawGlyphRun(origin, glyphs);
+        }
     }
 }
 

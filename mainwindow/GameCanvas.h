@@ -1,5 +1,7 @@
 // The preview's drawing surface: lines of coloured runs on the dark background of the game's chat
-// and tooltips, in white where no colour is set, each line wrapped to the surface's width.
+// and tooltips, in white where no colour is set, each line wrapped to the surface's width. A line
+// is shaped once, whole, without its colours, which cost a shaping of their own per run; the
+// colours are given to the glyphs of the rows on screen as they are painted.
 #pragma once
 
 #include "markup/Reader.h"
@@ -10,6 +12,9 @@
 #include <QString>
 #include <QTextLayout>
 #include <QWidget>
+
+class QPainter;
+class QTextLine;
 
 #include <memory>
 #include <vector>
@@ -43,7 +48,13 @@ private:
         std::unique_ptr<QTextLayout> layout;
         // Where each run starts in the layout's text.
         std::vector<int> runStarts;
+        // Where each stretch of one colour starts, neighbouring runs of a colour taken together,
+        // and its colour.
+        std::vector<int> spanStarts;
+        std::vector<QColor> spanColours;
     };
+
+    void paintRow(QPainter& painter, const Line& line, const QTextLine& row) const;
 
     void layOut();
 

@@ -69,6 +69,29 @@ JoinStep joinStepFor(const QKeyEvent* event) {
     return {};
 }
 
+// Keys that only move the caret, select or copy: they leave the text as it is, so they need no
+// preparing for an edit, which after a new text reads all of it.
+bool leavesTheText(const QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+            return true;
+        default:
+            return event->modifiers().testFlag(Qt::ControlModifier) &&
+                   (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll));
+    }
+}
+
 }  // namespace
 
 TextBoxEditor::TextBoxEditor(TextBoxKind kind, QWidget* parent)
@@ -99,6 +122,10 @@ void TextBoxEditor::prepareBefore(const QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:
+            if (!leavesTheText(static_cast<const QKeyEvent*>(event))) {
+                lines_.prepareForEdit();
+            }
+            break;
         case QEvent::InputMethod:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -172,15 +199,29 @@ void TextBoxEditor::keyPressEvent(QKeyEvent* event) {
     }
     stepOverJoins(event);
     if (removesBreakAlone(event)) {
-        // Qt deletes one character outside any edit block, so the break that TextLines puts
-        // back afterwards would be a separate step of undo; grouping makes it one.
-        QTextCursor group = textCursor();
-        group.beginEditBlock();
-        QPlainTextEdit::keyPressEvent(event);
-        group.endEditBlock();
+        removeBreakBesideCaret(isBackspace(event));
+        event->accept();
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+// Qt's own key handling deletes one character outside any edit block, so the break that
+// TextLines puts back afterwards would be a separate step of undo. The deletion is grouped
+// here instead, and the edit is shown only once the block is closed: inside it the merged
+// line is not laid out yet, and asking where the caret is drawn would read the old layout.
+void TextBoxEditor::removeBreakBesideCaret(bool backward) {
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    if (backward) {
+        cursor.deletePreviousChar();
+    } else {
+        cursor.deleteChar();
+    }
+    cursor.endEditBlock();
+    // The edit's own caret has followed the deletion, or a handler of the change has moved it;
+    // setting it again shows it where it now is.
+    setTextCursor(textCursor());
 }
 
 bool TextBoxEditor::removesBreakAlone(const QKeyEvent* event) const {
@@ -191,7 +232,7 @@ bool TextBoxEditor::removesBreakAlone(const QKeyEvent* event) const {
     if (isBackspace(event)) {
         return cursor.atBlockStart() && !cursor.atStart();
     }
-    return event->matches(QKeySequence::Delete) && cursor.atBlockEnd() && !cursor.atEnd();
+    return cursor.atBlockEnd() && !cursor.atEnd() && event->matches(QKeySequence::Delete);
 }
 
 void TextBoxEditor::inputMethodEvent(QInputMethodEvent* event) {
@@ -242,11 +283,16 @@ void TextBoxEditor::insertAtCursor(QStringView text) {
 // A join stands for no character, so a key that moves over or deletes the character next to the
 // caret first crosses the joins there; otherwise it would spend itself on the join.
 void TextBoxEditor::stepOverJoins(const QKeyEvent* event) {
+    // Only a caret at a block's edge can stand next to a join; reading the key's meaning costs
+    // more than looking.
+    QTextCursor cursor = textCursor();
+    if (!cursor.atBlockStart() && !cursor.atBlockEnd()) {
+        return;
+    }
     const JoinStep step = joinStepFor(event);
     if (step.reach == Reach::None || (step.edits && isReadOnly())) {
         return;
     }
-    QTextCursor cursor = textCursor();
     if (!step.extendsSelection && cursor.hasSelection()) {
         return;
     }

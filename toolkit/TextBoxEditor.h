@@ -52,6 +52,7 @@ private:
     void prepareBefore(const QEvent* event);
     void stepOverJoins(const QKeyEvent* event);
     bool removesBreakAlone(const QKeyEvent* event) const;
+    void removeBreakBesideCaret(bool backward);
 
     TextBoxKind kind_;
     TextLines lines_;

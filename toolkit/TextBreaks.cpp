@@ -9,26 +9,34 @@ namespace {
 constexpr char16_t kFrameStart = 0xFDD0;
 constexpr char16_t kFrameEnd = 0xFDD1;
 
+bool partsSurrogatePair(QStringView text, qsizetype at) {
+    return text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
+}
+
 // A cut here would part a surrogate pair or put a combining mark at the start of a piece, where
 // it would be drawn on its own.
 bool partsCharacter(QStringView text, qsizetype at) {
-    const QChar next = text[at];
-    return (text[at - 1].isHighSurrogate() && next.isLowSurrogate()) || next.isMark();
+    return partsSurrogatePair(text, at) || text[at].isMark();
 }
 
+// The cut looks back from the limit no further than an eighth of a piece, for a space and then
+// for a place between two characters, so every piece but a line's last is nearly full and
+// cutting a line costs the same whatever it holds. Only a run of combining marks longer than
+// that, which draws as no script does, is cut between two of its marks.
 qsizetype cutPlace(QStringView text, qsizetype start, qsizetype maxLength) {
     const qsizetype limit = start + maxLength;
-    const qsizetype lookBack = std::max<qsizetype>(1, maxLength / 8);
-    for (qsizetype at = limit; at > limit - lookBack; --at) {
+    const qsizetype floor = limit - std::max<qsizetype>(1, maxLength / 8);
+    for (qsizetype at = limit; at > floor; --at) {
         if (text[at - 1] == u' ' || text[at - 1] == u'\t') {
             return at;
         }
     }
-    qsizetype at = limit;
-    while (at - 1 > start && partsCharacter(text, at)) {
-        --at;
+    for (qsizetype at = limit; at > floor; --at) {
+        if (!partsCharacter(text, at)) {
+            return at;
+        }
     }
-    return at;
+    return partsSurrogatePair(text, limit) ? limit - 1 : limit;
 }
 
 void addLine(QStringView text, qsizetype start, qsizetype end, TextBreak before,
@@ -142,21 +150,22 @@ std::vector<TextPiece> splitIntoPieces(QStringView text, qsizetype maxLength) {
     return pieces;
 }
 
+// Each step looks back from the farthest place where the current line may end: the last break
+// there ends every line before it within the limit, and the next step looks back from beyond
+// it, so no unit is read twice and a text of short lines is mostly skipped.
 bool hasLineLongerThan(QStringView text, qsizetype maxLength) {
-    if (text.size() <= maxLength) {
-        return false;
-    }
     qsizetype lineStart = 0;
-    for (qsizetype i = nextBreakCandidate(text, 0); i < text.size();
-         i = nextBreakCandidate(text, i + 1)) {
-        if (isBreakCharacter(text[i])) {
-            if (i - lineStart > maxLength) {
-                return true;
-            }
-            lineStart = i + 1;
+    while (text.size() - lineStart > maxLength) {
+        qsizetype at = lineStart + maxLength;
+        while (at >= lineStart && !isBreakCharacter(text[at])) {
+            --at;
         }
+        if (at < lineStart) {
+            return true;
+        }
+        lineStart = at + 1;
     }
-    return text.size() - lineStart > maxLength;
+    return false;
 }
 
 QString documentText(QStringView text, const std::vector<TextPiece>& pieces) {

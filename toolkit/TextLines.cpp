@@ -6,6 +6,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <utility>
 
 namespace tk {
 
@@ -37,13 +38,14 @@ QTextBlockFormat withBreak(QTextBlockFormat format, TextBreak kind) {
 TextLines::TextLines(QTextDocument* document) : document_(document) {
     readAllBreaks();
     connect(document_, &QTextDocument::contentsChange, this, &TextLines::followChange);
+    connect(document_, &QTextDocument::contentsChanged, this, &TextLines::announceChange);
 }
 
 // Qt's document makes a block at every break character itself, in one pass. Only a line longer
 // than a block needs more: the text is then given with a character standing for every join.
 void TextLines::setText(const QString& text) {
     {
-        const QScopedValueRollback<bool> rebuilding(rebuilding_, true);
+        const QScopedValueRollback<bool> own(ownChange_, true);
         if (hasLineLongerThan(text, kMaxBlockLength)) {
             document_->setPlainText(documentText(text, splitIntoPieces(text, kMaxBlockLength)));
         } else {
@@ -51,14 +53,12 @@ void TextLines::setText(const QString& text) {
         }
     }
     text_ = text;
-    textFresh_ = true;
-    breaksKnown_ = false;
-    stamped_ = document_->blockCount() <= 1;
+    state_ = State::AsSet;
     emit changed();
 }
 
 QString TextLines::text() const {
-    if (textFresh_) {
+    if (state_ != State::Edited) {
         return text_;
     }
     QString text;
@@ -69,12 +69,12 @@ QString TextLines::text() const {
         text += block.text();
     }
     text_ = text;
-    textFresh_ = true;
+    state_ = State::Stamped;
     return text;
 }
 
 qsizetype TextLines::textLength() const {
-    if (textFresh_) {
+    if (state_ != State::Edited) {
         return text_.size();
     }
     // Each block break takes one position of the document.
@@ -86,16 +86,17 @@ qsizetype TextLines::textLength() const {
 }
 
 void TextLines::knowBreaks() const {
-    if (breaksKnown_) {
+    if (state_ != State::AsSet) {
         return;
     }
-    breaksKnown_ = true;
     const std::vector<TextPiece> pieces = splitIntoPieces(text_, kMaxBlockLength);
     breaks_.clear();
     breaks_.reserve(pieces.size());
     for (const TextPiece& piece : pieces) {
         breaks_.push_back(piece.before);
     }
+    // A single block has no break in front of it to keep.
+    state_ = breaks_.size() <= 1 ? State::Stamped : State::Listed;
 }
 
 qsizetype TextLines::textPosition(int documentPosition) const {
@@ -149,17 +150,16 @@ void TextLines::insert(QTextCursor& cursor, QStringView text) {
 
 void TextLines::prepareForEdit() {
     knowBreaks();
-    if (!stamped_) {
+    if (state_ == State::Listed) {
         stampBreaks();
+        state_ = State::Stamped;
     }
 }
 
 // Only a block that came from setText lacks its break, and setText leaves no undo behind, so
 // switching undo off for the stamping loses nothing.
 void TextLines::stampBreaks() {
-    knowBreaks();
-    stamped_ = true;
-    const QScopedValueRollback<bool> rebuilding(rebuilding_, true);
+    const QScopedValueRollback<bool> own(ownChange_, true);
     const bool undoable = document_->isUndoRedoEnabled();
     document_->setUndoRedoEnabled(false);
     QTextCursor cursor(document_);
@@ -196,12 +196,13 @@ TextBreak TextLines::breakBefore(int blockNumber) const {
 // start. That block gets its break back here, in the same step of undo, so that undo and redo
 // only ever see the right breaks.
 void TextLines::followChange(int from, int removed, int added) {
-    if (rebuilding_ || restoringBreak_ || (removed == 0 && added == 0)) {
+    if (ownChange_ || (removed == 0 && added == 0)) {
         return;
     }
     // The text still holds what was there before the change.
     knowBreaks();
-    textFresh_ = false;
+    const bool stamped = state_ != State::Listed;
+    state_ = State::Edited;
     text_.clear();
     const QTextBlock first = document_->findBlock(from);
     const int firstNumber = first.blockNumber();
@@ -210,8 +211,7 @@ void TextLines::followChange(int from, int removed, int added) {
     const int lastOld = lastNew + static_cast<int>(breaks_.size()) - document_->blockCount();
     if (!first.isValid() || lastOld < firstNumber || lastOld >= static_cast<int>(breaks_.size())) {
         readAllBreaks();
-        stamped_ = true;
-        emit changed();
+        changePending_ = true;
         return;
     }
 
@@ -227,21 +227,28 @@ void TextLines::followChange(int from, int removed, int added) {
 
     // The first block has no break in front of it, whatever its format says.
     if (firstNumber > 0 && storedBreak(first) != kept) {
-        const QScopedValueRollback<bool> restoring(restoringBreak_, true);
+        const QScopedValueRollback<bool> own(ownChange_, true);
         QTextCursor cursor(first);
         cursor.joinPreviousEditBlock();
         cursor.setBlockFormat(withBreak(first.blockFormat(), kept));
         cursor.endEditBlock();
     }
     // An edit that came without prepareForEdit: the text stays exact, at the price of its undo.
-    if (!stamped_) {
+    if (!stamped) {
         stampBreaks();
     }
-    emit changed();
+    changePending_ = true;
+}
+
+// Qt tells of a change before it lays the changed lines out again, and tells that the change is
+// over only after: a handler of changed() may then ask the editor where anything is drawn.
+void TextLines::announceChange() {
+    if (std::exchange(changePending_, false)) {
+        emit changed();
+    }
 }
 
 void TextLines::readAllBreaks() {
-    breaksKnown_ = true;
     breaks_.clear();
     for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
         breaks_.push_back(breaks_.empty() ? TextBreak::Join : storedBreak(block));

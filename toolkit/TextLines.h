@@ -1,11 +1,9 @@
 // A text box's document read and written as exact text. Each piece of the text (see TextBreaks.h)
 // is one block, and the break in front of each block is kept in a list from which the positions
-// are read. The text as set is kept beside the document and read back as it is until the first
-// edit; after an edit it is put together again from the blocks, once. Setting the text leaves
-// the list to be read from it when it is first needed. Before the first edit the
-// break of every block is also written into the block's format, so that Qt's own undo and redo
-// bring it back with the block; setting the text leaves that out, as it would cost as much as
-// building the document.
+// are read. Before the first edit the break of every block is also written into the block's
+// format, so that Qt's own undo and redo bring it back with the block. Setting the text leaves
+// both to be done when first needed (see State), as they would cost as much as building the
+// document.
 #pragma once
 
 #include "toolkit/TextBreaks.h"
@@ -61,6 +59,7 @@ signals:
 
 private:
     void followChange(int from, int removed, int added);
+    void announceChange();
     void readAllBreaks();
     void stampBreaks();
     // Reads the breaks from the text as set, the first time they are asked for after setText.
@@ -68,14 +67,20 @@ private:
     // The break in front of a block; the first block has none.
     TextBreak breakBefore(int blockNumber) const;
 
+    // What is known of the text, in the order setText and the first edit go through.
+    enum class State {
+        AsSet,    // text_ is the text as set; the breaks are read from it when first needed
+        Listed,   // and breaks_ holds them, but the blocks' formats do not yet
+        Stamped,  // every block's format holds its break; text_ is the text
+        Edited,   // stamped, and edited since text_ was last put together from the blocks
+    };
+
     QTextDocument* document_;
-    mutable std::vector<TextBreak> breaks_;  // one per block: the break in front of it
-    mutable bool breaksKnown_ = true;
-    mutable QString text_;  // the whole text while textFresh_
-    mutable bool textFresh_ = true;
-    bool stamped_ = true;  // every block's format holds its break
-    bool rebuilding_ = false;
-    bool restoringBreak_ = false;
+    mutable State state_ = State::Stamped;
+    mutable std::vector<TextBreak> breaks_;  // one per block, once listed: the break in front of it
+    mutable QString text_;                   // the whole text, unless Edited
+    bool ownChange_ = false;                 // the document changes by this object's own hand
+    bool changePending_ = false;  // followChange took in a change that changed() has not told
 };
 
 }  // namespace tk

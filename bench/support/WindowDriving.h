@@ -1,5 +1,6 @@
 // The main window as the window benchmarks drive it: typed input of a given length, a click as
-// the mouse delivers it, and a shown window set up for a gradient build from black to orange.
+// the mouse delivers it, a key as the keyboard delivers it, and a shown window set up for a
+// gradient build from black to orange.
 #pragma once
 
 #include "editor/ColorControl.h"
@@ -8,6 +9,7 @@
 #include "toolkit/TextBox.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QString>
 
@@ -36,6 +38,18 @@ inline void click(QWidget* control) {
     QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(control, &release);
+}
+
+// A key pressed and released over the widget, with the shortcut check before the press; text is
+// what the key types, if anything.
+inline void keyClick(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                     const QString& text = QString()) {
+    QKeyEvent override(QEvent::ShortcutOverride, key, modifiers, text);
+    QApplication::sendEvent(target, &override);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
 }
 
 // The end colour of the prepared window, as stored values: orange; the start stays black.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -105,6 +106,33 @@ const ChangeCase kChanges[] = {
 
 INSTANTIATE_TEST_SUITE_P(Edits, TextBoxChange, ::testing::ValuesIn(kChanges),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Change comes once Qt has laid the edit out, so a handler may put the caret anywhere, here with
+// the caret's lines scrolled out of view; Qt would otherwise read the old layout of the edited
+// line.
+TEST_F(TextBoxTest, ChangeComesWhenTheEditIsLaidOut) {
+    QString lines;
+    for (int i = 0; i < 200; ++i) {
+        lines += QStringLiteral("aaaa\n");
+    }
+    box->setText(lines);
+    caretAt(8);
+    wheel(-30);
+    std::vector<int> seen;
+    QObject::connect(box, &tk::TextBox::Change, box, [&] {
+        seen.push_back(box->selStart());
+        box->setSelStart(seen.back());
+    });
+    for (int i = 0; i < 4; ++i) {
+        press(Qt::Key_Backspace);
+    }
+    type(QStringLiteral("z"));
+    paste(QStringLiteral("1\r2\n"));
+    undo();
+    redo();
+    EXPECT_EQ(spelled(box->text().left(12)), "aaaaz1\\r2\\na\\na");
+    EXPECT_EQ(seen, (std::vector<int>{7, 6, 5, 4, 5, 9, 5, 9}));
+}
 
 TEST_F(TextBoxTest, ReplacingAsAnEditIsOneStepOfTheBoxUndo) {
     box->setText(QStringLiteral("a\rb\nc"));

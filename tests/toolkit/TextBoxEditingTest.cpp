@@ -1,5 +1,6 @@
 // The user's edits keep every other break as it was: typing, Enter, Backspace and Delete at line
-// edges, pasting, cutting, undo and redo, and the keys next to the joins of a very long line.
+// edges (also with the caret scrolled out of view), pasting, cutting, undo and redo, and the keys
+// next to the joins of a very long line.
 #include "TextBoxFixture.h"
 
 #include "toolkit/TextLines.h"
@@ -12,6 +13,7 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextCursor>
 
 #include <ostream>
@@ -119,6 +121,73 @@ const LineEdgeEdit kLineEdgeEdits[] = {
 
 INSTANTIATE_TEST_SUITE_P(Edits, TextBoxLineEdge, ::testing::ValuesIn(kLineEdgeEdits),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The keys that remove a break beside a caret scrolled out of view must not ask Qt where the
+// caret is drawn before Qt has laid the merged line out again.
+QString linesOfA(int count, const QString& lineBreak) {
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        text += (i > 0 ? lineBreak : QString()) + u'a';
+    }
+    return text;
+}
+
+struct ScrolledRemoval {
+    const char* name;
+    QString lineBreak;
+    Qt::Key key;
+    int caret;  // the start of line 2 for Backspace, the end of line 1 for Delete
+};
+
+void PrintTo(const ScrolledRemoval& removal, std::ostream* out) {
+    *out << removal.name;
+}
+
+class TextBoxScrolledRemoval : public TextBoxTest,
+                               public ::testing::WithParamInterface<ScrolledRemoval> {};
+
+TEST_P(TextBoxScrolledRemoval, RemovesTheBreakBesideACaretScrolledOutOfView) {
+    const ScrolledRemoval& removal = GetParam();
+    const QString text = linesOfA(200, removal.lineBreak);
+    box->setText(text);
+    caretAt(removal.caret);
+    wheel(-30);
+    ASSERT_GT(view()->verticalScrollBar()->value(), 20);
+    press(removal.key);
+    const qsizetype removedAt =
+        removal.key == Qt::Key_Backspace ? removal.caret - removal.lineBreak.size() : removal.caret;
+    EXPECT_EQ(spelled(box->text()),
+              spelled(QString(text).remove(removedAt, removal.lineBreak.size())));
+    EXPECT_EQ(box->selStart(), 1);
+}
+
+const ScrolledRemoval kScrolledRemovals[] = {
+    {"BackspaceAfterLf", QStringLiteral("\n"), Qt::Key_Backspace, 2},
+    {"BackspaceAfterCrLf", QStringLiteral("\r\n"), Qt::Key_Backspace, 3},
+    {"BackspaceAfterCr", QStringLiteral("\r"), Qt::Key_Backspace, 2},
+    {"DeleteBeforeLf", QStringLiteral("\n"), Qt::Key_Delete, 1},
+    {"DeleteBeforeCrLf", QStringLiteral("\r\n"), Qt::Key_Delete, 1},
+    {"DeleteBeforeCr", QStringLiteral("\r"), Qt::Key_Delete, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, TextBoxScrolledRemoval, ::testing::ValuesIn(kScrolledRemovals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A handler of Change may move the caret; the key that made the change leaves it there.
+TEST_F(TextBoxTest, ChangeHandlerMayMoveTheCaretOfAScrolledEdit) {
+    box->setText(linesOfA(200, QStringLiteral("\n")));
+    caretAt(2);
+    wheel(-30);
+    int seen = -1;
+    QObject::connect(box, &tk::TextBox::Change, box, [&] {
+        seen = box->selStart();
+        box->setSelStart(0);
+    });
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(box->selStart(), 0);
+    EXPECT_EQ(spelled(box->text().left(4)), "aa\\na");
+}
 
 TEST_F(TextBoxTest, PastedTextKeepsItsLoneBreaks) {
     box->setText(QStringLiteral("[]"));

@@ -10,9 +10,11 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace textbox_test {
@@ -80,6 +82,19 @@ protected:
 
     // The edit inside the box that shows its text, for looking at how it lays the text out.
     QPlainTextEdit* view() const { return box->findChild<QPlainTextEdit*>(); }
+
+    // Turns the mouse wheel over the box, one notch after another, without moving the caret;
+    // negative notches scroll down.
+    void wheel(int notches) {
+        QWidget* viewport = view()->viewport();
+        const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+        const QPoint notch(0, notches < 0 ? -120 : 120);
+        for (int i = 0; i < std::abs(notches); ++i) {
+            QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), notch, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &event);
+        }
+    }
 
     void undo() { QTest::keySequence(box, QKeySequence::Undo); }
     void redo() { QTest::keySequence(box, QKeySequence::Redo); }

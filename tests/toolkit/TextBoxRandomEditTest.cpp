@@ -1,14 +1,19 @@
 // Random runs of the user's edits on random texts, checked against a model that holds the text
 // as its units (a character, a surrogate pair, or one break): the text, the caret and the
 // selection must follow the model after every key, and undoing everything must give back the text
-// that was set, redoing everything the text that was reached.
+// that was set, redoing everything the text that was reached. A second run mixes in the mouse and
+// the wheel, so that the keys also act on lines scrolled out of view.
 #include "TextBoxFixture.h"
 
 #include "toolkit/TextLines.h"
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -58,6 +63,18 @@ public:
         end_ = to;
     }
 
+    // Takes over a selection that the box made itself (a click, a line key); false when it does
+    // not fall between units.
+    bool follow(int selStart, int selLength) {
+        const std::optional<std::size_t> from = unitAt(selStart);
+        const std::optional<std::size_t> to = unitAt(selStart + selLength);
+        if (!from || !to) {
+            return false;
+        }
+        select(*from, *to);
+        return true;
+    }
+
     void insert(const QString& text) {
         erase();
         const std::vector<Unit> added = unitsOf(text);
@@ -85,6 +102,19 @@ public:
     void extendRight() { end_ = std::min(end_ + 1, units_.size()); }
 
 private:
+    std::optional<std::size_t> unitAt(int wanted) const {
+        int at = 0;
+        for (std::size_t unit = 0; unit <= units_.size(); ++unit) {
+            if (at == wanted) {
+                return unit;
+            }
+            if (unit < units_.size()) {
+                at += static_cast<int>(units_[unit].size());
+            }
+        }
+        return std::nullopt;
+    }
+
     int position(std::size_t unit) const {
         int position = 0;
         for (std::size_t i = 0; i < unit; ++i) {
@@ -124,6 +154,21 @@ protected:
     }
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+
+    // Many short lines, so that the view scrolls, with breaks of every kind between them.
+    QString manyLines(int lines) {
+        static const QString breaks[] = {QStringLiteral("\r\n"), QStringLiteral("\r"),
+                                         QStringLiteral("\n"), QStringLiteral("\u2029")};
+        QString text;
+        for (int i = 0; i < lines; ++i) {
+            text += randomText(4) + breaks[below(std::size(breaks))];
+        }
+        return text;
+    }
+
+    QPoint somewhereIn(const QWidget* widget) {
+        return {below(widget->width()), below(widget->height())};
+    }
 
     std::mt19937 random{7};
 };
@@ -201,6 +246,94 @@ TEST_F(TextBoxRandomEdits, KeysFollowTheModelAndUndoRedoRetraceIt) {
         }
         ASSERT_EQ(spelled(box->text()), spelled(initial)) << "round " << round << " undo";
         for (int guard = 0; view()->document()->isRedoAvailable() && guard < 200; ++guard) {
+            redo();
+        }
+        ASSERT_EQ(spelled(box->text()), spelled(reached)) << "round " << round << " redo";
+    }
+}
+
+// The keys after the view has moved away from the caret, by the wheel, the scroll bar or a click:
+// the text follows the model; where the box puts the caret by itself (a click, a line up or
+// down, a page), the model takes it over.
+TEST_F(TextBoxRandomEdits, KeysInAScrolledViewFollowTheModel) {
+    QPlainTextEdit* edit = view();
+    for (int round = 0; round < 16; ++round) {
+        QString initial = manyLines(60 + below(120));
+        if (round % 4 == 3) {
+            initial.insert(below(static_cast<int>(initial.size()) + 1),
+                           QString(kLong + below(kLong), u'm'));
+        }
+        box->setText(initial);
+        Model model;
+        model.set(initial);
+
+        for (int step = 0; step < 40; ++step) {
+            const int action = below(14);
+            std::string did;
+            if (action == 0) {
+                const int notches = below(41) - 20;
+                did = "wheel " + std::to_string(notches);
+                wheel(notches);
+            } else if (action == 1) {
+                QScrollBar* bar = edit->verticalScrollBar();
+                did = "scroll bar";
+                bar->setValue(bar->minimum() + below(bar->maximum() - bar->minimum() + 1));
+            } else if (action == 2 || action == 3) {
+                const QPoint at = somewhereIn(edit->viewport());
+                const auto modifiers = action == 3 ? Qt::ShiftModifier : Qt::NoModifier;
+                did = action == 3 ? "shift+click" : "click";
+                QTest::mouseClick(edit->viewport(), Qt::LeftButton, modifiers, at);
+            } else if (action == 4) {
+                static const Qt::Key lineKeys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                                   Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+                const Qt::Key key = lineKeys[below(std::size(lineKeys))];
+                did = "line key " + std::to_string(key);
+                press(key, below(2) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+            } else if (action == 5) {
+                did = "type";
+                press(Qt::Key_X);
+                model.insert(QStringLiteral("x"));
+            } else if (action == 6) {
+                did = "enter";
+                press(Qt::Key_Return);
+                model.insert(QStringLiteral("\r\n"));
+            } else if (action == 7 || action == 8) {
+                did = "backspace";
+                press(Qt::Key_Backspace);
+                model.backspace();
+            } else if (action == 9 || action == 10) {
+                did = "delete";
+                press(Qt::Key_Delete);
+                model.deleteForward();
+            } else if (action == 11) {
+                const QString pasted = randomText(5);
+                did = "paste " + spelled(pasted);
+                paste(pasted);
+                model.insert(pasted);
+            } else if (action == 12) {
+                did = "undo and redo";
+                undo();
+                redo();
+            } else {
+                did = "paint";
+                edit->viewport()->repaint();
+            }
+            if (action <= 4 || action == 12) {
+                ASSERT_TRUE(model.follow(box->selStart(), box->selLength()))
+                    << "round " << round << " step " << step << ": " << did;
+            }
+            ASSERT_EQ(spelled(box->text()), spelled(model.text()))
+                << "round " << round << " step " << step << ": " << did;
+            ASSERT_EQ(box->selStart(), model.selStart()) << "round " << round << ": " << did;
+            ASSERT_EQ(box->selLength(), model.selLength()) << "round " << round << ": " << did;
+        }
+
+        const QString reached = box->text();
+        for (int guard = 0; edit->document()->isUndoAvailable() && guard < 200; ++guard) {
+            undo();
+        }
+        ASSERT_EQ(spelled(box->text()), spelled(initial)) << "round " << round << " undo";
+        for (int guard = 0; edit->document()->isRedoAvailable() && guard < 200; ++guard) {
             redo();
         }
         ASSERT_EQ(spelled(box->text()), spelled(reached)) << "round " << round << " redo";
