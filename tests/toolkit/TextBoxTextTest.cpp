@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -193,7 +194,8 @@ TEST_F(TextBoxTest, SelectionOfALongLineCountsOnlyItsCharacters) {
 
 // Appending lays only the tail into the document, so each case is checked against a second box
 // given the whole text at once: the same text, the same blocks, no undo, and the same result of
-// removing each break and undoing that.
+// removing each break and undoing that. The view goes back to the start, as it does when the
+// text is set.
 struct Append {
     const char* name;
     QString before;
@@ -229,6 +231,7 @@ TEST_P(TextBoxAppend, GivesWhatSettingTheWholeTextGives) {
     int changes = 0;
     QObject::connect(box, &tk::TextBox::Change, [&] { ++changes; });
     caretAt(1);
+    wheel(-3);
     box->appendText(append.tail);
     tk::TextBox whole(tk::TextBoxKind::MultiLine, &window);
     whole.setText(before + append.tail);
@@ -237,6 +240,7 @@ TEST_P(TextBoxAppend, GivesWhatSettingTheWholeTextGives) {
     EXPECT_EQ(blocksOf(*box), blocksOf(whole));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(box->selStart(), 0);
+    EXPECT_EQ(view()->verticalScrollBar()->value(), 0);
     EXPECT_FALSE(view()->document()->isUndoAvailable());
 
     const QString text = whole.text();
