@@ -63,8 +63,7 @@ void COlorMain::addTo() {
     UndoSlot = Text2->text();
     const QString input = Text1->text();
     const BuildArguments a = buildArguments();
-    const QString old = Text2->text();
-    Text2->setText(old + builtIT(input, a.red, a.blue, a.green, a.trans));
+    Text2->appendText(builtIT(input, a.red, a.blue, a.green, a.trans));
 }
 
 void COlorMain::undo() {

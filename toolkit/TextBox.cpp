@@ -30,6 +30,11 @@ void TextBox::setText(const QString& text) {
     editor_->setTextCursor(QTextCursor(editor_->document()));
 }
 
+void TextBox::appendText(const QString& tail) {
+    editor_->lines().appendText(tail);
+    editor_->setTextCursor(QTextCursor(editor_->document()));
+}
+
 void TextBox::replaceTextAsEdit(const QString& text) {
     QTextCursor cursor(editor_->document());
     cursor.select(QTextCursor::Document);

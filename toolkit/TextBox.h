@@ -27,6 +27,9 @@ public:
     QString text() const;
     // Replaces the whole text; raises no KeyUp. It cannot be undone in the box.
     void setText(const QString& text);
+    // The same as setText(text() + tail), at the cost of the tail alone while the box holds a text
+    // set and not edited since.
+    void appendText(const QString& tail);
     // Replaces the whole text as one step of the box's own undo, as if the user had selected all
     // and pasted it; the caret ends after the text.
     void replaceTextAsEdit(const QString& text);

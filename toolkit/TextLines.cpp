@@ -54,6 +54,56 @@ void TextLines::setText(const QString& text) {
     }
     text_ = text;
     state_ = State::AsSet;
+    cutAsSet_ = true;
+    emit changed();
+}
+
+namespace {
+
+qsizetype lastLineLength(QStringView text) {
+    qsizetype start = text.size();
+    while (start > 0 && !isBreakCharacter(text[start - 1])) {
+        --start;
+    }
+    return text.size() - start;
+}
+
+qsizetype firstLineLength(QStringView text) {
+    qsizetype end = 0;
+    while (end < text.size() && !isBreakCharacter(text[end])) {
+        ++end;
+    }
+    return end;
+}
+
+}  // namespace
+
+// Laying the tail in at the end of the document makes the blocks setText would make of the whole
+// text, unless the tail's first LF ends a CR LF with the text's last CR, or the line where they
+// meet, or a line of the tail, is long enough to be cut; then the whole text is set again. The
+// document's undo is switched off for the insertion, which clears it, as setting the text does.
+void TextLines::appendText(const QString& tail) {
+    const QString old = text();
+    const bool meetsInABreak = old.endsWith(u'\r') && tail.startsWith(u'\n');
+    if (!cutAsSet_ || meetsInABreak ||
+        lastLineLength(old) + firstLineLength(tail) > kMaxBlockLength ||
+        hasLineLongerThan(tail, kMaxBlockLength)) {
+        setText(old + tail);
+        return;
+    }
+    {
+        const QScopedValueRollback<bool> own(ownChange_, true);
+        const bool undoable = document_->isUndoRedoEnabled();
+        document_->setUndoRedoEnabled(false);
+        QTextCursor cursor(document_);
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(tail);
+        document_->setUndoRedoEnabled(undoable);
+    }
+    text_ = old + tail;
+    // The new blocks took the format of the last one; the breaks are stamped from the text as for
+    // any text set.
+    state_ = State::AsSet;
     emit changed();
 }
 
@@ -203,6 +253,7 @@ void TextLines::followChange(int from, int removed, int added) {
     knowBreaks();
     const bool stamped = state_ != State::Listed;
     state_ = State::Edited;
+    cutAsSet_ = false;
     text_.clear();
     const QTextBlock first = document_->findBlock(from);
     const int firstNumber = first.blockNumber();

@@ -33,6 +33,9 @@ public:
 
     // Replaces the whole document; this cannot be undone.
     void setText(const QString& text);
+    // The same as setText(text() + tail). While the document still holds the text as setText
+    // cut it, only the tail is laid into it, which costs the tail instead of the whole text.
+    void appendText(const QString& tail);
     QString text() const;
     qsizetype textLength() const;
 
@@ -81,6 +84,7 @@ private:
     mutable QString text_;                   // the whole text, unless Edited
     bool ownChange_ = false;                 // the document changes by this object's own hand
     bool changePending_ = false;  // followChange took in a change that changed() has not told
+    bool cutAsSet_ = false;       // the blocks are those setText makes of text_, no edit since
 };
 
 }  // namespace tk

@@ -2,9 +2,15 @@
 // in the units of that text.
 #include "TextBoxFixture.h"
 
+#include "toolkit/TextBreaks.h"
 #include "toolkit/TextLines.h"
 
 #include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <ostream>
 #include <random>
@@ -185,5 +191,94 @@ TEST_F(TextBoxTest, SelectionOfALongLineCountsOnlyItsCharacters) {
     press(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(spelled(clipboardText()), spelled(line.mid(kLong - 2, kLong + 4)));
 }
+
+// Appending lays only the tail into the document, so each case is checked against a second box
+// given the whole text at once: the same text, the same blocks, no undo, and the same result of
+// removing each break and undoing that. The view goes back to the start, as it does when the
+// text is set.
+struct Append {
+    const char* name;
+    QString before;
+    QString tail;
+    bool editedBefore = false;
+};
+
+void PrintTo(const Append& append, std::ostream* out) {
+    *out << append.name;
+}
+
+class TextBoxAppend : public TextBoxTest, public ::testing::WithParamInterface<Append> {
+protected:
+    static QStringList blocksOf(const tk::TextBox& box) {
+        QStringList blocks;
+        const QTextDocument* document = box.findChild<QPlainTextEdit*>()->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            blocks.append(block.text());
+        }
+        return blocks;
+    }
+};
+
+TEST_P(TextBoxAppend, GivesWhatSettingTheWholeTextGives) {
+    const Append& append = GetParam();
+    box->setText(append.before);
+    QString before = append.before;
+    if (append.editedBefore) {
+        caretAt(1);
+        type(QStringLiteral("e"));
+        before.insert(1, u'e');
+    }
+    int changes = 0;
+    QObject::connect(box, &tk::TextBox::Change, [&] { ++changes; });
+    caretAt(1);
+    wheel(-3);
+    box->appendText(append.tail);
+    tk::TextBox whole(tk::TextBoxKind::MultiLine, &window);
+    whole.setText(before + append.tail);
+
+    ASSERT_EQ(spelled(box->text()), spelled(before + append.tail));
+    EXPECT_EQ(blocksOf(*box), blocksOf(whole));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(box->selStart(), 0);
+    EXPECT_EQ(view()->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(view()->document()->isUndoAvailable());
+
+    const QString text = whole.text();
+    for (qsizetype at = 1; at < text.size(); ++at) {
+        if (!tk::isBreakCharacter(text[at - 1]) || text[at] == u'\n') {
+            continue;
+        }
+        box->setSelStart(static_cast<int>(at));
+        press(Qt::Key_Backspace);
+        whole.setFocus();
+        whole.setSelStart(static_cast<int>(at));
+        QTest::keyClick(&whole, Qt::Key_Backspace);
+        ASSERT_EQ(spelled(box->text()), spelled(whole.text())) << "Backspace at " << at;
+        undo();
+        EXPECT_EQ(spelled(box->text()), spelled(text)) << "undone at " << at;
+        QTest::keySequence(&whole, QKeySequence::Undo);
+        box->setFocus();
+    }
+}
+
+const Append kAppends[] = {
+    {"ToEmpty", QString(), QStringLiteral("a\rb\nc")},
+    {"NothingToText", QStringLiteral("a\r\nb\n"), QString()},
+    {"AfterLoneCr", QStringLiteral("a\r"), QStringLiteral("b\nc\r\n")},
+    {"LfAfterCrMakesCrLf", QStringLiteral("a\rb\r"), QStringLiteral("\nc")},
+    {"LfAfterLf", QStringLiteral("a\n"), QStringLiteral("\nb")},
+    {"GradientTwice", QStringLiteral("|cFF000000a|r|cFF0A0000\r|r|cFF140000\n|r"),
+     QStringLiteral("|cFF000000a|r|cFF0A0000\r|r|cFF140000\n|r")},
+    {"SeparatorsAndFrames", QStringLiteral("a\u2029b\u2028"), units({0xFDD0, u'c', 0xFDD1})},
+    {"MeetingLinesTooLongTogether", markupLine(kLong - 5), markupLine(10) + u'\n'},
+    {"MeetingLinesJustFit", QStringLiteral("a\n") + markupLine(kLong - 10), markupLine(10)},
+    {"LongLineInTail", QStringLiteral("x\n"), markupLine(kLong + 3) + QStringLiteral("\ry")},
+    {"AfterLongLine", markupLine(2 * kLong + 1) + u'\n', QStringLiteral("ab\rc")},
+    // The typed letter makes the first line longer than a block, which setting the text cuts.
+    {"AfterAnEdit", markupLine(kLong) + QStringLiteral("\rc"), QStringLiteral("\nd\re"), true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextBoxAppend, ::testing::ValuesIn(kAppends),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
