@@ -80,8 +80,13 @@ x_session_start() {
     export DISPLAY
 }
 
+# Without XDG_RUNTIME_DIR Qt makes a runtime folder in TMPDIR or /tmp, and without a session bus
+# D-Bus starts one for the display and notes it in $HOME/.dbus: both would outlive the test. The
+# program is given a runtime folder in the work folder, and no session bus.
 x_session_program() {
-    QT_QPA_PLATFORM=xcb "$1" >"$program_log" 2>&1 &
+    mkdir -m 700 "$work/run"
+    XDG_RUNTIME_DIR=$work/run DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb "$1" \
+        >"$program_log" 2>&1 &
     program_pid=$!
     x_session_main_window 20
 }
