@@ -12,8 +12,6 @@ program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 source "$here/x_session.sh"
-x_session_tools Xlib python3-xlib
-x_session_start 1024x768x24
 x_session_program "$program"
 
 hints=$(x_window size-hints "$window")

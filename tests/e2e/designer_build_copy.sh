@@ -13,8 +13,6 @@ cli=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 source "$here/x_session.sh"
-x_session_tools Xlib python3-xlib
-x_session_start 1024x768x24
 x_session_program "$program"
 
 # The start editor's red read-out shows "1": replace it by 255, so the gradient runs from red.

@@ -6,8 +6,9 @@
 #   x_session_tools MODULE PACKAGE [TOOL...]   skips without Xvfb; fails without xdotool, xclip,
 #                                               a TOOL or a python3 that imports MODULE
 #   x_session_start SCREEN                      starts the X server with a screen WxHxDEPTH
-#   x_session_program PROGRAM                   starts the program on Qt's xcb platform plugin and
-#                                               waits for its main window
+#   x_session_program PROGRAM                   checks the tools, starts the X server and the
+#                                               program on Qt's xcb platform plugin and waits for
+#                                               its main window
 #   x_session_main_window SECONDS               waits for the started program's main window and
 #                                               gives it the keyboard
 #   window_titled TITLE SECONDS                 prints the visible window titled TITLE, once shown
@@ -84,6 +85,8 @@ x_session_start() {
 # D-Bus starts one for the display and notes it in $HOME/.dbus: both would outlive the test. The
 # program is given a runtime folder in the work folder, and no session bus.
 x_session_program() {
+    x_session_tools Xlib python3-xlib
+    x_session_start 1024x768x24
     mkdir -m 700 "$work/run"
     XDG_RUNTIME_DIR=$work/run DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb "$1" \
         >"$program_log" 2>&1 &
