@@ -13,6 +13,7 @@ cli=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 source "$here/x_session.sh"
+x_session_program "$program"
 
 # The start editor's red read-out shows "1": replace it by 255, so the gradient runs from red.
 click_control 0 1080 375 285
@@ -22,7 +23,7 @@ click_control 120 2040 8895 1455
 xdotool type --delay 50 "Hello, it's me"
 
 xdotool key --window "$window" F3
-designer=$(timeout 10 xdotool search --sync --onlyvisible --name '^Gradient Designer$' | head -n1) ||
+designer=$(window_titled "Gradient Designer" 10) ||
     fail "F3 opened no window titled \"Gradient Designer\""
 # Without a window manager both windows open at the top left: the designer goes below the main
 # window, so the clicks meant for either land on it.
@@ -60,13 +61,5 @@ if run.returncode != 0 or run.stdout.decode() != markup + "\n":
     sys.exit(f"FAIL: {command!r} wrote {run.stdout!r} ({run.stderr!r}), the window {markup!r}")
 PY
 
-"$python" "$here/x_window.py" close "$window"
-for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-status=0
-wait "$program_pid" || status=$?
-program_pid=
-[[ $status -eq 0 ]] || fail "the program ended with status $status: $(cat "$work/program.log")"
+x_session_close 10
 echo "PASS: the designer added a stop, built, and its command line writes the same markup"

@@ -10,52 +10,14 @@ set -euo pipefail
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-if ! command -v Xvfb >/dev/null; then
-    echo "Xvfb is not installed (Debian package xvfb): skipping"
-    exit 77
-fi
-for tool in xdotool xclip dbus-run-session; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (see scripts/install-deps)"
-done
+source "$here/x_session.sh"
+x_session_tools pyatspi python3-pyatspi dbus-run-session
 launcher=
 for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
     [[ -x $candidate ]] && launcher=$candidate && break
 done
 [[ -n $launcher ]] || fail "the accessibility bus launcher is missing (Debian package at-spi2-core)"
-python=
-for candidate in python3 /usr/bin/python3; do
-    if "$candidate" -c 'import pyatspi' 2>/dev/null; then
-        python=$candidate
-        break
-    fi
-done
-[[ -n $python ]] || fail "python3 with pyatspi is not installed (Debian package python3-pyatspi)"
-
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb gave no display number"
-export DISPLAY=":$(head -n1 "$work/display")"
+x_session_start 1280x1024x24
 
 # The program's home: empty, and it must stay so. The buses keep their sockets in a runtime
 # folder of their own, beside it.

@@ -38,31 +38,13 @@ click_control 6360 3600 855 375
 
 # The program puts CR LF on the clipboard, as it stands in the output; Wine hands Windows text to
 # X clients with LF breaks, as X clients expect.
-expected=$session_work/expected
-printf '|c00FF0080Hi\nthere|r' >"$expected"
-timeout 10 xclip -o -selection clipboard >"$session_work/clipboard" ||
-    fail "the clipboard could not be read"
-if ! cmp -s "$expected" "$session_work/clipboard"; then
-    echo "expected:" >&2
-    od -c "$expected" >&2
-    echo "clipboard:" >&2
-    od -c "$session_work/clipboard" >&2
-    fail "the clipboard does not hold the built markup"
-fi
+expect_clipboard '|c00FF0080Hi\nthere|r'
 
 if [[ -n $screenshot ]]; then
     import -window root "$screenshot"
 fi
 
-xdotool key --window "$window" F2
-preview=$(timeout 20 xdotool search --sync --onlyvisible --name '^Game Preview$' | head -n1) ||
-    fail "F2 opened no window titled \"Game Preview\""
-sleep 1
-built=$(x_window pixels "$preview" FF0080)
-background=$(x_window pixels "$preview" 0C0C10)
-((built >= 40)) ||
-    fail "the preview shows $built pixels of the built colour, too few for \"Hi there\""
-((background >= 10000)) || fail "the preview shows $background pixels of its dark background"
+expect_preview FF0080 20 1
 if [[ -n $screenshot ]]; then
     import -window root "${screenshot%.png}-preview.png"
 fi

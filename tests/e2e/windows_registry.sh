@@ -27,7 +27,7 @@ winepath_of() { echo "Z:${1//\//\\}"; }
 
 # Both exports run on the session's display, as the program does.
 session_display
-export_user_registry "$session_work/before.reg"
+export_user_registry "$work/before.reg"
 session_start "$program" "$wine"
 
 # The start editor's swatch.
@@ -59,9 +59,9 @@ done
 xdotool search --onlyvisible --name '.' | grep -qx "$dialog" && fail "OK did not close the dialog"
 
 session_close
-export_user_registry "$session_work/after.reg"
-if ! cmp -s "$session_work/before.reg" "$session_work/after.reg"; then
-    diff "$session_work/before.reg" "$session_work/after.reg" >&2 || true
+export_user_registry "$work/after.reg"
+if ! cmp -s "$work/before.reg" "$work/after.reg"; then
+    diff "$work/before.reg" "$work/after.reg" >&2 || true
     fail "the session changed the user's registry"
 fi
 echo "PASS: a session with two custom colours left the user's registry as it was"
