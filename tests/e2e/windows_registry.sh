@@ -14,9 +14,19 @@ source "$(dirname "${BASH_SOURCE[0]}")/windows_session.sh"
 # Exports HKCU as UTF-8 text. Wine keeps a volatile cache of the system parameters it reads from
 # the X server under Software\Wine\Temporary System Parameters, filled as programs ask for
 # them and gone when Wine's server ends: those sections are Wine's, not the program's.
+# Now and then the first Wine program after the server was ended fails at once, before it runs
+# anything (seen once in a run of the whole stage, not again alone): an export that fails is
+# tried again, and the messages of the last try are shown.
 export_user_registry() {
-    timeout 60 "$wine" reg export HKCU "$(winepath_of "$1.utf16")" /y >/dev/null 2>&1 ||
-        fail "reg export HKCU failed"
+    local try
+    for try in 1 2 3; do
+        if timeout 60 "$wine" reg export HKCU "$(winepath_of "$1.utf16")" /y \
+            >"$work/reg-export.log" 2>&1; then
+            break
+        fi
+        ((try < 3)) || { cat "$work/reg-export.log" >&2; fail "reg export HKCU failed"; }
+        sleep 1
+    done
     iconv -f UTF-16LE -t UTF-8 "$1.utf16" | tr -d '\r' |
         awk -v cache='[HKEY_CURRENT_USER\\Software\\Wine\\Temporary System Parameters' '
             /^\[/ { in_cache = index($0, cache) == 1 }
