@@ -69,29 +69,6 @@ JoinStep joinStepFor(const QKeyEvent* event) {
     return {};
 }
 
-// Keys that only move the caret, select or copy: they leave the text as it is, so they need no
-// preparing for an edit, which after a new text reads all of it.
-bool leavesTheText(const QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Shift:
-        case Qt::Key_Control:
-        case Qt::Key_Alt:
-        case Qt::Key_Meta:
-            return true;
-        default:
-            return event->modifiers().testFlag(Qt::ControlModifier) &&
-                   (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll));
-    }
-}
-
 }  // namespace
 
 TextBoxEditor::TextBoxEditor(TextBoxKind kind, QWidget* parent)
@@ -117,30 +94,7 @@ void TextBoxEditor::addContextAction(QAction* action) {
     contextActions_.append(action);
 }
 
-// Every edit by the user starts with one of these events, in the edit or in its viewport.
-void TextBoxEditor::prepareBefore(const QEvent* event) {
-    switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::ShortcutOverride:
-            if (!leavesTheText(static_cast<const QKeyEvent*>(event))) {
-                lines_.prepareForEdit();
-            }
-            break;
-        case QEvent::InputMethod:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::ContextMenu:
-        case QEvent::DragEnter:
-        case QEvent::Drop:
-            lines_.prepareForEdit();
-            break;
-        default:
-            break;
-    }
-}
-
 bool TextBoxEditor::event(QEvent* event) {
-    prepareBefore(event);
     const bool handled = QPlainTextEdit::event(event);
     const QEvent::Type type = event->type();
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease ||
@@ -149,11 +103,6 @@ bool TextBoxEditor::event(QEvent* event) {
         leftEvent_ = true;
     }
     return handled;
-}
-
-bool TextBoxEditor::viewportEvent(QEvent* event) {
-    prepareBefore(event);
-    return QPlainTextEdit::viewportEvent(event);
 }
 
 void TextBoxEditor::contextMenuEvent(QContextMenuEvent* event) {

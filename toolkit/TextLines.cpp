@@ -1,5 +1,7 @@
 #include "toolkit/TextLines.h"
 
+#include <QAbstractUndoItem>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -10,33 +12,31 @@
 
 namespace tk {
 
-namespace {
+// Qt's undo calls this in the step of the edit that made it: before the document's own changes on
+// undo, after them on redo, and tells the change only once the whole step is done. So the breaks
+// are handed over here and laid into the list when the change is told.
+class TextLines::BreaksStep : public QAbstractUndoItem {
+public:
+    BreaksStep(TextLines* lines, BreaksEdit edit) : lines_(lines), edit_(std::move(edit)) {}
 
-constexpr int kBreakProperty = QTextFormat::UserProperty + 1;
-
-// A block that came without a kind (Qt made it, or it predates this object) reads as the line
-// break of a multi-line box.
-TextBreak storedBreak(const QTextBlock& block) {
-    const QVariant value = block.blockFormat().property(kBreakProperty);
-    if (!value.isValid()) {
-        return TextBreak::CrLf;
+    void undo() override {
+        if (lines_ != nullptr) {
+            lines_->restoring_.push_back({edit_.first, edit_.inserted, edit_.removed});
+        }
     }
-    const int kind = value.toInt();
-    if (kind < static_cast<int>(TextBreak::Join) || kind > static_cast<int>(TextBreak::FrameEnd)) {
-        return TextBreak::CrLf;
+    void redo() override {
+        if (lines_ != nullptr) {
+            lines_->restoring_.push_back(edit_);
+        }
     }
-    return static_cast<TextBreak>(kind);
-}
 
-QTextBlockFormat withBreak(QTextBlockFormat format, TextBreak kind) {
-    format.setProperty(kBreakProperty, static_cast<int>(kind));
-    return format;
-}
-
-}  // namespace
+private:
+    QPointer<TextLines> lines_;
+    BreaksEdit edit_;
+};
 
 TextLines::TextLines(QTextDocument* document) : document_(document) {
-    readAllBreaks();
+    countEveryBreakAsCrLf();
     connect(document_, &QTextDocument::contentsChange, this, &TextLines::followChange);
     connect(document_, &QTextDocument::contentsChanged, this, &TextLines::announceChange);
 }
@@ -101,8 +101,6 @@ void TextLines::appendText(const QString& tail) {
         document_->setUndoRedoEnabled(undoable);
     }
     text_ = old + tail;
-    // The new blocks took the format of the last one; the breaks are stamped from the text as for
-    // any text set.
     state_ = State::AsSet;
     emit changed();
 }
@@ -119,7 +117,7 @@ QString TextLines::text() const {
         text += block.text();
     }
     text_ = text;
-    state_ = State::Stamped;
+    state_ = State::Listed;
     return text;
 }
 
@@ -145,8 +143,7 @@ void TextLines::knowBreaks() const {
     for (const TextPiece& piece : pieces) {
         breaks_.push_back(piece.before);
     }
-    // A single block has no break in front of it to keep.
-    state_ = breaks_.size() <= 1 ? State::Stamped : State::Listed;
+    state_ = State::Listed;
 }
 
 qsizetype TextLines::textPosition(int documentPosition) const {
@@ -179,16 +176,21 @@ int TextLines::documentPosition(qsizetype textPosition, bool afterBreak) const {
     return document_->characterCount() - 1;
 }
 
+// The breaks of the new blocks are known here, and taken over when the change is told, which may
+// be only when an edit block around this one closes (a drop).
 void TextLines::insert(QTextCursor& cursor, QStringView text) {
-    prepareForEdit();
     const std::vector<TextPiece> pieces = splitIntoPieces(text, kMaxBlockLength);
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    const QTextBlockFormat format = cursor.blockFormat();
+    inserted_.firstBlock = cursor.blockNumber() + 1;
+    inserted_.breaks.clear();
+    for (std::size_t number = 1; number < pieces.size(); ++number) {
+        inserted_.breaks.push_back(pieces[number].before);
+    }
     bool first = true;
     for (const TextPiece& piece : pieces) {
         if (!first) {
-            cursor.insertBlock(withBreak(format, piece.before));
+            cursor.insertBlock();
         }
         first = false;
         if (piece.length > 0) {
@@ -196,34 +198,6 @@ void TextLines::insert(QTextCursor& cursor, QStringView text) {
         }
     }
     cursor.endEditBlock();
-}
-
-void TextLines::prepareForEdit() {
-    knowBreaks();
-    if (state_ == State::Listed) {
-        stampBreaks();
-        state_ = State::Stamped;
-    }
-}
-
-// Only a block that came from setText lacks its break, and setText leaves no undo behind, so
-// switching undo off for the stamping loses nothing.
-void TextLines::stampBreaks() {
-    const QScopedValueRollback<bool> own(ownChange_, true);
-    const bool undoable = document_->isUndoRedoEnabled();
-    document_->setUndoRedoEnabled(false);
-    QTextCursor cursor(document_);
-    cursor.beginEditBlock();
-    QTextBlock block = document_->begin();
-    for (std::size_t number = 0; number < breaks_.size() && block.isValid(); ++number) {
-        if (number > 0 && breaks_[number] != storedBreak(block)) {
-            cursor.setPosition(block.position());
-            cursor.setBlockFormat(withBreak(block.blockFormat(), breaks_[number]));
-        }
-        block = block.next();
-    }
-    cursor.endEditBlock();
-    document_->setUndoRedoEnabled(undoable);
 }
 
 bool TextLines::joinedToPrevious(const QTextBlock& block) const {
@@ -241,54 +215,89 @@ TextBreak TextLines::breakBefore(int blockNumber) const {
 }
 
 // The change replaced the document's range [from, from + removed) by [from, from + added). The
-// break in front of the block holding `from` lies before the range, so no change can alter it,
-// yet Qt gives the merged block the format of the later block when the removal begins at a block
-// start. That block gets its break back here, in the same step of undo, so that undo and redo
-// only ever see the right breaks.
+// break in front of the block holding `from` lies before the range, so no change can alter it;
+// the breaks of the blocks after it, up to the last one the range reaches, are replaced. An undo
+// or redo brings back the breaks its step holds.
 void TextLines::followChange(int from, int removed, int added) {
+    std::vector<BreaksEdit> restoring = std::exchange(restoring_, {});
+    const NewBlocks inserted = std::exchange(inserted_, {});
     if (ownChange_ || (removed == 0 && added == 0)) {
         return;
     }
     // The text still holds what was there before the change.
     knowBreaks();
-    const bool stamped = state_ != State::Listed;
     state_ = State::Edited;
     cutAsSet_ = false;
     text_.clear();
+    changePending_ = true;
+    if (!restoring.empty()) {
+        for (const BreaksEdit& edit : restoring) {
+            replaceBreaks(edit);
+        }
+        if (breaks_.size() != static_cast<std::size_t>(document_->blockCount())) {
+            countEveryBreakAsCrLf();
+        }
+        return;
+    }
+
     const QTextBlock first = document_->findBlock(from);
     const int firstNumber = first.blockNumber();
     const int end = std::min(from + added, document_->characterCount() - 1);
     const int lastNew = document_->findBlock(end).blockNumber();
     const int lastOld = lastNew + static_cast<int>(breaks_.size()) - document_->blockCount();
     if (!first.isValid() || lastOld < firstNumber || lastOld >= static_cast<int>(breaks_.size())) {
-        readAllBreaks();
-        changePending_ = true;
+        countEveryBreakAsCrLf();
         return;
     }
+    BreaksEdit edit;
+    edit.first = firstNumber + 1;
+    edit.removed.assign(breaks_.begin() + edit.first, breaks_.begin() + lastOld + 1);
+    edit.inserted = breaksAfterChange(edit.removed, edit.first, lastNew - firstNumber, inserted);
+    if (edit.inserted == edit.removed) {
+        return;
+    }
+    replaceBreaks(edit);
+    // The step joins the edit's own step of undo, which Qt has closed before telling the change.
+    QTextCursor cursor(document_);
+    cursor.joinPreviousEditBlock();
+    document_->appendUndoItem(new BreaksStep(this, std::move(edit)));
+    cursor.endEditBlock();
+}
 
-    const TextBreak kept = breakBefore(firstNumber);
-    std::vector<TextBreak> inserted;
-    for (QTextBlock block = first.next(); block.isValid() && block.blockNumber() <= lastNew;
-         block = block.next()) {
-        inserted.push_back(storedBreak(block));
+// Only insert() makes blocks; Qt's own edits only remove them. A change holds at most one
+// insertion and one removal beside it (a drop that moves text removes it, then inserts it): the
+// old blocks left before the new ones are the last of the old ones in the range, those left after
+// them the first.
+std::vector<TextBreak> TextLines::breaksAfterChange(const std::vector<TextBreak>& old, int first,
+                                                    int count, const NewBlocks& inserted) {
+    const auto blocks = static_cast<std::size_t>(count);
+    std::size_t made = inserted.breaks.size();
+    std::size_t before = blocks;
+    const int runStart = inserted.firstBlock - first;
+    if (made > 0 && runStart >= 0 && static_cast<std::size_t>(runStart) + made <= blocks) {
+        before = static_cast<std::size_t>(runStart);
+    } else {
+        made = 0;
     }
-    const auto at = breaks_.begin() + firstNumber + 1;
-    breaks_.insert(breaks_.erase(at, breaks_.begin() + lastOld + 1), inserted.begin(),
-                   inserted.end());
+    const std::size_t after = blocks - before - made;
+    // Blocks that nothing accounts for read as CR LF.
+    std::vector<TextBreak> breaks(
+        old.end() - static_cast<std::ptrdiff_t>(std::min(before, old.size())), old.end());
+    breaks.resize(before, TextBreak::CrLf);
+    if (made > 0) {
+        breaks.insert(breaks.end(), inserted.breaks.begin(), inserted.breaks.end());
+    }
+    breaks.insert(breaks.end(), old.begin(),
+                  old.begin() + static_cast<std::ptrdiff_t>(std::min(after, old.size())));
+    breaks.resize(blocks, TextBreak::CrLf);
+    return breaks;
+}
 
-    // The first block has no break in front of it, whatever its format says.
-    if (firstNumber > 0 && storedBreak(first) != kept) {
-        const QScopedValueRollback<bool> own(ownChange_, true);
-        QTextCursor cursor(first);
-        cursor.joinPreviousEditBlock();
-        cursor.setBlockFormat(withBreak(first.blockFormat(), kept));
-        cursor.endEditBlock();
-    }
-    // An edit that came without prepareForEdit: the text stays exact, at the price of its undo.
-    if (!stamped) {
-        stampBreaks();
-    }
-    changePending_ = true;
+void TextLines::replaceBreaks(const BreaksEdit& edit) {
+    const auto at = breaks_.begin() + std::min<std::size_t>(edit.first, breaks_.size());
+    const auto to = at + static_cast<std::ptrdiff_t>(std::min<std::size_t>(
+                             edit.removed.size(), static_cast<std::size_t>(breaks_.end() - at)));
+    breaks_.insert(breaks_.erase(at, to), edit.inserted.begin(), edit.inserted.end());
 }
 
 // Qt tells of a change before it lays the changed lines out again, and tells that the change is
@@ -299,11 +308,11 @@ void TextLines::announceChange() {
     }
 }
 
-void TextLines::readAllBreaks() {
-    breaks_.clear();
-    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
-        breaks_.push_back(breaks_.empty() ? TextBreak::Join : storedBreak(block));
-    }
+// Blocks that came without a known break (Qt made them, or they predate this object) read as
+// the line break of a multi-line box.
+void TextLines::countEveryBreakAsCrLf() {
+    breaks_.assign(static_cast<std::size_t>(document_->blockCount()), TextBreak::CrLf);
+    breaks_.front() = TextBreak::Join;
 }
 
 }  // namespace tk

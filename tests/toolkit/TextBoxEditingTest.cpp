@@ -13,10 +13,13 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -301,6 +304,56 @@ TEST_F(TextBoxTest, DroppedTextKeepsItsLoneBreaks) {
     QApplication::sendEvent(view()->viewport(), &drop);
     EXPECT_EQ(spelled(box->text()), "\\r1\\n2\\u00a0");
 }
+
+// A drop that moves text within the box removes it and inserts it at the drop inside one edit
+// block of its own, so the document tells both as one change, and one step of undo.
+struct MovedText {
+    const char* name;
+    int from, to;  // the moved range, in the document's positions
+    int at;        // where it goes once removed
+    const char16_t* moved;
+    const char16_t* result;
+};
+
+class TextMovedInOneChange : public ::testing::TestWithParam<MovedText> {};
+
+TEST_P(TextMovedInOneChange, KeepsEveryBreakThroughUndoAndRedo) {
+    const MovedText& row = GetParam();
+    // a | CR b | LF c | U+2029 d | CR LF e
+    const QString initial = QStringLiteral("a\rb\nc\u2029d\r\ne");
+    QTextDocument document;
+    // Without a layout the document tells no change.
+    document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
+    tk::TextLines lines(&document);
+    lines.setText(initial);
+
+    QTextCursor outer(&document);
+    outer.beginEditBlock();
+    QTextCursor source(&document);
+    source.setPosition(row.from);
+    source.setPosition(row.to, QTextCursor::KeepAnchor);
+    source.removeSelectedText();
+    QTextCursor target(&document);
+    target.setPosition(row.at);
+    lines.insert(target, QString::fromUtf16(row.moved));
+    outer.endEditBlock();
+
+    const QString moved = QString::fromUtf16(row.result);
+    EXPECT_EQ(spelled(lines.text()), spelled(moved));
+    document.undo();
+    EXPECT_EQ(spelled(lines.text()), spelled(initial));
+    document.redo();
+    EXPECT_EQ(spelled(lines.text()), spelled(moved));
+}
+
+const MovedText kMovedTexts[] = {
+    {"Forward", 2, 5, 5, u"b\nc", u"a\r\u2029d\r\nb\nce"},
+    {"Backward", 4, 7, 1, u"c\u2029d", u"ac\u2029d\rb\n\r\ne"},
+    {"ToTheEnd", 0, 3, 6, u"a\rb", u"\nc\u2029d\r\nea\rb"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Drops, TextMovedInOneChange, ::testing::ValuesIn(kMovedTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextBoxTest, InputMethodCommitWithBreaksIsInsertedExactly) {
     box->setText(QStringLiteral("ab"));

@@ -39,7 +39,6 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -49,7 +48,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void prepareBefore(const QEvent* event);
     void stepOverJoins(const QKeyEvent* event);
     bool removesBreakAlone(const QKeyEvent* event) const;
     void removeBreakBesideCaret(bool backward);

@@ -1,9 +1,9 @@
 // A text box's document read and written as exact text. Each piece of the text (see TextBreaks.h)
 // is one block, and the break in front of each block is kept in a list from which the positions
-// are read. Before the first edit the break of every block is also written into the block's
-// format, so that Qt's own undo and redo bring it back with the block. Setting the text leaves
-// both to be done when first needed (see State), as they would cost as much as building the
-// document.
+// are read. An edit that makes or removes blocks leaves, in the same step of the document's undo,
+// the breaks it took out and put in, so that Qt's own undo and redo bring the breaks back with
+// the blocks. Setting the text leaves the list to be read from the text when first needed (see
+// State), as reading it costs a pass over the whole text.
 #pragma once
 
 #include "toolkit/TextBreaks.h"
@@ -49,10 +49,6 @@ public:
     // cursor ends after the inserted text.
     void insert(QTextCursor& cursor, QStringView text);
 
-    // To be called before anything may edit the document: writes the breaks into the blocks'
-    // formats if setText left that out.
-    void prepareForEdit();
-
     // True when nothing of the text stands between this block and the one before it.
     bool joinedToPrevious(const QTextBlock& block) const;
 
@@ -61,10 +57,27 @@ signals:
     void changed();
 
 private:
+    // The breaks of the blocks first, first + 1, ... that an edit replaced.
+    struct BreaksEdit {
+        int first = 0;
+        std::vector<TextBreak> removed;
+        std::vector<TextBreak> inserted;
+    };
+    class BreaksStep;
+    // The blocks that insert() made, from the block numbered firstBlock on, and their breaks.
+    struct NewBlocks {
+        int firstBlock = 0;
+        std::vector<TextBreak> breaks;
+    };
+
     void followChange(int from, int removed, int added);
     void announceChange();
-    void readAllBreaks();
-    void stampBreaks();
+    void countEveryBreakAsCrLf();
+    void replaceBreaks(const BreaksEdit& edit);
+    // The breaks of the count blocks from the one numbered first on after a change, where old
+    // were those of the blocks the change replaced.
+    static std::vector<TextBreak> breaksAfterChange(const std::vector<TextBreak>& old, int first,
+                                                    int count, const NewBlocks& inserted);
     // Reads the breaks from the text as set, the first time they are asked for after setText.
     void knowBreaks() const;
     // The break in front of a block; the first block has none.
@@ -72,17 +85,18 @@ private:
 
     // What is known of the text, in the order setText and the first edit go through.
     enum class State {
-        AsSet,    // text_ is the text as set; the breaks are read from it when first needed
-        Listed,   // and breaks_ holds them, but the blocks' formats do not yet
-        Stamped,  // every block's format holds its break; text_ is the text
-        Edited,   // stamped, and edited since text_ was last put together from the blocks
+        AsSet,   // text_ is the text as set; the breaks are read from it when first needed
+        Listed,  // and breaks_ holds them
+        Edited,  // breaks_ holds them; edited since text_ was last put together from the blocks
     };
 
     QTextDocument* document_;
-    mutable State state_ = State::Stamped;
+    mutable State state_ = State::Listed;
     mutable std::vector<TextBreak> breaks_;  // one per block, once listed: the break in front of it
     mutable QString text_;                   // the whole text, unless Edited
     bool ownChange_ = false;                 // the document changes by this object's own hand
+    NewBlocks inserted_;                     // insert()'s blocks, until the change is told
+    std::vector<BreaksEdit> restoring_;      // what undo or redo brings back with the next change
     bool changePending_ = false;  // followChange took in a change that changed() has not told
     bool cutAsSet_ = false;       // the blocks are those setText makes of text_, no edit since
 };
