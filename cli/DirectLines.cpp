@@ -15,11 +15,6 @@ namespace {
 
 using markup::takesNoCode;
 
-// The bytes of the UTF-8 sequence that `lead` starts, in input already checked to be UTF-8.
-std::size_t sequenceBytes(unsigned char lead) {
-    return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-}
-
 // The shape of each form's codes, known here so that the copy of a code is a few fixed-size
 // moves rather than calls of a size found at run time: the head, the closing, and the slot of
 // whole 16-byte blocks that holds a head, one byte of text and a closing. slotsOf checks them
@@ -39,31 +34,52 @@ constexpr Shape shapeOf(markup::CodeForm form) {
 // Writes a code for each character of the line: the character's slot is copied whole, with the
 // closing after a one-byte text, and a longer character is written over the slot's text and
 // closing and followed by the closing again. A slot runs up to slot - head - closing - 1 bytes
-// past the code, which the caller leaves room for.
-template <Shape kShape>
-char* putCodes(char* to, const char* slot, std::string_view line, bool skipWhitespace) {
+// past the code, which the caller leaves room for. Checks each longer character as it goes and
+// returns nullptr at the first sequence that is not UTF-8; with kAsciiOnly, at the first byte
+// that is not ASCII.
+template <Shape kShape, bool kSkipWhitespace, bool kAsciiOnly>
+char* putCodes(char* to, const char* slot, std::string_view line) {
     const char* const bytes = line.data();
     const std::size_t size = line.size();
     for (std::size_t at = 0; at < size; slot += kShape.slot) {
-        if (skipWhitespace && takesNoCode(bytes[at])) {
+        if (kSkipWhitespace && takesNoCode(bytes[at])) {
             *to++ = bytes[at++];
             continue;
         }
-        std::memcpy(to, slot, kShape.slot);
-        to += kShape.head;
-        const std::size_t length = sequenceBytes(static_cast<unsigned char>(bytes[at]));
-        if (length == 1) {
-            *to = bytes[at];
-        } else {
-            for (std::size_t k = 0; k < length; ++k) {
-                to[k] = bytes[at + k];
-            }
-            std::memcpy(to + length, slot + kShape.head + 1, kShape.closing);
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            std::memcpy(to, slot, kShape.slot);
+            to[kShape.head] = bytes[at++];
+            to += kShape.head + 1 + kShape.closing;
+            continue;
         }
+        const std::size_t length = kAsciiOnly ? 0 : utf8SequenceLength(line, at);
+        if (length == 0) {
+            return nullptr;
+        }
+        std::memcpy(to, slot, kShape.head);
+        to += kShape.head;
+        for (std::size_t k = 0; k < length; ++k) {
+            to[k] = bytes[at + k];
+        }
+        std::memcpy(to + length, slot + kShape.head + 1, kShape.closing);
         to += length + kShape.closing;
         at += length;
     }
     return to;
+}
+
+template <Shape kShape, bool kAsciiOnly>
+char* putCodes(char* to, const char* slot, std::string_view line, bool skipWhitespace) {
+    return skipWhitespace ? putCodes<kShape, true, kAsciiOnly>(to, slot, line)
+                          : putCodes<kShape, false, kAsciiOnly>(to, slot, line);
+}
+
+template <bool kAsciiOnly>
+char* putCodes(markup::CodeForm form, char* to, const char* slot, std::string_view line,
+               bool skipWhitespace) {
+    return form == markup::CodeForm::Classic
+               ? putCodes<kClassic, kAsciiOnly>(to, slot, line, skipWhitespace)
+               : putCodes<kHtml, kAsciiOnly>(to, slot, line, skipWhitespace);
 }
 
 }  // namespace
@@ -98,56 +114,61 @@ std::string DirectLines::slotsOf(std::size_t characters) const {
     return slots;
 }
 
-const std::string& DirectLines::slotsFor(std::size_t characters) {
+const std::string& DirectLines::slotsMade(std::size_t characters) {
     if (characters > kKeptLengths) {
         longLine_ = slotsOf(characters);
         return longLine_;
     }
-    std::string& kept = kept_[characters];
-    if (kept.empty()) {
-        kept = slotsOf(characters);
-    }
-    return kept;
+    kept_[characters] = slotsOf(characters);
+    return kept_[characters];
 }
 
-void DirectLines::appendSolid(std::string_view line, std::string& out) {
+void DirectLines::appendSolid(std::string_view line, OutputBuffer& out) {
     // A compact line is one code around the line too, and none around whitespace alone.
     if ((skipWhitespace_ || compact_) && std::all_of(line.begin(), line.end(), takesNoCode<char>)) {
         out.append(line);
         return;
     }
-    out.append(slotsFor(1), 0, shapeOf(form_).head);
+    out.append(std::string_view(slotsFor(1)).substr(0, shapeOf(form_).head));
     out.append(line);
     out.append(closing_);
 }
 
-std::optional<std::size_t> DirectLines::append(std::string_view line, std::string& out) {
-    const Utf8Count count = countUtf8(line);
-    if (count.invalidAt) {
-        return count.invalidAt;
-    }
+std::optional<std::size_t> DirectLines::append(std::string_view line, OutputBuffer& out) {
     if (line.empty()) {
         return std::nullopt;
     }
-    if (compact_) {
-        if (!appendCompact(line, count.characters, out)) {
-            appendThroughThePlan(line, out);
-        }
-        return std::nullopt;
-    }
     if (gradient_.stops.size() == 1) {
+        if (const auto bad = countUtf8(line).invalidAt) {
+            return bad;
+        }
+        if (compact_ && line.find('|') != std::string_view::npos) {
+            return appendThroughThePlan(line, out);
+        }
         appendSolid(line, out);
         return std::nullopt;
     }
-    const std::string& slots = slotsFor(count.characters);
+    if (compact_) {
+        return appendCompact(line, out) ? std::nullopt : appendThroughThePlan(line, out);
+    }
     const Shape shape = shapeOf(form_);
-    const std::size_t before = out.size();
-    out.resize(before + count.characters * (shape.head + shape.closing) + line.size() + shape.slot);
-    char* const start = out.data() + before;
-    char* const to = form_ == markup::CodeForm::Classic
-                         ? putCodes<kClassic>(start, slots.data(), line, skipWhitespace_)
-                         : putCodes<kHtml>(start, slots.data(), line, skipWhitespace_);
-    out.resize(static_cast<std::size_t>(to - out.data()));
+    char* const start = out.room(line.size() * (shape.head + 1 + shape.closing) + shape.slot);
+    // A line of a list is most likely ASCII, whose characters are its bytes: it is written with
+    // the codes of that many characters at once, and counted and written again only when it
+    // turns out not to be. A long line is counted first, its codes being made for it alone.
+    char* to = nullptr;
+    if (line.size() <= kKeptLengths) {
+        to = putCodes<true>(form_, start, slotsFor(line.size()).data(), line, skipWhitespace_);
+    }
+    if (to == nullptr) {
+        // The codes are chosen for the characters the line has if it is UTF-8; the writing
+        // checks that it is, and a line that is not goes back to be told where.
+        to = putCodes<false>(form_, start, slotsFor(utf8Leads(line)).data(), line, skipWhitespace_);
+    }
+    if (to == nullptr) {
+        return countUtf8(line).invalidAt;
+    }
+    out.commit(to);
     return std::nullopt;
 }
 
@@ -156,14 +177,8 @@ std::optional<std::size_t> DirectLines::append(std::string_view line, std::strin
 // Whitespace waiting for the next drawn character goes before the next code as long as it stood
 // in the colour then in force, and after it from the first that did not; the same before the
 // reset at the end.
-bool DirectLines::appendCompact(std::string_view line, std::size_t characters, std::string& out) {
-    if (gradient_.stops.size() == 1) {
-        if (line.find('|') != std::string_view::npos) {
-            return false;
-        }
-        appendSolid(line, out);
-        return true;
-    }
+bool DirectLines::appendCompact(std::string_view line, OutputBuffer& out) {
+    const std::size_t characters = utf8Leads(line);
     const std::string& slots = slotsFor(characters);
     // Compact codes are classic codes, whole: a head with its digits and no closing.
     constexpr std::size_t slot = kClassic.slot;
@@ -174,10 +189,8 @@ bool DirectLines::appendCompact(std::string_view line, std::size_t characters, s
         std::memcpy(&digits, slots.data() + character * slot + 2, sizeof digits);
         return digits;
     };
-    const std::size_t before = out.size();
     // A slot copied whole runs up to slot - head bytes past its code.
-    out.resize(before + characters * head + line.size() + 2 + slot);
-    char* to = out.data() + before;
+    char* to = out.room(characters * head + line.size() + 2 + slot);
     const char* const bytes = line.data();
     // The digits of the colour in force; none are zero bytes, so 0 is no colour yet.
     std::uint64_t inForce = 0;
@@ -211,8 +224,8 @@ bool DirectLines::appendCompact(std::string_view line, std::size_t characters, s
             ++character;
             continue;
         }
-        if (lead == '|') {
-            out.resize(before);
+        const std::size_t length = lead < 0x80 ? 1 : utf8SequenceLength(line, at);
+        if (lead == '|' || length == 0) {
             return false;
         }
         const std::uint64_t colour = colourOf(character);
@@ -228,10 +241,9 @@ bool DirectLines::appendCompact(std::string_view line, std::size_t characters, s
             putBlanksAround(at, code, std::integral_constant<std::size_t, head>());
             inForce = colour;
         }
-        if (lead < 0x80) {
+        if (length == 1) {
             *to++ = bytes[at++];
         } else {
-            const std::size_t length = sequenceBytes(lead);
             for (std::size_t k = 0; k < length; ++k) {
                 to[k] = bytes[at + k];
             }
@@ -247,14 +259,18 @@ bool DirectLines::appendCompact(std::string_view line, std::size_t characters, s
     } else {
         putBlanks(blankFrom, line.size());
     }
-    out.resize(static_cast<std::size_t>(to - out.data()));
+    out.commit(to);
     return true;
 }
 
-void DirectLines::appendThroughThePlan(std::string_view line, std::string& out) const {
+std::optional<std::size_t> DirectLines::appendThroughThePlan(std::string_view line,
+                                                             OutputBuffer& out) const {
     std::u16string text;
-    appendUtf16(line, text);
+    if (const auto bad = appendUtf16(line, text)) {
+        return bad;
+    }
     appendUtf8(markup::writeCompact(markup::gradientPlan(gradient_, text)), out);
+    return std::nullopt;
 }
 
 }  // namespace cli
