@@ -82,6 +82,95 @@ char* putCodes(markup::CodeForm form, char* to, const char* slot, std::string_vi
                : putCodes<kHtml, kAsciiOnly>(to, slot, line, skipWhitespace);
 }
 
+// The compact writer's choices for a line of one colour per character with no bar and no line
+// break: a code where the drawn colour changes, none for spaces and tabs, and a reset at the end.
+// Whitespace waiting for the next drawn character goes before the next code as long as it stood
+// in the colour then in force, and after it from the first that did not; the same before the
+// reset at the end. Writes from `to` on, which has room for a head per character, the line, the
+// reset and a slot, and returns the end; returns nullptr at a bar and at the first sequence that
+// is not UTF-8, and with kAsciiOnly at the first byte that is not ASCII.
+template <bool kAsciiOnly>
+char* putCompact(char* to, const char* slots, std::string_view line) {
+    // Compact codes are classic codes, whole: a head with its digits and no closing.
+    constexpr std::size_t slot = kClassic.slot;
+    constexpr std::size_t head = kClassic.head;
+    // The colour digits of a head, which tell its drawn colour from another's.
+    const auto colourOf = [&](std::size_t character) {
+        std::uint64_t digits = 0;
+        std::memcpy(&digits, slots + character * slot + 2, sizeof digits);
+        return digits;
+    };
+    const char* const bytes = line.data();
+    // The digits of the colour in force; none are zero bytes, so 0 is no colour yet.
+    std::uint64_t inForce = 0;
+    // The whitespace waiting runs from the last drawn character to `at`: where it starts in the
+    // line and the index of its first character.
+    std::size_t blankFrom = 0;
+    std::size_t blankCharacter = 0;
+    std::size_t character = 0;
+    const auto putBlanks = [&](std::size_t from, std::size_t end) {
+        for (; from < end; ++from) {
+            *to++ = bytes[from];
+        }
+    };
+    // The whitespace from `blankFrom` to `end`, with `code` put before the first of it that did
+    // not stand in the colour in force.
+    const auto putBlanksAround = [&](std::size_t end, const char* code, auto codeBytes) {
+        std::size_t split = blankFrom;
+        for (std::size_t k = 0; split < end && colourOf(blankCharacter + k) == inForce; ++k) {
+            ++split;
+        }
+        putBlanks(blankFrom, split);
+        std::memcpy(to, code, codeBytes());
+        to += codeBytes();
+        putBlanks(split, end);
+    };
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        if (lead <= ' ' && takesNoCode(bytes[at])) {
+            ++at;
+            ++character;
+            continue;
+        }
+        const std::size_t length = lead < 0x80 ? 1 : kAsciiOnly ? 0 : utf8SequenceLength(line, at);
+        if (lead == '|' || length == 0) {
+            return nullptr;
+        }
+        const std::uint64_t colour = colourOf(character);
+        const char* const code = slots + character * slot;
+        if (colour == inForce) {
+            putBlanks(blankFrom, at);
+        } else if (blankFrom == at) {
+            // The whole slot at once; the character and what follows overwrite its tail.
+            std::memcpy(to, code, slot);
+            to += head;
+            inForce = colour;
+        } else {
+            putBlanksAround(at, code, std::integral_constant<std::size_t, head>());
+            inForce = colour;
+        }
+        if (length == 1) {
+            *to++ = bytes[at++];
+        } else {
+            for (std::size_t k = 0; k < length; ++k) {
+                to[k] = bytes[at + k];
+            }
+            to += length;
+            at += length;
+        }
+        ++character;
+        blankFrom = at;
+        blankCharacter = character;
+    }
+    if (inForce != 0) {
+        putBlanksAround(line.size(), "|r", std::integral_constant<std::size_t, 2>());
+    } else {
+        putBlanks(blankFrom, line.size());
+    }
+    return to;
+}
+
 }  // namespace
 
 DirectLines::DirectLines(markup::Gradient gradient, Form form, bool skipWhitespace)
@@ -134,143 +223,57 @@ void DirectLines::appendSolid(std::string_view line, OutputBuffer& out) {
     out.append(closing_);
 }
 
-std::optional<std::size_t> DirectLines::append(std::string_view line, OutputBuffer& out) {
+bool DirectLines::append(std::string_view line, OutputBuffer& out) {
     if (line.empty()) {
-        return std::nullopt;
+        return true;
     }
     if (gradient_.stops.size() == 1) {
-        if (const auto bad = countUtf8(line).invalidAt) {
-            return bad;
+        if (countUtf8(line).invalidAt) {
+            return false;
         }
         if (compact_ && line.find('|') != std::string_view::npos) {
             return appendThroughThePlan(line, out);
         }
         appendSolid(line, out);
-        return std::nullopt;
+        return true;
     }
-    if (compact_) {
-        return appendCompact(line, out) ? std::nullopt : appendThroughThePlan(line, out);
-    }
+    // Room for a code around every byte (a slot copied whole runs past its code).
     const Shape shape = shapeOf(form_);
     char* const start = out.room(line.size() * (shape.head + 1 + shape.closing) + shape.slot);
+    const auto put = [&](auto asciiOnly, std::size_t characters) {
+        const char* const slots = slotsFor(characters).data();
+        if (compact_) {
+            return putCompact<asciiOnly()>(start, slots, line);
+        }
+        return putCodes<asciiOnly()>(form_, start, slots, line, skipWhitespace_);
+    };
     // A line of a list is most likely ASCII, whose characters are its bytes: it is written with
     // the codes of that many characters at once, and counted and written again only when it
     // turns out not to be. A long line is counted first, its codes being made for it alone.
     char* to = nullptr;
     if (line.size() <= kKeptLengths) {
-        to = putCodes<true>(form_, start, slotsFor(line.size()).data(), line, skipWhitespace_);
+        to = put(std::true_type(), line.size());
     }
     if (to == nullptr) {
         // The codes are chosen for the characters the line has if it is UTF-8; the writing
-        // checks that it is, and a line that is not goes back to be told where.
-        to = putCodes<false>(form_, start, slotsFor(utf8Leads(line)).data(), line, skipWhitespace_);
+        // checks that it is.
+        to = put(std::false_type(), utf8Leads(line));
     }
-    if (to == nullptr) {
-        return countUtf8(line).invalidAt;
+    if (to != nullptr) {
+        out.commit(to);
+        return true;
     }
-    out.commit(to);
-    return std::nullopt;
+    // A compact line with a bar goes through the plan, which tells a line that is not UTF-8.
+    return compact_ && appendThroughThePlan(line, out);
 }
 
-// The compact writer's choices for a line of one colour per character with no bar and no line
-// break: a code where the drawn colour changes, none for spaces and tabs, and a reset at the end.
-// Whitespace waiting for the next drawn character goes before the next code as long as it stood
-// in the colour then in force, and after it from the first that did not; the same before the
-// reset at the end.
-bool DirectLines::appendCompact(std::string_view line, OutputBuffer& out) {
-    const std::size_t characters = utf8Leads(line);
-    const std::string& slots = slotsFor(characters);
-    // Compact codes are classic codes, whole: a head with its digits and no closing.
-    constexpr std::size_t slot = kClassic.slot;
-    constexpr std::size_t head = kClassic.head;
-    // The colour digits of a head, which tell its drawn colour from another's.
-    const auto colourOf = [&](std::size_t character) {
-        std::uint64_t digits = 0;
-        std::memcpy(&digits, slots.data() + character * slot + 2, sizeof digits);
-        return digits;
-    };
-    // A slot copied whole runs up to slot - head bytes past its code.
-    char* to = out.room(characters * head + line.size() + 2 + slot);
-    const char* const bytes = line.data();
-    // The digits of the colour in force; none are zero bytes, so 0 is no colour yet.
-    std::uint64_t inForce = 0;
-    // The whitespace waiting runs from the last drawn character to `at`: where it starts in the
-    // line and the index of its first character.
-    std::size_t blankFrom = 0;
-    std::size_t blankCharacter = 0;
-    std::size_t character = 0;
-    const auto putBlanks = [&](std::size_t from, std::size_t end) {
-        for (; from < end; ++from) {
-            *to++ = bytes[from];
-        }
-    };
-    // The whitespace from `blankFrom` to `end`, with `code` put before the first of it that did
-    // not stand in the colour in force.
-    const auto putBlanksAround = [&](std::size_t end, const char* code, auto codeBytes) {
-        std::size_t split = blankFrom;
-        for (std::size_t k = 0; split < end && colourOf(blankCharacter + k) == inForce; ++k) {
-            ++split;
-        }
-        putBlanks(blankFrom, split);
-        std::memcpy(to, code, codeBytes());
-        to += codeBytes();
-        putBlanks(split, end);
-    };
-    std::size_t at = 0;
-    while (at < line.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[at]);
-        if (lead <= ' ' && takesNoCode(bytes[at])) {
-            ++at;
-            ++character;
-            continue;
-        }
-        const std::size_t length = lead < 0x80 ? 1 : utf8SequenceLength(line, at);
-        if (lead == '|' || length == 0) {
-            return false;
-        }
-        const std::uint64_t colour = colourOf(character);
-        const char* const code = slots.data() + character * slot;
-        if (colour == inForce) {
-            putBlanks(blankFrom, at);
-        } else if (blankFrom == at) {
-            // The whole slot at once; the character and what follows overwrite its tail.
-            std::memcpy(to, code, slot);
-            to += head;
-            inForce = colour;
-        } else {
-            putBlanksAround(at, code, std::integral_constant<std::size_t, head>());
-            inForce = colour;
-        }
-        if (length == 1) {
-            *to++ = bytes[at++];
-        } else {
-            for (std::size_t k = 0; k < length; ++k) {
-                to[k] = bytes[at + k];
-            }
-            to += length;
-            at += length;
-        }
-        ++character;
-        blankFrom = at;
-        blankCharacter = character;
-    }
-    if (inForce != 0) {
-        putBlanksAround(line.size(), "|r", std::integral_constant<std::size_t, 2>());
-    } else {
-        putBlanks(blankFrom, line.size());
-    }
-    out.commit(to);
-    return true;
-}
-
-std::optional<std::size_t> DirectLines::appendThroughThePlan(std::string_view line,
-                                                             OutputBuffer& out) const {
+bool DirectLines::appendThroughThePlan(std::string_view line, OutputBuffer& out) const {
     std::u16string text;
-    if (const auto bad = appendUtf16(line, text)) {
-        return bad;
+    if (appendUtf16(line, text)) {
+        return false;
     }
     appendUtf8(markup::writeCompact(markup::gradientPlan(gradient_, text)), out);
-    return std::nullopt;
+    return true;
 }
 
 }  // namespace cli

@@ -77,10 +77,10 @@ public:
             return out_.size() >= kFlushBytes ? flush() : ExitStatus::Success;
         }
         if (directLines_) {
-            if (const auto bad = directLines_->append(bytes, out_)) {
-                return invalidUtf8(offset + *bad);
+            if (!directLines_->append(bytes, out_)) {
+                return invalidUtf8(offset + *countUtf8(bytes).invalidAt);
             }
-            out_.append(after);
+            out_.appendFew(after);
             return out_.size() >= kFlushBytes ? flush() : ExitStatus::Success;
         }
         text_.clear();

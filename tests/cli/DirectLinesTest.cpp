@@ -83,7 +83,7 @@ TEST(DirectLinesTest, WritesWhatThePlanWritersWrite) {
                     const std::string line = randomLine(random);
                     cli::OutputBuffer out;
                     out.append("before");
-                    ASSERT_EQ(lines.append(line, out), std::nullopt);
+                    ASSERT_TRUE(lines.append(line, out));
                     ASSERT_EQ(out.view(), "before" + planned(row.gradient, form, skip, line))
                         << row.name
                         << (form == cli::Form::Html      ? ", html"
@@ -109,25 +109,23 @@ TEST(DirectLinesTest, KnownLines) {
 }
 
 // A line is written before it is known to be UTF-8 (as ASCII first, then counted), by each form
-// and gradient in its own way: every one must stop at the first bad sequence, tell where it
-// starts, and leave nothing of the line behind.
+// and gradient in its own way: every one must stop at a bad sequence and leave nothing of the
+// line behind.
 TEST(DirectLinesTest, WritesNothingForALineThatIsNotUtf8) {
     struct BadLine {
         const char* name;
         std::string bytes;
-        std::size_t badAt;
     };
     const std::string longAscii(300, 'x');
     const BadLine lines[]{
         {"stray continuation first",
          "\x80"
-         "abc",
-         0},
-        {"cut short after ascii", "abc\xC3(", 3},
-        {"cut short by the end", "ab \xE2\x82", 3},
-        {"bad after a good character", "\xC3\xA9\xFF", 2},
-        {"overlong after a bar", "|a\xC1\xBF", 2},
-        {"beyond the kept lengths", longAscii + "\xC3\xA9\xED\xA0\x80", 302},
+         "abc"},
+        {"cut short after ascii", "abc\xC3("},
+        {"cut short by the end", "ab \xE2\x82"},
+        {"bad after a good character", "\xC3\xA9\xFF"},
+        {"overlong after a bar", "|a\xC1\xBF"},
+        {"beyond the kept lengths", longAscii + "\xC3\xA9\xED\xA0\x80"},
     };
     const markup::Gradient redBlue{{{0xFF, 0, 0}, {0, 0, 0xFF}}, {}, markup::ColourSpace::Rgb};
     const markup::Gradient gold{{{0xFF, 0xD7, 0}}, {}, markup::ColourSpace::Rgb};
@@ -138,7 +136,7 @@ TEST(DirectLinesTest, WritesNothingForALineThatIsNotUtf8) {
                 for (const BadLine& line : lines) {
                     cli::OutputBuffer out;
                     out.append("kept");
-                    EXPECT_EQ(direct.append(line.bytes, out), line.badAt)
+                    EXPECT_FALSE(direct.append(line.bytes, out))
                         << line.name << ", stops " << gradient.stops.size() << ", form "
                         << static_cast<int>(form) << ", skip " << skip;
                     EXPECT_EQ(out.view(), "kept") << line.name;

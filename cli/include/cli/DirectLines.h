@@ -24,9 +24,9 @@ class DirectLines {
 public:
     DirectLines(markup::Gradient gradient, Form form, bool skipWhitespace);
 
-    // Appends the markup of `line` (no line break in it; empty stays empty) to `out`. Returns the
-    // offset in `line` of the first byte that is not UTF-8, having appended nothing.
-    std::optional<std::size_t> append(std::string_view line, OutputBuffer& out);
+    // Appends the markup of `line` (no line break in it; empty stays empty) to `out`. False,
+    // having appended nothing, for a line that is not UTF-8 (countUtf8 tells where it stops).
+    bool append(std::string_view line, OutputBuffer& out);
 
 private:
     // Lines up to this many characters keep their codes for the next line of their length; a
@@ -52,9 +52,7 @@ private:
     }
     const std::string& slotsMade(std::size_t characters);
     void appendSolid(std::string_view line, OutputBuffer& out);
-    // False, having appended nothing, for a line with a bar or one that is not UTF-8.
-    bool appendCompact(std::string_view line, OutputBuffer& out);
-    std::optional<std::size_t> appendThroughThePlan(std::string_view line, OutputBuffer& out) const;
+    bool appendThroughThePlan(std::string_view line, OutputBuffer& out) const;
 };
 
 }  // namespace cli

@@ -31,6 +31,15 @@ public:
         size_ += bytes.size();
     }
 
+    // The same for a line break or another piece of a few bytes, copied without a call.
+    void appendFew(std::string_view bytes) {
+        char* to = room(bytes.size());
+        for (const char byte : bytes) {
+            *to++ = byte;
+        }
+        commit(to);
+    }
+
     std::string_view view() const { return {bytes_.get(), size_}; }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
