@@ -15,11 +15,6 @@ namespace {
 
 using markup::takesNoCode;
 
-// The bytes of the UTF-8 sequence that `lead` starts, in input already checked to be UTF-8.
-std::size_t sequenceBytes(unsigned char lead) {
-    return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-}
-
 // The shape of each form's codes, known here so that the copy of a code is a few fixed-size
 // moves rather than calls of a size found at run time: the head, the closing, and the slot of
 // whole 16-byte blocks that holds a head, one byte of text and a closing. slotsOf checks them
@@ -39,29 +34,139 @@ constexpr Shape shapeOf(markup::CodeForm form) {
 // Writes a code for each character of the line: the character's slot is copied whole, with the
 // closing after a one-byte text, and a longer character is written over the slot's text and
 // closing and followed by the closing again. A slot runs up to slot - head - closing - 1 bytes
-// past the code, which the caller leaves room for.
-template <Shape kShape>
-char* putCodes(char* to, const char* slot, std::string_view line, bool skipWhitespace) {
+// past the code, which the caller leaves room for. Checks each longer character as it goes and
+// returns nullptr at the first sequence that is not UTF-8; with kAsciiOnly, at the first byte
+// that is not ASCII.
+template <Shape kShape, bool kSkipWhitespace, bool kAsciiOnly>
+char* putCodes(char* to, const char* slot, std::string_view line) {
     const char* const bytes = line.data();
     const std::size_t size = line.size();
     for (std::size_t at = 0; at < size; slot += kShape.slot) {
-        if (skipWhitespace && takesNoCode(bytes[at])) {
+        if (kSkipWhitespace && takesNoCode(bytes[at])) {
             *to++ = bytes[at++];
             continue;
         }
-        std::memcpy(to, slot, kShape.slot);
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            std::memcpy(to, slot, kShape.slot);
+            to[kShape.head] = bytes[at++];
+            to += kShape.head + 1 + kShape.closing;
+            continue;
+        }
+        const std::size_t length = kAsciiOnly ? 0 : utf8SequenceLength(line, at);
+        if (length == 0) {
+            return nullptr;
+        }
+        std::memcpy(to, slot, kShape.head);
         to += kShape.head;
-        const std::size_t length = sequenceBytes(static_cast<unsigned char>(bytes[at]));
+        for (std::size_t k = 0; k < length; ++k) {
+            to[k] = bytes[at + k];
+        }
+        std::memcpy(to + length, slot + kShape.head + 1, kShape.closing);
+        to += length + kShape.closing;
+        at += length;
+    }
+    return to;
+}
+
+template <Shape kShape, bool kAsciiOnly>
+char* putCodes(char* to, const char* slot, std::string_view line, bool skipWhitespace) {
+    return skipWhitespace ? putCodes<kShape, true, kAsciiOnly>(to, slot, line)
+                          : putCodes<kShape, false, kAsciiOnly>(to, slot, line);
+}
+
+template <bool kAsciiOnly>
+char* putCodes(markup::CodeForm form, char* to, const char* slot, std::string_view line,
+               bool skipWhitespace) {
+    return form == markup::CodeForm::Classic
+               ? putCodes<kClassic, kAsciiOnly>(to, slot, line, skipWhitespace)
+               : putCodes<kHtml, kAsciiOnly>(to, slot, line, skipWhitespace);
+}
+
+// The compact writer's choices for a line of one colour per character with no bar and no line
+// break: a code where the drawn colour changes, none for spaces and tabs, and a reset at the end.
+// Whitespace waiting for the next drawn character goes before the next code as long as it stood
+// in the colour then in force, and after it from the first that did not; the same before the
+// reset at the end. Writes from `to` on, which has room for a head per character, the line, the
+// reset and a slot, and returns the end; returns nullptr at a bar and at the first sequence that
+// is not UTF-8, and with kAsciiOnly at the first byte that is not ASCII.
+template <bool kAsciiOnly>
+char* putCompact(char* to, const char* slots, std::string_view line) {
+    // Compact codes are classic codes, whole: a head with its digits and no closing.
+    constexpr std::size_t slot = kClassic.slot;
+    constexpr std::size_t head = kClassic.head;
+    // The colour digits of a head, which tell its drawn colour from another's.
+    const auto colourOf = [&](std::size_t character) {
+        std::uint64_t digits = 0;
+        std::memcpy(&digits, slots + character * slot + 2, sizeof digits);
+        return digits;
+    };
+    const char* const bytes = line.data();
+    // The digits of the colour in force; none are zero bytes, so 0 is no colour yet.
+    std::uint64_t inForce = 0;
+    // The whitespace waiting runs from the last drawn character to `at`: where it starts in the
+    // line and the index of its first character.
+    std::size_t blankFrom = 0;
+    std::size_t blankCharacter = 0;
+    std::size_t character = 0;
+    const auto putBlanks = [&](std::size_t from, std::size_t end) {
+        for (; from < end; ++from) {
+            *to++ = bytes[from];
+        }
+    };
+    // The whitespace from `blankFrom` to `end`, with `code` put before the first of it that did
+    // not stand in the colour in force.
+    const auto putBlanksAround = [&](std::size_t end, const char* code, auto codeBytes) {
+        std::size_t split = blankFrom;
+        for (std::size_t k = 0; split < end && colourOf(blankCharacter + k) == inForce; ++k) {
+            ++split;
+        }
+        putBlanks(blankFrom, split);
+        std::memcpy(to, code, codeBytes());
+        to += codeBytes();
+        putBlanks(split, end);
+    };
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        if (lead <= ' ' && takesNoCode(bytes[at])) {
+            ++at;
+            ++character;
+            continue;
+        }
+        const std::size_t length = lead < 0x80 ? 1 : kAsciiOnly ? 0 : utf8SequenceLength(line, at);
+        if (lead == '|' || length == 0) {
+            return nullptr;
+        }
+        const std::uint64_t colour = colourOf(character);
+        const char* const code = slots + character * slot;
+        if (colour == inForce) {
+            putBlanks(blankFrom, at);
+        } else if (blankFrom == at) {
+            // The whole slot at once; the character and what follows overwrite its tail.
+            std::memcpy(to, code, slot);
+            to += head;
+            inForce = colour;
+        } else {
+            putBlanksAround(at, code, std::integral_constant<std::size_t, head>());
+            inForce = colour;
+        }
         if (length == 1) {
-            *to = bytes[at];
+            *to++ = bytes[at++];
         } else {
             for (std::size_t k = 0; k < length; ++k) {
                 to[k] = bytes[at + k];
             }
-            std::memcpy(to + length, slot + kShape.head + 1, kShape.closing);
+            to += length;
+            at += length;
         }
-        to += length + kShape.closing;
-        at += length;
+        ++character;
+        blankFrom = at;
+        blankCharacter = character;
+    }
+    if (inForce != 0) {
+        putBlanksAround(line.size(), "|r", std::integral_constant<std::size_t, 2>());
+    } else {
+        putBlanks(blankFrom, line.size());
     }
     return to;
 }
@@ -98,163 +203,77 @@ std::string DirectLines::slotsOf(std::size_t characters) const {
     return slots;
 }
 
-const std::string& DirectLines::slotsFor(std::size_t characters) {
+const std::string& DirectLines::slotsMade(std::size_t characters) {
     if (characters > kKeptLengths) {
         longLine_ = slotsOf(characters);
         return longLine_;
     }
-    std::string& kept = kept_[characters];
-    if (kept.empty()) {
-        kept = slotsOf(characters);
-    }
-    return kept;
+    kept_[characters] = slotsOf(characters);
+    return kept_[characters];
 }
 
-void DirectLines::appendSolid(std::string_view line, std::string& out) {
+void DirectLines::appendSolid(std::string_view line, OutputBuffer& out) {
     // A compact line is one code around the line too, and none around whitespace alone.
     if ((skipWhitespace_ || compact_) && std::all_of(line.begin(), line.end(), takesNoCode<char>)) {
         out.append(line);
         return;
     }
-    out.append(slotsFor(1), 0, shapeOf(form_).head);
+    out.append(std::string_view(slotsFor(1)).substr(0, shapeOf(form_).head));
     out.append(line);
     out.append(closing_);
 }
 
-std::optional<std::size_t> DirectLines::append(std::string_view line, std::string& out) {
-    const Utf8Count count = countUtf8(line);
-    if (count.invalidAt) {
-        return count.invalidAt;
-    }
+bool DirectLines::append(std::string_view line, OutputBuffer& out) {
     if (line.empty()) {
-        return std::nullopt;
-    }
-    if (compact_) {
-        if (!appendCompact(line, count.characters, out)) {
-            appendThroughThePlan(line, out);
-        }
-        return std::nullopt;
+        return true;
     }
     if (gradient_.stops.size() == 1) {
-        appendSolid(line, out);
-        return std::nullopt;
-    }
-    const std::string& slots = slotsFor(count.characters);
-    const Shape shape = shapeOf(form_);
-    const std::size_t before = out.size();
-    out.resize(before + count.characters * (shape.head + shape.closing) + line.size() + shape.slot);
-    char* const start = out.data() + before;
-    char* const to = form_ == markup::CodeForm::Classic
-                         ? putCodes<kClassic>(start, slots.data(), line, skipWhitespace_)
-                         : putCodes<kHtml>(start, slots.data(), line, skipWhitespace_);
-    out.resize(static_cast<std::size_t>(to - out.data()));
-    return std::nullopt;
-}
-
-// The compact writer's choices for a line of one colour per character with no bar and no line
-// break: a code where the drawn colour changes, none for spaces and tabs, and a reset at the end.
-// Whitespace waiting for the next drawn character goes before the next code as long as it stood
-// in the colour then in force, and after it from the first that did not; the same before the
-// reset at the end.
-bool DirectLines::appendCompact(std::string_view line, std::size_t characters, std::string& out) {
-    if (gradient_.stops.size() == 1) {
-        if (line.find('|') != std::string_view::npos) {
+        if (countUtf8(line).invalidAt) {
             return false;
+        }
+        if (compact_ && line.find('|') != std::string_view::npos) {
+            return appendThroughThePlan(line, out);
         }
         appendSolid(line, out);
         return true;
     }
-    const std::string& slots = slotsFor(characters);
-    // Compact codes are classic codes, whole: a head with its digits and no closing.
-    constexpr std::size_t slot = kClassic.slot;
-    constexpr std::size_t head = kClassic.head;
-    // The colour digits of a head, which tell its drawn colour from another's.
-    const auto colourOf = [&](std::size_t character) {
-        std::uint64_t digits = 0;
-        std::memcpy(&digits, slots.data() + character * slot + 2, sizeof digits);
-        return digits;
+    // Room for a code around every byte (a slot copied whole runs past its code).
+    const Shape shape = shapeOf(form_);
+    char* const start = out.room(line.size() * (shape.head + 1 + shape.closing) + shape.slot);
+    const auto put = [&](auto asciiOnly, std::size_t characters) {
+        const char* const slots = slotsFor(characters).data();
+        if (compact_) {
+            return putCompact<asciiOnly()>(start, slots, line);
+        }
+        return putCodes<asciiOnly()>(form_, start, slots, line, skipWhitespace_);
     };
-    const std::size_t before = out.size();
-    // A slot copied whole runs up to slot - head bytes past its code.
-    out.resize(before + characters * head + line.size() + 2 + slot);
-    char* to = out.data() + before;
-    const char* const bytes = line.data();
-    // The digits of the colour in force; none are zero bytes, so 0 is no colour yet.
-    std::uint64_t inForce = 0;
-    // The whitespace waiting runs from the last drawn character to `at`: where it starts in the
-    // line and the index of its first character.
-    std::size_t blankFrom = 0;
-    std::size_t blankCharacter = 0;
-    std::size_t character = 0;
-    const auto putBlanks = [&](std::size_t from, std::size_t end) {
-        for (; from < end; ++from) {
-            *to++ = bytes[from];
-        }
-    };
-    // The whitespace from `blankFrom` to `end`, with `code` put before the first of it that did
-    // not stand in the colour in force.
-    const auto putBlanksAround = [&](std::size_t end, const char* code, auto codeBytes) {
-        std::size_t split = blankFrom;
-        for (std::size_t k = 0; split < end && colourOf(blankCharacter + k) == inForce; ++k) {
-            ++split;
-        }
-        putBlanks(blankFrom, split);
-        std::memcpy(to, code, codeBytes());
-        to += codeBytes();
-        putBlanks(split, end);
-    };
-    std::size_t at = 0;
-    while (at < line.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[at]);
-        if (lead <= ' ' && takesNoCode(bytes[at])) {
-            ++at;
-            ++character;
-            continue;
-        }
-        if (lead == '|') {
-            out.resize(before);
-            return false;
-        }
-        const std::uint64_t colour = colourOf(character);
-        const char* const code = slots.data() + character * slot;
-        if (colour == inForce) {
-            putBlanks(blankFrom, at);
-        } else if (blankFrom == at) {
-            // The whole slot at once; the character and what follows overwrite its tail.
-            std::memcpy(to, code, slot);
-            to += head;
-            inForce = colour;
-        } else {
-            putBlanksAround(at, code, std::integral_constant<std::size_t, head>());
-            inForce = colour;
-        }
-        if (lead < 0x80) {
-            *to++ = bytes[at++];
-        } else {
-            const std::size_t length = sequenceBytes(lead);
-            for (std::size_t k = 0; k < length; ++k) {
-                to[k] = bytes[at + k];
-            }
-            to += length;
-            at += length;
-        }
-        ++character;
-        blankFrom = at;
-        blankCharacter = character;
+    // A line of a list is most likely ASCII, whose characters are its bytes: it is written with
+    // the codes of that many characters at once, and counted and written again only when it
+    // turns out not to be. A long line is counted first, its codes being made for it alone.
+    char* to = nullptr;
+    if (line.size() <= kKeptLengths) {
+        to = put(std::true_type(), line.size());
     }
-    if (inForce != 0) {
-        putBlanksAround(line.size(), "|r", std::integral_constant<std::size_t, 2>());
-    } else {
-        putBlanks(blankFrom, line.size());
+    if (to == nullptr) {
+        // The codes are chosen for the characters the line has if it is UTF-8; the writing
+        // checks that it is.
+        to = put(std::false_type(), utf8Leads(line));
     }
-    out.resize(static_cast<std::size_t>(to - out.data()));
-    return true;
+    if (to != nullptr) {
+        out.commit(to);
+        return true;
+    }
+    // A compact line with a bar goes through the plan, which tells a line that is not UTF-8.
+    return compact_ && appendThroughThePlan(line, out);
 }
 
-void DirectLines::appendThroughThePlan(std::string_view line, std::string& out) const {
+bool DirectLines::appendThroughThePlan(std::string_view line, OutputBuffer& out) const {
     std::u16string text;
-    appendUtf16(line, text);
+    if (appendUtf16(line, text)) {
+        return false;
+    }
     appendUtf8(markup::writeCompact(markup::gradientPlan(gradient_, text)), out);
+    return true;
 }
 
 }  // namespace cli

@@ -17,6 +17,7 @@
 #include "cli/Colouring.h"
 #include "cli/DirectLines.h"
 #include "cli/LineSplitter.h"
+#include "cli/OutputBuffer.h"
 #include "cli/PiecewiseBuild.h"
 #include "cli/Platform.h"
 #include "cli/RunListing.h"
@@ -76,10 +77,10 @@ public:
             return out_.size() >= kFlushBytes ? flush() : ExitStatus::Success;
         }
         if (directLines_) {
-            if (const auto bad = directLines_->append(bytes, out_)) {
-                return invalidUtf8(offset + *bad);
+            if (!directLines_->append(bytes, out_)) {
+                return invalidUtf8(offset + *countUtf8(bytes).invalidAt);
             }
-            out_.append(after);
+            out_.appendFew(after);
             return out_.size() >= kFlushBytes ? flush() : ExitStatus::Success;
         }
         text_.clear();
@@ -128,7 +129,8 @@ public:
         if (!out_.empty()) {
             lastWritten_ = out_.back();
         }
-        if ((!out_.empty() && std::fwrite(out_.data(), 1, out_.size(), output_) != out_.size()) ||
+        if ((!out_.empty() &&
+             std::fwrite(out_.view().data(), 1, out_.size(), output_) != out_.size()) ||
             std::fflush(output_) != 0) {
             report(errors_, std::string("cannot write the output: ") + std::strerror(errno));
             writeFailed_ = true;
@@ -149,7 +151,9 @@ private:
     // goes through a colour plan.
     std::optional<DirectLines> directLines_;
     std::u16string text_;
-    std::string out_;
+    OutputBuffer out_;
+    // A decoded listing or a preview, made whole before it joins the output.
+    std::string listing_;
     // The last byte of what has been written.
     char lastWritten_ = '\0';
     bool writeFailed_ = false;
@@ -236,11 +240,13 @@ private:
 
     void appendRuns() {
         const markup::GameReading reading = read(text_);
+        listing_.clear();
         if (options_.json) {
-            appendRunJson(reading, text_, out_);
+            appendRunJson(reading, text_, listing_);
         } else {
-            appendRunTable(reading, text_, out_);
+            appendRunTable(reading, text_, listing_);
         }
+        out_.append(listing_);
     }
 
     ExitStatus appendBuilt() {
@@ -256,7 +262,9 @@ private:
             report(errors_, whereInInput() + "fitted as " + built.fitted);
         }
         if (options_.preview) {
-            appendTerminalPreview(read(built.markup), built.markup, !options_.noColor, out_);
+            listing_.clear();
+            appendTerminalPreview(read(built.markup), built.markup, !options_.noColor, listing_);
+            out_.append(listing_);
         } else {
             appendUtf8(built.markup, out_);
         }

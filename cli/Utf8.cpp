@@ -1,5 +1,6 @@
 #include "cli/Utf8.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -50,10 +51,9 @@ constexpr std::ptrdiff_t kAsciiBlock = 16;
 
 }  // namespace
 
-namespace {
-
-// The length of the UTF-8 sequence at `at`, or 0 when the bytes from there on are not one.
-std::size_t sequenceLength(const unsigned char* data, std::size_t size, std::size_t at) {
+std::size_t utf8SequenceLength(std::string_view bytes, std::size_t at) {
+    const auto* const data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
     const unsigned char lead = data[at];
     if (lead < 0x80) {
         return 1;
@@ -71,8 +71,6 @@ std::size_t sequenceLength(const unsigned char* data, std::size_t size, std::siz
     return rule.length;
 }
 
-}  // namespace
-
 std::optional<std::size_t> appendUtf16(std::string_view bytes, std::u16string& text) {
     const auto* const data = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
@@ -84,7 +82,7 @@ std::optional<std::size_t> appendUtf16(std::string_view bytes, std::u16string& t
             ++at;
             continue;
         }
-        const std::size_t length = sequenceLength(data, size, at);
+        const std::size_t length = utf8SequenceLength(bytes, at);
         if (length == 0) {
             return at;
         }
@@ -102,6 +100,50 @@ std::optional<std::size_t> appendUtf16(std::string_view bytes, std::u16string& t
         at += length;
     }
     return std::nullopt;
+}
+
+namespace {
+
+std::uint64_t load64(const unsigned char* from) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, from, sizeof word);
+    return word;
+}
+
+// The continuation bytes (10xxxxxx) of a word: the high bit of each byte whose next bit is
+// clear, moved to the low bit and summed by a multiplication into the top byte (no population
+// count instruction is assumed).
+std::size_t continuations(std::uint64_t word) {
+    const std::uint64_t ones = (word & ~(word << 1) & 0x8080808080808080U) >> 7;
+    return static_cast<std::size_t>((ones * 0x0101010101010101U) >> 56);
+}
+
+}  // namespace
+
+std::size_t utf8Leads(std::string_view bytes) {
+    const auto* const data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    std::size_t found = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        found += continuations(load64(data + at));
+    }
+    if (at == size) {
+        return size - found;
+    }
+    if (size >= 8) {
+        // The last word overlaps the one before; the bytes counted there are shifted out.
+        const std::uint64_t last = load64(data + size - 8);
+        const std::size_t counted = 8 - (size - at);
+        const std::uint64_t rest = std::endian::native == std::endian::little
+                                       ? last >> (8 * counted)
+                                       : last << (8 * counted);
+        return size - found - continuations(rest);
+    }
+    for (; at < size; ++at) {
+        found += isContinuation(data[at]) ? 1 : 0;
+    }
+    return size - found;
 }
 
 Utf8Count countUtf8(std::string_view bytes) {
@@ -127,7 +169,7 @@ Utf8Count countUtf8(std::string_view bytes) {
             count.characters += size - at;
             return count;
         }
-        const std::size_t length = data[at] < 0x80 ? 1 : sequenceLength(data, size, at);
+        const std::size_t length = data[at] < 0x80 ? 1 : utf8SequenceLength(bytes, at);
         if (length == 0) {
             count.invalidAt = at;
             return count;
@@ -202,6 +244,10 @@ void appendUtf8(std::u16string_view text, std::string& bytes) {
     bytes.resize(before + kMostUtf8BytesPerUnit * text.size());
     const char* const end = writeUtf8(text, bytes.data() + before);
     bytes.resize(static_cast<std::size_t>(end - bytes.data()));
+}
+
+void appendUtf8(std::u16string_view text, OutputBuffer& bytes) {
+    bytes.commit(writeUtf8(text, bytes.room(kMostUtf8BytesPerUnit * text.size())));
 }
 
 }  // namespace cli

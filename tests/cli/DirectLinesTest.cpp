@@ -81,9 +81,10 @@ TEST(DirectLinesTest, WritesWhatThePlanWritersWrite) {
                 cli::DirectLines lines(row.gradient, form, skip);
                 for (int k = 0; k < 200; ++k) {
                     const std::string line = randomLine(random);
-                    std::string out = "before";
-                    ASSERT_EQ(lines.append(line, out), std::nullopt);
-                    ASSERT_EQ(out, "before" + planned(row.gradient, form, skip, line))
+                    cli::OutputBuffer out;
+                    out.append("before");
+                    ASSERT_TRUE(lines.append(line, out));
+                    ASSERT_EQ(out.view(), "before" + planned(row.gradient, form, skip, line))
                         << row.name
                         << (form == cli::Form::Html      ? ", html"
                             : form == cli::Form::Compact ? ", compact"
@@ -98,21 +99,51 @@ TEST(DirectLinesTest, WritesWhatThePlanWritersWrite) {
 TEST(DirectLinesTest, KnownLines) {
     const markup::Gradient redBlue{{{0xFF, 0, 0}, {0, 0, 0xFF}}, {}, markup::ColourSpace::Rgb};
     cli::DirectLines classic(redBlue, cli::Form::Classic, true);
-    std::string out;
+    cli::OutputBuffer out;
     classic.append("a \xC3\xA9", out);
-    EXPECT_EQ(out, "|cFFFF0000a|r |cFF5500AA\xC3\xA9|r");
+    EXPECT_EQ(out.view(), "|cFFFF0000a|r |cFF5500AA\xC3\xA9|r");
     cli::DirectLines html(redBlue, cli::Form::Html, false);
     out.clear();
     html.append("ab", out);
-    EXPECT_EQ(out, "<font color='#FF0000'>a</font><font color='#7F007F'>b</font>");
+    EXPECT_EQ(out.view(), "<font color='#FF0000'>a</font><font color='#7F007F'>b</font>");
 }
 
+// A line is written before it is known to be UTF-8 (as ASCII first, then counted), by each form
+// and gradient in its own way: every one must stop at a bad sequence and leave nothing of the
+// line behind.
 TEST(DirectLinesTest, WritesNothingForALineThatIsNotUtf8) {
+    struct BadLine {
+        const char* name;
+        std::string bytes;
+    };
+    const std::string longAscii(300, 'x');
+    const BadLine lines[]{
+        {"stray continuation first",
+         "\x80"
+         "abc"},
+        {"cut short after ascii", "abc\xC3("},
+        {"cut short by the end", "ab \xE2\x82"},
+        {"bad after a good character", "\xC3\xA9\xFF"},
+        {"overlong after a bar", "|a\xC1\xBF"},
+        {"beyond the kept lengths", longAscii + "\xC3\xA9\xED\xA0\x80"},
+    };
     const markup::Gradient redBlue{{{0xFF, 0, 0}, {0, 0, 0xFF}}, {}, markup::ColourSpace::Rgb};
-    cli::DirectLines lines(redBlue, cli::Form::Classic, false);
-    std::string out = "kept";
-    EXPECT_EQ(lines.append("abc\xC3(", out), 3U);
-    EXPECT_EQ(out, "kept");
+    const markup::Gradient gold{{{0xFF, 0xD7, 0}}, {}, markup::ColourSpace::Rgb};
+    for (const markup::Gradient& gradient : {redBlue, gold}) {
+        for (const cli::Form form : {cli::Form::Classic, cli::Form::Html, cli::Form::Compact}) {
+            for (const bool skip : {false, true}) {
+                cli::DirectLines direct(gradient, form, skip);
+                for (const BadLine& line : lines) {
+                    cli::OutputBuffer out;
+                    out.append("kept");
+                    EXPECT_FALSE(direct.append(line.bytes, out))
+                        << line.name << ", stops " << gradient.stops.size() << ", form "
+                        << static_cast<int>(form) << ", skip " << skip;
+                    EXPECT_EQ(out.view(), "kept") << line.name;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -81,4 +81,22 @@ TEST(Utf8Test, BlockCopyKeepsCharactersAtEveryPosition) {
     }
 }
 
+// The characters of a line counted a word at a time, against a count of its lead bytes one by
+// one: every length up to three words, with a four-byte character at every place in it, so that
+// each falls in a whole word, in the overlapping last word and in the short tail.
+TEST(Utf8Test, LeadsAreCountedAtEveryLengthAndPlace) {
+    const std::string emoji = "\xF0\x9F\x98\x80";
+    for (std::size_t length = 0; length <= 24; ++length) {
+        for (std::size_t at = 0; at <= length; ++at) {
+            std::string bytes(length, 'a');
+            bytes.insert(at, emoji);
+            for (const std::string& text : {bytes.substr(0, length), bytes}) {
+                const auto leads = static_cast<std::size_t>(std::count_if(
+                    text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+                EXPECT_EQ(cli::utf8Leads(text), leads) << "length " << text.size() << " at " << at;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -8,12 +8,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/Colouring.h"
+#include "cli/OutputBuffer.h"
 #include "markup/ColourPlan.h"
 #include "markup/Writers.h"
 
@@ -23,9 +23,9 @@ class DirectLines {
 public:
     DirectLines(markup::Gradient gradient, Form form, bool skipWhitespace);
 
-    // Appends the markup of `line` (no line break in it; empty stays empty) to `out`. Returns the
-    // offset in `line` of the first byte that is not UTF-8, having appended nothing.
-    std::optional<std::size_t> append(std::string_view line, std::string& out);
+    // Appends the markup of `line` (no line break in it; empty stays empty) to `out`. False,
+    // having appended nothing, for a line that is not UTF-8 (countUtf8 tells where it stops).
+    bool append(std::string_view line, OutputBuffer& out);
 
 private:
     // Lines up to this many characters keep their codes for the next line of their length; a
@@ -43,11 +43,15 @@ private:
     std::string longLine_;
 
     std::string slotsOf(std::size_t characters) const;
-    const std::string& slotsFor(std::size_t characters);
-    void appendSolid(std::string_view line, std::string& out);
-    // False, having appended nothing, for a line with a bar.
-    bool appendCompact(std::string_view line, std::size_t characters, std::string& out);
-    void appendThroughThePlan(std::string_view line, std::string& out) const;
+    const std::string& slotsFor(std::size_t characters) {
+        if (characters <= kKeptLengths && !kept_[characters].empty()) {
+            return kept_[characters];
+        }
+        return slotsMade(characters);
+    }
+    const std::string& slotsMade(std::size_t characters);
+    void appendSolid(std::string_view line, OutputBuffer& out);
+    bool appendThroughThePlan(std::string_view line, OutputBuffer& out) const;
 };
 
 }  // namespace cli

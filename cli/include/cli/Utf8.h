@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "cli/OutputBuffer.h"
+
 namespace cli {
 
 // Appends the UTF-16 form of `bytes` to `text`. Returns the offset of the first byte of the first
@@ -24,6 +26,14 @@ struct Utf8Count {
 };
 Utf8Count countUtf8(std::string_view bytes);
 
+// The bytes of `bytes` that are not continuation bytes: its characters when it is UTF-8, found
+// without checking that it is.
+std::size_t utf8Leads(std::string_view bytes);
+
+// The bytes of the UTF-8 sequence at `at`, checked as appendUtf16 checks it; 0 when the bytes
+// from there on are not one.
+std::size_t utf8SequenceLength(std::string_view bytes, std::size_t at);
+
 // Writes the UTF-8 form of `text` from `out` on and returns the end of what it wrote; a lone
 // surrogate becomes U+FFFD. Expects room for kMostUtf8BytesPerUnit bytes per code unit.
 char* writeUtf8(std::u16string_view text, char* out);
@@ -31,5 +41,6 @@ inline constexpr std::size_t kMostUtf8BytesPerUnit = 3;
 
 // Appends the UTF-8 form of `text` to `bytes`, as writeUtf8 writes it.
 void appendUtf8(std::u16string_view text, std::string& bytes);
+void appendUtf8(std::u16string_view text, OutputBuffer& bytes);
 
 }  // namespace cli
