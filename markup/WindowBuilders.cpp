@@ -161,8 +161,10 @@ public:
         TextCursor cursor(text);
         std::int64_t pass = 0;
         while (pass < passes_) {
-            if (passes_ - pass >= std::int64_t{kBlock} && changingBlock(plan, cursor, pass)) {
-                pass += kBlock;
+            const auto block =
+                static_cast<std::size_t>(std::min(passes_ - pass, std::int64_t{kBlock}));
+            if (block > 1 && changingBlock(plan, cursor, pass, block)) {
+                pass += static_cast<std::int64_t>(block);
                 continue;
             }
             const Channels colour = at(pass);
@@ -190,62 +192,67 @@ private:
     static constexpr std::size_t kBlock = 64;
 
     // A short text changes colour every few characters, where finding each run's end costs more
-    // than rounding every pass. So a block of kBlock passes whose colour changes within it, all
-    // of them written, each with a character of one unit, is rounded pass by pass all at once and
-    // parted into its runs without a branch per pass. False, having planned nothing, for any
-    // other block.
-    bool changingBlock(RunPlan& plan, TextCursor& cursor, std::int64_t first) const {
-        const std::u16string_view units = cursor.ahead(kBlock);
+    // than rounding every pass. So a block of `count` passes (at most kBlock) whose colour
+    // changes within it, all of them written, each with a character of one unit, is rounded pass
+    // by pass all at once and parted into its runs without a branch per pass. False, having
+    // planned nothing, for any other block.
+    bool changingBlock(RunPlan& plan, TextCursor& cursor, std::int64_t first,
+                       std::size_t count) const {
+        const std::u16string_view units = cursor.ahead(count);
         if (units.empty() || holdsHighSurrogate(units)) {
             return false;
         }
-        if (at(first) == at(first + kBlock - 1)) {
+        // Each channel moves monotonically, so when the block's first and last passes can be
+        // written, every pass between them can.
+        const Channels firstColour = at(first);
+        const Channels lastColour = at(first + static_cast<std::int64_t>(count) - 1);
+        if (!writable(firstColour) || !writable(lastColour) || firstColour == lastColour) {
             return false;
         }
         // Loops of a fixed count without a branch, which the compiler does several passes at a
-        // time. A value beyond 0..256 is held at -1 or 257 on its way to a whole number: still
-        // outside, and within an int32.
-        std::array<std::int32_t, kBlock> red;
-        std::array<std::int32_t, kBlock> green;
-        std::array<std::int32_t, kBlock> blue;
-        constexpr auto kEntries = static_cast<double>(HexPairTable::kEntries);
-        const auto index = [&](double start, double step, double offset) {
-            return static_cast<std::int32_t>(
-                std::max(-1.0, std::min(steppedChannel(start, step, offset), kEntries)));
-        };
+        // time: the values, then the whole numbers.
+        // A block of fewer passes repeats its last values up to kBlock, which changes nothing.
+        std::array<double, kBlock> red;
+        std::array<double, kBlock> green;
+        std::array<double, kBlock> blue;
         const auto from = static_cast<double>(first);
-        for (std::size_t j = 0; j < kBlock; ++j) {
-            // Exact: a pass with a character of the text lies far below 2^53.
-            const double offset = from + static_cast<double>(static_cast<std::int32_t>(j));
-            red[j] = index(base_.red, steps_.red, offset);
-            green[j] = index(base_.green, steps_.green, offset);
-            blue[j] = index(base_.blue, steps_.blue, offset);
+        // A channel that does not move keeps its first value: start + 0 * pass is start.
+        const auto fill = [&](std::array<double, kBlock>& values, double start, double step) {
+            if (step == 0) {
+                values.fill(steppedChannel(start, 0, 0));
+                return;
+            }
+            for (std::size_t j = 0; j < kBlock; ++j) {
+                // Exact: a pass with a character of the text lies far below 2^53.
+                const double offset = from + static_cast<double>(static_cast<std::int32_t>(j));
+                values[j] = steppedChannel(start, step, offset);
+            }
+        };
+        fill(red, base_.red, steps_.red);
+        fill(green, base_.green, steps_.green);
+        fill(blue, base_.blue, steps_.blue);
+        for (std::size_t j = count; j < kBlock; ++j) {
+            red[j] = red[count - 1];
+            green[j] = green[count - 1];
+            blue[j] = blue[count - 1];
         }
         // Each colour as one number, nine bits a channel, so that a change is one comparison.
         std::array<std::uint32_t, kBlock> colours;
-        std::uint32_t outside = 0;
         for (std::size_t j = 0; j < kBlock; ++j) {
-            const auto r = static_cast<std::uint32_t>(red[j]);
-            const auto g = static_cast<std::uint32_t>(green[j]);
-            const auto b = static_cast<std::uint32_t>(blue[j]);
-            outside |= static_cast<std::uint32_t>(r >= HexPairTable::kEntries) |
-                       static_cast<std::uint32_t>(g >= HexPairTable::kEntries) |
-                       static_cast<std::uint32_t>(b >= HexPairTable::kEntries);
-            colours[j] = r | g << 9 | b << 18;
-        }
-        if (outside != 0) {
-            return false;
+            colours[j] = static_cast<std::uint32_t>(static_cast<std::int32_t>(red[j])) |
+                         static_cast<std::uint32_t>(static_cast<std::int32_t>(green[j])) << 9 |
+                         static_cast<std::uint32_t>(static_cast<std::int32_t>(blue[j])) << 18;
         }
         // Where each run of the block starts: every pass is stored as a start, and the count
         // moves on past it only where the colour changes.
-        std::array<std::uint8_t, kBlock + 1> starts;
+        std::array<std::uint16_t, kBlock + 1> starts;
         starts[0] = 0;
         std::size_t runs = 1;
         for (std::size_t j = 1; j < kBlock; ++j) {
-            starts[runs] = static_cast<std::uint8_t>(j);
+            starts[runs] = static_cast<std::uint16_t>(j);
             runs += static_cast<std::size_t>(colours[j] != colours[j - 1]);
         }
-        starts[runs] = kBlock;
+        starts[runs] = static_cast<std::uint16_t>(count);
         const auto runOf = [&](std::size_t k) {
             const std::size_t j = starts[k];
             const std::size_t characters = starts[k + 1] - j;
@@ -264,7 +271,7 @@ private:
         for (std::size_t k = 1; k < runs; ++k) {
             *run++ = runOf(k);
         }
-        cursor.skip(kBlock);
+        cursor.skip(count);
         return true;
     }
 
