@@ -1,9 +1,9 @@
 // Plans in runs of one colour against the same codes written one by one: over random runs, the
 // run writer's length is the length of what the code writer writes, and what it writes into
-// storage of that length is the same, unit for unit. The runs reach every way a run is written:
-// long and short runs of one-unit characters, surrogate pairs and lone surrogates, a solid code
-// around a whole text, codes around nothing, channels written without digits and indices that
-// cannot be written at all.
+// storage of that length is the same, unit for unit. The runs reach every
+// way a run is written: long and short runs of one-unit characters, surrogate pairs and lone
+// surrogates, a solid code around a whole text, codes around nothing, channels written without
+// digits and indices that cannot be written at all.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -60,13 +60,15 @@ public:
         while (position < text.size()) {
             const PairColour colour = this->colour();
             if (chance(0.1)) {
-                plan.runs.push_back({{}, static_cast<std::size_t>(between(1, 40)), colour});
+                plan.runs.push_back(
+                    {{}, static_cast<std::size_t>(chance(0.1) ? 1000 : between(1, 40)), colour});
                 continue;
             }
             // A solid code around a few characters, or a code per character.
             const bool solid = chance(0.1);
-            const auto wanted =
-                static_cast<std::size_t>(chance(0.2) ? between(32, 300) : between(1, 31));
+            const auto wanted = static_cast<std::size_t>(chance(0.02)  ? 8000
+                                                         : chance(0.2) ? between(32, 300)
+                                                                       : between(1, 31));
             const std::size_t start = position;
             std::size_t characters = 0;
             for (; characters < wanted && position < text.size(); ++characters) {
@@ -81,7 +83,8 @@ public:
     std::u16string text() {
         std::u16string text;
         const double special = pick<double>({0.0, 0.01, 0.2});
-        for (int count = between(0, 2000); count > 0; --count) {
+        // Now and then a long text, with runs of thousands of characters.
+        for (int count = chance(0.1) ? 9000 : between(0, 2000); count > 0; --count) {
             text += chance(special) ? pick<std::u16string_view>(
                                           {u"\U0001F600", u"\xD800", u"\xDC00", u"|", u"\r\n"})
                                     : std::u16string_view(u"abcxyz").substr(
