@@ -51,9 +51,10 @@ struct Channels {
     bool operator==(const Channels&) const = default;
 };
 
-// What the builders read of the window, every read made once and in the window's order: the
-// gradient switch, then each channel's start, end and step, then the number of passes. A read
-// that fails leaves its value at 0, and a step that fails (a text of no characters) stays 0.
+// What the builders read of the window, in the window's order: the gradient switch, then each
+// channel's start, end and step (the input's length read for each), then the number of passes,
+// the length read once more. A read that fails leaves its value at 0, and a step that fails (a
+// text of no characters) stays 0.
 struct WindowReading {
     bool gradient = false;
     Channels steps;
