@@ -58,7 +58,8 @@ std::u16string builtIThtml(const BuilderOwner& owner, std::u16string_view text, 
 // holds the result in storage of its own: the build makes every read of the owner and plans the
 // codes when it is made, size() is the length of the result in code units, and writeTo writes the
 // result into storage of exactly that length (and nothing into any other). Never throws: a build
-// that fails is one of size 0, as the builders return nothing for it.
+// that fails is one of size 0, as the builders return nothing for it. The build points into
+// `text`, which must outlive it.
 class WindowBuild {
 public:
     WindowBuild(CodeForm form, const BuilderOwner& owner, std::u16string_view text,

@@ -38,7 +38,7 @@ enum class CodeForm { Classic, Html };
 std::u16string writeClassic(const ColourPlan& plan, WriteOptions options = {});
 std::u16string writeHtml(const ColourPlan& plan, WriteOptions options = {});
 
-// The same, appended to `output`, for a plan that comes in pieces (see WindowBuilders.cpp).
+// The same, appended to `output`, for a plan that comes in pieces.
 void appendCodes(std::u16string& output, CodeForm form, const ColourPlan& plan,
                  WriteOptions options = {});
 
