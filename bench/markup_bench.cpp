@@ -7,6 +7,8 @@
 #include "support/BenchOwner.h"
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,6 +49,23 @@ void build(benchmark::State& state, bool gradient) {
         std::u16string markup = markup::builtIT(owner, text, 1, 1, 1, 256);
         outputUnits = markup.size();
         benchmark::DoNotOptimize(markup.data());
+        benchmark::ClobberMemory();
+    }
+    reportOutput(state, outputUnits);
+}
+
+// The window's own form of the gradient build: the size, then the build written into storage of
+// that size, taken fresh and never filled before, as the window's string is.
+void BM_GradientGameMarkupIntoStorage(benchmark::State& state) {
+    const std::u16string text = textOf(state.range(0));
+    const BenchOwner owner(true, text);
+    std::size_t outputUnits = 0;
+    for (auto _ : state) {
+        const markup::WindowBuild build(markup::CodeForm::Classic, owner, text, 1, 1, 1, 256);
+        const std::unique_ptr<char16_t[]> storage(new char16_t[build.size()]);
+        build.writeTo(std::span<char16_t>(storage.get(), build.size()));
+        outputUnits = build.size();
+        benchmark::DoNotOptimize(storage.get());
         benchmark::ClobberMemory();
     }
     reportOutput(state, outputUnits);
@@ -121,6 +140,7 @@ void BM_RainbowRgbCompact(benchmark::State& state) {
 
 BENCHMARK(BM_SolidGameMarkup)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
 BENCHMARK(BM_GradientGameMarkup)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
+BENCHMARK(BM_GradientGameMarkupIntoStorage)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
 BENCHMARK(BM_CopyBaseline)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
 BENCHMARK(BM_RainbowRgbClassic)->Arg(24)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
 BENCHMARK(BM_RainbowOklabClassic)->Arg(24)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);

@@ -17,10 +17,30 @@
 
 #include <QScopedValueRollback>
 
+#include <limits>
+#include <new>
+#include <span>
 #include <string_view>
 
 namespace mainwindow {
 namespace {
+
+// The build written straight into the storage of the string that holds it, which is never filled
+// before: no copy of the units in between. A string of that length that cannot be had gives the
+// empty result a build that fails gives.
+QString stringOfBuild(const markup::WindowBuild& build) {
+    const std::size_t size = build.size();
+    if (size > static_cast<std::size_t>(std::numeric_limits<qsizetype>::max())) {
+        return {};
+    }
+    try {
+        QString built(static_cast<qsizetype>(size), Qt::Uninitialized);
+        build.writeTo(std::span<char16_t>(reinterpret_cast<char16_t*>(built.data()), size));
+        return built;
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
 
 tk::Label* makeLabel(QWidget* parent, const QString& name, const QString& caption) {
     auto* label = new tk::Label(caption, parent);
@@ -149,14 +169,16 @@ QString COlorMain::builtIT(const QString& text, std::int16_t Red, std::int16_t b
                            std::int16_t green, std::int16_t trans) const {
     const QScopedValueRollback building(building_, true);
     inputLengthOfBuild_.reset();
-    return stringOf(markup::builtIT(*this, unitsOf(text), Red, blue, green, trans));
+    return stringOfBuild(markup::WindowBuild(markup::CodeForm::Classic, *this, unitsOf(text), Red,
+                                             blue, green, trans));
 }
 
 QString COlorMain::builtIThtml(const QString& text, std::int16_t Red, std::int16_t blue,
                                std::int16_t green, std::int16_t trans) const {
     const QScopedValueRollback building(building_, true);
     inputLengthOfBuild_.reset();
-    return stringOf(markup::builtIThtml(*this, unitsOf(text), Red, blue, green, trans));
+    return stringOfBuild(
+        markup::WindowBuild(markup::CodeForm::Html, *this, unitsOf(text), Red, blue, green, trans));
 }
 
 std::u16string COlorMain::gradientCaption() const {

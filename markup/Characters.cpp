@@ -3,12 +3,28 @@
 namespace markup {
 
 std::int64_t characterCount(std::u16string_view text) {
-    std::int64_t count = 0;
-    for (std::size_t position = 0; position < text.size();
-         position += characterUnits(text, position)) {
-        ++count;
+    // Every unit is a character but the low half of a pair: the pairs are counted where they
+    // stand, since a unit is never both the low half of one pair and the high half of the next.
+    // In blocks of a fixed count without a branch, which the compiler does many units at a time:
+    // the window counts its input on every build.
+    constexpr std::size_t kBlock = 32;
+    const auto pairAt = [&](std::size_t at) {
+        return static_cast<unsigned>(isHighSurrogate(text[at - 1])) &
+               static_cast<unsigned>(isLowSurrogate(text[at]));
+    };
+    std::size_t pairs = 0;
+    std::size_t at = 1;
+    for (; at + kBlock <= text.size(); at += kBlock) {
+        unsigned inBlock = 0;
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            inBlock += pairAt(at + k);
+        }
+        pairs += inBlock;
     }
-    return count;
+    for (; at < text.size(); ++at) {
+        pairs += pairAt(at);
+    }
+    return static_cast<std::int64_t>(text.size() - pairs);
 }
 
 std::size_t utf8Bytes(std::u16string_view text) {

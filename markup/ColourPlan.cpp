@@ -213,7 +213,7 @@ ColourPlan gradientPlan(const Gradient& gradient, std::u16string_view piece,
     const std::int64_t steps = gradient.toEnd ? characters - 1 : characters;
     const StopColours colours(gradient, steps);
     // Field by field through a pointer: a push_back or a whole-struct store per character costs
-    // more than working out its colour (see WindowBuilders.cpp).
+    // more than working out its colour.
     plan.codes.resize(static_cast<std::size_t>(pieceCharacters));
     PlannedCode* code = plan.codes.data();
     EvenPlaces evenPlaces(steps, gradient.stops.size());

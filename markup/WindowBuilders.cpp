@@ -1,6 +1,7 @@
 #include "markup/WindowBuilders.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <exception>
 
@@ -32,56 +33,6 @@ void runUnit(Unit&& unit) noexcept {
     }
 }
 
-// The window's colour plan: with the gradient switch off, one code around the whole text; with it
-// on, one code per character, each channel stepping linearly from ColorControl1 towards
-// ColorControl2 by (end - start) / n. builtIT and builtIThtml write this plan.
-// Red, blue, green are the start colour's stored values in that order, trans the alpha index.
-// Skip-on-failure: a read of the owner that fails leaves its value at 0, a step that fails (a
-// text of no characters) stays 0, and a code whose channels do not all lie in 0..256 is left out,
-// its character with it. The plan keeps trans as its alpha; whether that can be written is the
-// writer's check.
-//
-// A gradient over a long text has a code per character, so the plan comes in pieces of at most
-// kPieceCodes codes that a writer takes one after the other, each small enough to stay in cache.
-class WindowPlan {
-public:
-    static constexpr std::size_t kPieceCodes = 256;
-    // Passes checked at once for a colour that does not change.
-    static constexpr std::int64_t kSteadyBlock = 64;
-
-    // Makes every read of the owner, the length for the pass loop last.
-    WindowPlan(const BuilderOwner& owner, std::u16string_view text, std::int16_t Red,
-               std::int16_t blue, std::int16_t green, std::int16_t trans) noexcept;
-
-    // Replaces `piece` with the next codes of the plan (its alpha included); false once the plan
-    // is used up.
-    bool next(ColourPlan& piece);
-
-    // At most how many codes, and how many units of text in all, the pieces hold.
-    std::size_t codesAtMost() const;
-    std::size_t textUnitsAtMost() const { return text_.size(); }
-
-private:
-    struct Channels {
-        double red = 0;
-        double green = 0;
-        double blue = 0;
-    };
-
-    void nextPasses(ColourPlan& piece);
-
-    std::u16string_view text_;
-    std::int16_t trans_;
-    bool gradient_ = false;
-    Channels base_;
-    Channels steps_;
-    // Gradient: the passes to make, the next pass and the position of its character. Solid: one
-    // pass, the code around the whole text, when its channels can be written.
-    std::int64_t passes_ = 0;
-    std::int64_t pass_ = 0;
-    std::size_t position_ = 0;
-};
-
 double stepOver(std::int16_t start, std::int16_t end, std::int64_t count) {
     if (count == 0) {
         throw UnitFailure();
@@ -93,37 +44,30 @@ bool writable(double index) {
     return index >= 0 && index < HexPairTable::kEntries;
 }
 
-// The rounded values of a pass as whole numbers: they stay far inside an int32, since the loop
-// stops at the first pass whose channel has left 0..256 for good. One branch for all three.
-bool writable(std::int32_t red, std::int32_t green, std::int32_t blue) {
-    const auto highest =
-        std::max({static_cast<std::uint32_t>(red), static_cast<std::uint32_t>(green),
-                  static_cast<std::uint32_t>(blue)});
-    return highest < HexPairTable::kEntries;
-}
+struct Channels {
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    bool operator==(const Channels&) const = default;
+};
 
-// A channel moves monotonically with the pass, so once its value has left 0..256 in the direction
-// it moves, no later pass brings it back.
-bool goneForGood(std::int32_t index, double step) {
-    return (index < 0 && step <= 0) || (index >= HexPairTable::kEntries && step >= 0);
-}
+// What the builders read of the window, in the window's order: the gradient switch, then each
+// channel's start, end and step (the input's length read for each), then the number of passes,
+// the length read once more. A read that fails leaves its value at 0, and a step that fails (a
+// text of no characters) stays 0.
+struct WindowReading {
+    bool gradient = false;
+    Channels steps;
+    std::int64_t passes = 0;
+};
 
-template <class Index>
-PairColour pairColour(Index red, Index green, Index blue) {
-    return {static_cast<std::uint16_t>(red), static_cast<std::uint16_t>(green),
-            static_cast<std::uint16_t>(blue)};
-}
-
-WindowPlan::WindowPlan(const BuilderOwner& owner, std::u16string_view text, std::int16_t Red,
-                       std::int16_t blue, std::int16_t green, std::int16_t trans) noexcept
-    : text_(text), trans_(trans), base_{double(Red), double(green), double(blue)} {
+WindowReading readWindow(const BuilderOwner& owner) noexcept {
+    WindowReading reading;
     // A caption that cannot be read never compares equal, so it means solid mode.
-    runUnit([&] { gradient_ = owner.gradientCaption() == kGradientsOn; });
-    if (!gradient_) {
-        passes_ = writable(Red) && writable(green) && writable(blue) ? 1 : 0;
-        return;
+    runUnit([&] { reading.gradient = owner.gradientCaption() == kGradientsOn; });
+    if (!reading.gradient) {
+        return reading;
     }
-    // A read that fails leaves that channel's start or end at 0, and a failed step stays 0.
     const auto stepOf = [&](Channel channel, double& step) {
         std::int16_t start = 0;
         std::int16_t end = 0;
@@ -131,109 +75,315 @@ WindowPlan::WindowPlan(const BuilderOwner& owner, std::u16string_view text, std:
         runUnit([&] { end = owner.channel(Editor::End, channel); });
         runUnit([&] { step = stepOver(start, end, owner.inputLength()); });
     };
-    stepOf(Channel::Red, steps_.red);
-    stepOf(Channel::Green, steps_.green);
-    stepOf(Channel::Blue, steps_.blue);
-    runUnit([&] { passes_ = std::max<std::int64_t>(owner.inputLength(), 0); });
+    stepOf(Channel::Red, reading.steps.red);
+    stepOf(Channel::Green, reading.steps.green);
+    stepOf(Channel::Blue, reading.steps.blue);
+    runUnit([&] { reading.passes = std::max<std::int64_t>(owner.inputLength(), 0); });
+    return reading;
 }
 
-std::size_t WindowPlan::codesAtMost() const {
-    return static_cast<std::size_t>(passes_ - pass_);
-}
-
-bool WindowPlan::next(ColourPlan& piece) {
-    piece.alpha = trans_;
-    if (pass_ >= passes_) {
-        piece.codes.clear();
-        return false;
+// True when a high surrogate lies among the units, so that some character of them may be two.
+// In whole blocks of a fixed count, which the compiler does many units at a time: a long text is
+// searched once for every run of its plan.
+bool holdsHighSurrogate(std::u16string_view units) {
+    constexpr std::size_t kBlock = 32;
+    const char16_t* at = units.data();
+    const char16_t* const blocksEnd = at + units.size() / kBlock * kBlock;
+    for (; at != blocksEnd; at += kBlock) {
+        unsigned found = 0;
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            found |= static_cast<unsigned>((at[k] & 0xFC00) == 0xD800);
+        }
+        if (found != 0) {
+            return true;
+        }
     }
-    if (!gradient_) {
-        piece.codes.assign(1, {text_, pairColour(base_.red, base_.green, base_.blue)});
-        pass_ = passes_;
+    return std::any_of(at, units.data() + units.size(),
+                       [](char16_t unit) { return isHighSurrogate(unit); });
+}
+
+// The text a character at a time from its start: pass i codes character i + 1, or nothing once the
+// text is used up.
+class TextCursor {
+public:
+    explicit TextCursor(std::u16string_view text) : text_(text) {}
+
+    // The next `passes` characters or as many as are left, and how many those are.
+    std::u16string_view take(std::size_t passes, std::size_t& characters) {
+        const std::size_t start = position_;
+        const std::size_t units = std::min(passes, text_.size() - position_);
+        if (!holdsHighSurrogate(text_.substr(position_, units))) {
+            position_ += units;
+            characters = units;
+        } else {
+            characters = 0;
+            for (; characters < passes && position_ < text_.size(); ++characters) {
+                position_ += characterUnits(text_, position_);
+            }
+        }
+        return text_.substr(start, position_ - start);
+    }
+
+    // The next `units` units, when there are that many left, and nothing otherwise.
+    std::u16string_view ahead(std::size_t units) const {
+        return text_.size() - position_ >= units ? text_.substr(position_, units)
+                                                 : std::u16string_view();
+    }
+    void skip(std::size_t units) { position_ += units; }
+
+private:
+    std::u16string_view text_;
+    std::size_t position_ = 0;
+};
+
+// The window's colour plan: with the gradient switch off, one code around the whole text; with it
+// on, one code per character, each channel stepping linearly from ColorControl1 towards
+// ColorControl2 by (end - start) / n. builtIT and builtIThtml write this plan.
+// Red, blue, green are the start colour's stored values in that order, trans the alpha index. A
+// code whose channels do not all lie in 0..256 is left out, its character with it. The plan keeps
+// trans as its alpha; whether that can be written is the writer's check.
+//
+// Each channel's value moves monotonically with the pass, so a colour holds for one stretch of
+// passes and the passes that can be written are one stretch too: the plan finds where each colour
+// ends by searching, a few roundings for a run of any length, instead of rounding every pass.
+class WindowPlanner {
+public:
+    WindowPlanner(const WindowReading& reading, Channels base)
+        : base_(base), steps_(reading.steps), passes_(reading.passes) {}
+
+    // Throws std::bad_alloc alone.
+    RunPlan plan(std::u16string_view text, std::int16_t trans) const {
+        RunPlan plan;
+        plan.alpha = trans;
+        // A run ends where a channel's value changes within 0..256, at most 256 times a
+        // channel, and one run may part at the end of the text.
+        constexpr std::int64_t kMostRuns = 3 * 256 + 2;
+        plan.runs.reserve(static_cast<std::size_t>(std::min(passes_, kMostRuns)));
+        TextCursor cursor(text);
+        std::int64_t pass = 0;
+        while (pass < passes_) {
+            const auto block =
+                static_cast<std::size_t>(std::min(passes_ - pass, std::int64_t{kBlock}));
+            if (block > 1 && changingBlock(plan, cursor, pass, block)) {
+                pass += static_cast<std::int64_t>(block);
+                continue;
+            }
+            const Channels colour = at(pass);
+            if (writable(colour)) {
+                const std::int64_t end =
+                    endOf(pass, [&](const Channels& c) { return c == colour; });
+                addRun(plan, cursor, static_cast<std::size_t>(end - pass), colour);
+                pass = end;
+            } else if (goneForGood(colour)) {
+                break;
+            } else {
+                // Some channel has yet to come into 0..256: the passes up to where every one has
+                // are left out, their characters with them.
+                const std::int64_t end =
+                    endOf(pass, [&](const Channels& c) { return comingIn(c); });
+                std::size_t characters = 0;
+                cursor.take(static_cast<std::size_t>(end - pass), characters);
+                pass = end;
+            }
+        }
+        return plan;
+    }
+
+private:
+    static constexpr std::size_t kBlock = 64;
+
+    // A short text changes colour every few characters, where finding each run's end costs more
+    // than rounding every pass. So a block of `count` passes (at most kBlock) whose colour
+    // changes within it, all of them written, each with a character of one unit, is rounded pass
+    // by pass all at once and parted into its runs without a branch per pass. False, having
+    // planned nothing, for any other block.
+    bool changingBlock(RunPlan& plan, TextCursor& cursor, std::int64_t first,
+                       std::size_t count) const {
+        const std::u16string_view units = cursor.ahead(count);
+        if (units.empty() || holdsHighSurrogate(units)) {
+            return false;
+        }
+        // Each channel moves monotonically, so when the block's first and last passes can be
+        // written, every pass between them can.
+        const Channels firstColour = at(first);
+        const Channels lastColour = at(first + static_cast<std::int64_t>(count) - 1);
+        if (!writable(firstColour) || !writable(lastColour) || firstColour == lastColour) {
+            return false;
+        }
+        // Loops of a fixed count without a branch, which the compiler does several passes at a
+        // time: the values, then the whole numbers.
+        // A block of fewer passes repeats its last values up to kBlock, which changes nothing.
+        std::array<double, kBlock> red;
+        std::array<double, kBlock> green;
+        std::array<double, kBlock> blue;
+        const auto from = static_cast<double>(first);
+        // A channel that does not move keeps its first value: start + 0 * pass is start.
+        const auto fill = [&](std::array<double, kBlock>& values, double start, double step) {
+            if (step == 0) {
+                values.fill(steppedChannel(start, 0, 0));
+                return;
+            }
+            for (std::size_t j = 0; j < kBlock; ++j) {
+                // Exact: a pass with a character of the text lies far below 2^53.
+                const double offset = from + static_cast<double>(static_cast<std::int32_t>(j));
+                values[j] = steppedChannel(start, step, offset);
+            }
+        };
+        fill(red, base_.red, steps_.red);
+        fill(green, base_.green, steps_.green);
+        fill(blue, base_.blue, steps_.blue);
+        for (std::size_t j = count; j < kBlock; ++j) {
+            red[j] = red[count - 1];
+            green[j] = green[count - 1];
+            blue[j] = blue[count - 1];
+        }
+        // Each colour as one number, nine bits a channel, so that a change is one comparison.
+        std::array<std::uint32_t, kBlock> colours;
+        for (std::size_t j = 0; j < kBlock; ++j) {
+            colours[j] = static_cast<std::uint32_t>(static_cast<std::int32_t>(red[j])) |
+                         static_cast<std::uint32_t>(static_cast<std::int32_t>(green[j])) << 9 |
+                         static_cast<std::uint32_t>(static_cast<std::int32_t>(blue[j])) << 18;
+        }
+        // Where each run of the block starts: every pass is stored as a start, and the count
+        // moves on past it only where the colour changes.
+        std::array<std::uint16_t, kBlock + 1> starts;
+        starts[0] = 0;
+        std::size_t runs = 1;
+        for (std::size_t j = 1; j < kBlock; ++j) {
+            starts[runs] = static_cast<std::uint16_t>(j);
+            runs += static_cast<std::size_t>(colours[j] != colours[j - 1]);
+        }
+        starts[runs] = static_cast<std::uint16_t>(count);
+        const auto runOf = [&](std::size_t k) {
+            const std::size_t j = starts[k];
+            const std::size_t characters = starts[k + 1] - j;
+            return ColourRun{
+                units.substr(j, characters),
+                characters,
+                {static_cast<std::uint16_t>(red[j]), static_cast<std::uint16_t>(green[j]),
+                 static_cast<std::uint16_t>(blue[j])}};
+        };
+        // Only the first may join the run before the block; the others are stored through a
+        // pointer, which a push_back per run costs several times over.
+        appendRun(plan, runOf(0));
+        const std::size_t stored = plan.runs.size();
+        plan.runs.resize(stored + runs - 1);
+        ColourRun* run = plan.runs.data() + stored;
+        for (std::size_t k = 1; k < runs; ++k) {
+            *run++ = runOf(k);
+        }
+        cursor.skip(count);
         return true;
     }
-    nextPasses(piece);
-    return true;
-}
 
-// Pass i codes the character at position i + 1 of the text, or nothing once the text is used up;
-// a pass with a channel outside 0..256 is left out, its character with it. The codes are written
-// through a pointer into a piece sized for the most it can hold: a push_back per code reloads the
-// vector's end after every store and costs more than working out the code. A piece that had room
-// for as many codes is resized without initializing anything.
-void WindowPlan::nextPasses(ColourPlan& piece) {
-    const std::int64_t last = std::min<std::int64_t>(passes_, pass_ + kPieceCodes);
-    piece.codes.resize(static_cast<std::size_t>(last - pass_));
-    PlannedCode* code = piece.codes.data();
-    // Locals, so that the stores of the codes need not be read back as the members they might be.
-    const std::u16string_view text = text_;
-    const Channels base = base_;
-    const Channels steps = steps_;
-    std::size_t position = position_;
-    std::int64_t pass = pass_;
-    const auto rounded = [&](double start, double step, std::int64_t at) {
-        return static_cast<std::int32_t>(steppedChannel(start, step, static_cast<double>(at)));
-    };
-    while (pass < last) {
-        const std::int64_t blockEnd = std::min<std::int64_t>(last, pass + kSteadyBlock);
-        // Each channel moves monotonically with the pass, so a block whose first and last passes
-        // round to one colour holds that colour throughout: it needs no rounding per pass. A long
-        // text's colour stays for thousands of characters.
-        const auto red = rounded(base.red, steps.red, pass);
-        const auto green = rounded(base.green, steps.green, pass);
-        const auto blue = rounded(base.blue, steps.blue, pass);
-        if (writable(red, green, blue) && red == rounded(base.red, steps.red, blockEnd - 1) &&
-            green == rounded(base.green, steps.green, blockEnd - 1) &&
-            blue == rounded(base.blue, steps.blue, blockEnd - 1)) {
-            const PairColour colour = pairColour(red, green, blue);
-            for (; pass < blockEnd; ++pass) {
-                const std::size_t units = characterUnits(text, position);
-                code->text = std::u16string_view(text.data() + position, units);
-                code->colour = colour;
-                ++code;
-                position += units;
-            }
-            continue;
+    Channels at(std::int64_t pass) const {
+        const auto offset = static_cast<double>(pass);
+        return {steppedChannel(base_.red, steps_.red, offset),
+                steppedChannel(base_.green, steps_.green, offset),
+                steppedChannel(base_.blue, steps_.blue, offset)};
+    }
+
+    static bool writable(const Channels& c) {
+        return markup::writable(c.red) && markup::writable(c.green) && markup::writable(c.blue);
+    }
+
+    // Once a channel's value has left 0..256 in the direction it moves, no later pass brings it
+    // back; before it has come in, every pass until it does is left out.
+    static bool leaves(double index, double step) {
+        return (index < 0 && step <= 0) || (index >= HexPairTable::kEntries && step >= 0);
+    }
+    static bool comes(double index, double step) {
+        return (index < 0 && step > 0) || (index >= HexPairTable::kEntries && step < 0);
+    }
+    bool goneForGood(const Channels& c) const {
+        return leaves(c.red, steps_.red) || leaves(c.green, steps_.green) ||
+               leaves(c.blue, steps_.blue);
+    }
+    bool comingIn(const Channels& c) const {
+        return comes(c.red, steps_.red) || comes(c.green, steps_.green) ||
+               comes(c.blue, steps_.blue);
+    }
+
+    // The first pass after `first` whose colour no longer `holds`, or the number of passes, for a
+    // test that holds at `first` and, once it fails, fails for every later pass: doubling the
+    // distance until it fails, then halving the last step.
+    template <class Holds>
+    std::int64_t endOf(std::int64_t first, Holds holds) const {
+        std::int64_t held = first;
+        std::int64_t distance = 1;
+        while (distance < passes_ - held && holds(at(held + distance))) {
+            held += distance;
+            distance = distance <= (passes_ - held) / 2 ? distance * 2 : passes_ - held;
         }
-        for (; pass < blockEnd; ++pass) {
-            const std::size_t units = characterUnits(text, position);
-            const std::u16string_view character(text.data() + position, units);
-            position += units;
-            const auto passRed = rounded(base.red, steps.red, pass);
-            const auto passGreen = rounded(base.green, steps.green, pass);
-            const auto passBlue = rounded(base.blue, steps.blue, pass);
-            if (writable(passRed, passGreen, passBlue)) {
-                // Field by field: GCC builds a whole struct on the stack and copies it, and
-                // loading the copy back stalls on the stores just made.
-                code->text = character;
-                code->colour = pairColour(passRed, passGreen, passBlue);
-                ++code;
-            } else if (goneForGood(passRed, steps.red) || goneForGood(passGreen, steps.green) ||
-                       goneForGood(passBlue, steps.blue)) {
-                pass = passes_;
-                break;
+        std::int64_t failed = distance < passes_ - held ? held + distance : passes_;
+        while (failed - held > 1) {
+            const std::int64_t middle = held + (failed - held) / 2;
+            (holds(at(middle)) ? held : failed) = middle;
+        }
+        return failed;
+    }
+
+    static PairColour pairColourOf(const Channels& c) {
+        return {static_cast<std::uint16_t>(c.red), static_cast<std::uint16_t>(c.green),
+                static_cast<std::uint16_t>(c.blue)};
+    }
+
+    // A run of characters that continues the last run, in its colour and right after its text,
+    // joins it: a colour may hold across the end of a block.
+    static void appendRun(RunPlan& plan, const ColourRun& run) {
+        if (!plan.runs.empty()) {
+            ColourRun& last = plan.runs.back();
+            if (last.colour == run.colour && !last.text.empty() &&
+                last.text.data() + last.text.size() == run.text.data()) {
+                last.text = {last.text.data(), last.text.size() + run.text.size()};
+                last.codes += run.codes;
+                return;
             }
+        }
+        plan.runs.push_back(run);
+    }
+
+    static void addRun(RunPlan& plan, TextCursor& cursor, std::size_t passes, const Channels& c) {
+        const PairColour colour = pairColourOf(c);
+        std::size_t characters = 0;
+        const std::u16string_view text = cursor.take(passes, characters);
+        if (characters > 0) {
+            appendRun(plan, {text, characters, colour});
+        }
+        if (characters < passes) {
+            plan.runs.push_back({{}, passes - characters, colour});
         }
     }
-    pass_ = pass;
-    position_ = position;
-    piece.codes.resize(static_cast<std::size_t>(code - piece.codes.data()));
+
+    Channels base_;
+    Channels steps_;
+    std::int64_t passes_;
+};
+
+// Solid mode: one code around the whole text, when its channels can be written. Throws
+// std::bad_alloc alone.
+RunPlan solidPlan(std::u16string_view text, std::int16_t Red, std::int16_t blue, std::int16_t green,
+                  std::int16_t trans) {
+    RunPlan plan;
+    plan.alpha = trans;
+    if (writable(Red) && writable(green) && writable(blue)) {
+        plan.runs.push_back({text,
+                             1,
+                             {static_cast<std::uint16_t>(Red), static_cast<std::uint16_t>(green),
+                              static_cast<std::uint16_t>(blue)}});
+    }
+    return plan;
 }
 
-// Writing the window's plan in one form, piece by piece: what builtIT and builtIThtml share.
-// The pass loop is one unit: a failure in it (no memory) leaves the result empty.
-std::u16string buildWindow(CodeForm form, const BuilderOwner& owner, std::u16string_view text,
-                           std::int16_t Red, std::int16_t blue, std::int16_t green,
-                           std::int16_t trans) noexcept {
+// The window's build in a string of its own: what builtIT and builtIThtml share. A failure to
+// allocate the string leaves the result empty. The string is filled with zeros before it is
+// written: appending the codes through a buffer instead writes each unit once but costs more in
+// the parting of the runs than the filling does.
+std::u16string written(const WindowBuild& build) noexcept {
     std::u16string output;
-    WindowPlan plan(owner, text, Red, blue, green, trans);
     runUnit([&] {
-        std::u16string built;
-        built.reserve(longestCodes(form, plan.codesAtMost(), plan.textUnitsAtMost()));
-        ColourPlan piece;
-        while (plan.next(piece)) {
-            appendCodes(built, form, piece);
-        }
+        std::u16string built(build.size(), u'\0');
+        build.writeTo(built);
         output = std::move(built);
     });
     return output;
@@ -243,12 +393,36 @@ std::u16string buildWindow(CodeForm form, const BuilderOwner& owner, std::u16str
 
 std::u16string builtIT(const BuilderOwner& owner, std::u16string_view text, std::int16_t Red,
                        std::int16_t blue, std::int16_t green, std::int16_t trans) noexcept {
-    return buildWindow(CodeForm::Classic, owner, text, Red, blue, green, trans);
+    return written(WindowBuild(CodeForm::Classic, owner, text, Red, blue, green, trans));
 }
 
 std::u16string builtIThtml(const BuilderOwner& owner, std::u16string_view text, std::int16_t Red,
                            std::int16_t blue, std::int16_t green, std::int16_t trans) noexcept {
-    return buildWindow(CodeForm::Html, owner, text, Red, blue, green, trans);
+    return written(WindowBuild(CodeForm::Html, owner, text, Red, blue, green, trans));
+}
+
+// The plan and its length are one unit: a failure in it (no memory, a length beyond a size_t)
+// leaves the build empty.
+WindowBuild::WindowBuild(CodeForm form, const BuilderOwner& owner, std::u16string_view text,
+                         std::int16_t Red, std::int16_t blue, std::int16_t green,
+                         std::int16_t trans) noexcept
+    : form_(form) {
+    const WindowReading reading = readWindow(owner);
+    runUnit([&] {
+        RunPlan plan = reading.gradient
+                           ? WindowPlanner(reading, {double(Red), double(green), double(blue)})
+                                 .plan(text, trans)
+                           : solidPlan(text, Red, blue, green, trans);
+        const std::size_t size = writtenLength(form, plan);
+        plan_ = std::move(plan);
+        size_ = size;
+    });
+}
+
+void WindowBuild::writeTo(std::span<char16_t> storage) const noexcept {
+    if (storage.size() == size_) {
+        writeRuns(form_, plan_, storage);
+    }
 }
 
 }  // namespace markup

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "markup/Characters.h"
 #include "markup/Reader.h"
 
 namespace markup {
@@ -148,7 +149,7 @@ void appendFormatted(std::u16string& output, const ColourPlan& plan, WriteOption
     if (Format::kWritesAlpha && !HexPairTable::holds(plan.alpha)) {
         return;
     }
-    constexpr HexPairTable table;
+    static constexpr HexPairTable table;
     const Opening<Format> opening(table, plan.alpha);
     constexpr std::size_t kBufferUnits = 4096;
     std::array<char16_t, kBufferUnits> buffer;
@@ -203,7 +204,7 @@ std::string asciiBytes(std::u16string_view units) {
 
 template <class Format>
 std::string headBytes(std::int16_t alpha, const PairColour& colour) {
-    constexpr HexPairTable table;
+    static constexpr HexPairTable table;
     std::array<char16_t, kLongestHead<Format>> units{};
     const char16_t* end = putHead(units.data(), Opening<Format>(table, alpha), table, colour);
     return asciiBytes(std::u16string_view(units.data(), end));
@@ -239,6 +240,128 @@ std::size_t longestCodes(CodeForm form, std::size_t codes, std::size_t textUnits
         throw std::length_error("markup output too long");
     }
     return codes * longest + textUnits;
+}
+
+namespace {
+
+constexpr HexPairTable kPairs;
+
+template <class Format>
+std::size_t openingLength(std::int16_t alpha) {
+    return Format::kOpening.size() + (Format::kWritesAlpha ? HexPairTable::length(alpha) : 0);
+}
+
+template <class Format>
+std::size_t runsLength(const RunPlan& plan) {
+    if (Format::kWritesAlpha && !HexPairTable::holds(plan.alpha)) {
+        return 0;
+    }
+    constexpr std::size_t most = std::numeric_limits<std::size_t>::max();
+    const std::size_t opening = openingLength<Format>(plan.alpha);
+    std::size_t total = 0;
+    for (const ColourRun& run : plan.runs) {
+        const PairColour& colour = run.colour;
+        if (!indicesHold(colour)) {
+            continue;
+        }
+        const std::size_t code = opening + HexPairTable::length(colour.red) +
+                                 HexPairTable::length(colour.green) +
+                                 HexPairTable::length(colour.blue) + Format::kBeforeText.size() +
+                                 Format::kClosing.size();
+        // The longest code in place of this one's: a division by a constant costs no division.
+        if (run.codes > (most - run.text.size()) / kLongestCodeWithoutText<Format> ||
+            most - total < run.codes * code + run.text.size()) {
+            throw std::length_error("markup output too long");
+        }
+        total += run.codes * code + run.text.size();
+    }
+    return total;
+}
+
+// The codes of one run. Where each character has a unit and every pair both digits, the codes lie
+// at a stride known here: a long run copies one code put together beside the output, its
+// character put in after, and a short one puts each code down piece by piece from the pair
+// table, since the first copy waits on the stores that put the code together and for the few
+// codes of a run of a short text that wait costs more than the pieces.
+template <class Format>
+char16_t* putRun(char16_t* out, const Opening<Format>& opening, const ColourRun& run) {
+    const PairColour& colour = run.colour;
+    const std::u16string_view text = run.text;
+    if (text.size() == run.codes && opening.full() && colour.red != 0 && colour.green != 0 &&
+        colour.blue != 0) {
+        constexpr std::size_t kLongRun = 32;
+        if (text.size() < kLongRun) {
+            for (const char16_t unit : text) {
+                out = putFullHead(out, opening, kPairs, colour);
+                *out++ = unit;
+                out = put(out, Format::kClosing);
+            }
+            return out;
+        }
+        constexpr std::size_t stride = kLongestCodeWithoutText<Format> + 1;
+        std::array<char16_t, stride> code;
+        put(putFullHead(code.data(), opening, kPairs, colour) + 1, Format::kClosing);
+        for (const char16_t unit : text) {
+            std::memcpy(out, code.data(), sizeof code);
+            out[kLongestHead<Format>] = unit;
+            out += stride;
+        }
+        return out;
+    }
+    std::array<char16_t, kLongestCodeWithoutText<Format> + 1> code{};
+    const std::size_t head =
+        static_cast<std::size_t>(putHead(code.data(), opening, kPairs, colour) - code.data());
+    const std::u16string_view opened(code.data(), head);
+    if (run.codes == 1) {
+        out = put(out, opened);
+        out = put(out, text);
+        return put(out, Format::kClosing);
+    }
+    if (text.empty()) {
+        put(code.data() + head, Format::kClosing);
+        const std::size_t length = head + Format::kClosing.size();
+        for (std::size_t k = 0; k < run.codes; ++k) {
+            std::memcpy(out, code.data(), length * sizeof(char16_t));
+            out += length;
+        }
+        return out;
+    }
+    for (std::size_t position = 0; position < text.size();) {
+        const std::size_t units = characterUnits(text, position);
+        out = put(out, opened);
+        out = put(out, text.substr(position, units));
+        out = put(out, Format::kClosing);
+        position += units;
+    }
+    return out;
+}
+
+template <class Format>
+void putRuns(const RunPlan& plan, std::span<char16_t> storage) {
+    if (Format::kWritesAlpha && !HexPairTable::holds(plan.alpha)) {
+        return;
+    }
+    const Opening<Format> opening(kPairs, plan.alpha);
+    char16_t* out = storage.data();
+    for (const ColourRun& run : plan.runs) {
+        if (indicesHold(run.colour)) {
+            out = putRun(out, opening, run);
+        }
+    }
+}
+
+}  // namespace
+
+std::size_t writtenLength(CodeForm form, const RunPlan& plan) {
+    return form == CodeForm::Classic ? runsLength<GameCode>(plan) : runsLength<HtmlFontTag>(plan);
+}
+
+void writeRuns(CodeForm form, const RunPlan& plan, std::span<char16_t> storage) {
+    if (form == CodeForm::Classic) {
+        putRuns<GameCode>(plan, storage);
+    } else {
+        putRuns<HtmlFontTag>(plan, storage);
+    }
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,27 @@ INSTANTIATE_TEST_SUITE_P(Texts, CharacterCount,
                                            CountRow{"LowThenHighIsTwo", u"\xDC00\xD800", 2},
                                            CountRow{"HighHighLowIsTwo", u"\xD800\xD800\xDC00", 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Long texts, whose pairs fall anywhere in the blocks the count takes at once and across their
+// edges, against the characters walked one by one.
+TEST(CharacterCountLong, CountsWhatAWalkCounts) {
+    std::mt19937 random(24);
+    const char16_t units[] = {u'a', u'\r', u'\n', 0xD800, 0xDBFF, 0xDC00, 0xDFFF};
+    std::uniform_int_distribution<std::size_t> unit(0, std::size(units) - 1);
+    std::uniform_int_distribution<std::size_t> length(0, 300);
+    for (int round = 0; round < 500; ++round) {
+        std::u16string text(length(random), u'a');
+        for (char16_t& each : text) {
+            each = units[unit(random)];
+        }
+        std::int64_t walked = 0;
+        for (std::size_t at = 0; at < text.size(); at += characterUnits(text, at)) {
+            ++walked;
+        }
+        SCOPED_TRACE(::testing::Message() << "round " << round << ", " << text.size() << " units");
+        ASSERT_EQ(characterCount(text), walked);
+    }
+}
 
 }  // namespace
 }  // namespace markup

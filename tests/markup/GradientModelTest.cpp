@@ -1,7 +1,8 @@
 // The builders against the gradient written the plainest way: one pass after the other, rounding
 // with std::nearbyint and hex digits from a format of their own. Random inputs reach the
 // builders' block paths: long plain texts, steady and changing colours, passes out of range,
-// zero indices, surrogates and owner lengths that differ from the text.
+// zero indices, surrogates and owner lengths that differ from the text. The builds written into
+// storage of their own length write the same.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -134,20 +135,78 @@ private:
     std::mt19937 random_;
 };
 
+std::u16string builtInto(CodeForm form, const FakeOwner& owner, const ModelCall& call) {
+    const Rgb& p = call.params;
+    const WindowBuild build(form, owner, call.text, p.red, p.blue, p.green, call.trans);
+    std::u16string storage(build.size(), u'#');
+    build.writeTo(storage);
+    return storage;
+}
+
+void expectTheModel(const ModelCall& call) {
+    FakeOwner owner = FakeOwner::holding(kGradientsOn, call.text, call.start, call.end);
+    owner.length = call.length;
+    const Rgb& p = call.params;
+    const std::u16string game = modelGradient(call, true);
+    const std::u16string html = modelGradient(call, false);
+    ASSERT_EQ(builtIT(owner, call.text, p.red, p.blue, p.green, call.trans), game);
+    ASSERT_EQ(builtIThtml(owner, call.text, p.red, p.blue, p.green, call.trans), html);
+    ASSERT_EQ(builtInto(CodeForm::Classic, owner, call), game);
+    ASSERT_EQ(builtInto(CodeForm::Html, owner, call), html);
+}
+
 TEST(GradientModel, BothBuildersMatchThePlainPassLoop) {
     RandomCalls calls(7);
     for (int round = 0; round < 400; ++round) {
         const ModelCall call = calls.next();
-        FakeOwner owner = FakeOwner::holding(kGradientsOn, call.text, call.start, call.end);
-        owner.length = call.length;
         SCOPED_TRACE(::testing::Message() << "round " << round << ", " << call.text.size()
                                           << " code units, length " << call.length);
-        const Rgb& p = call.params;
-        ASSERT_EQ(builtIT(owner, call.text, p.red, p.blue, p.green, call.trans),
-                  modelGradient(call, true));
-        ASSERT_EQ(builtIThtml(owner, call.text, p.red, p.blue, p.green, call.trans),
-                  modelGradient(call, false));
+        expectTheModel(call);
     }
+}
+
+// Long texts, where a colour holds for thousands of characters and its end is searched for far
+// ahead: slow and fast gradients, a channel coming into range late and one leaving it early.
+TEST(GradientModel, LongTextsMatchThePlainPassLoop) {
+    std::u16string text;
+    for (int k = 0; k < 300'000; ++k) {
+        text += k % 9973 == 0 ? u'\r' : static_cast<char16_t>(u'a' + k % 26);
+    }
+    const auto length = characterCount(text);
+    const ModelCall calls[] = {
+        {text, {1, 1, 1}, {1, 1, 1}, {256, 128, 1}, 256, length},
+        {text, {256, 2, 100}, {256, 2, 100}, {255, 3, 99}, 200, length},
+        {text, {-20, 1, 250}, {1, 1, 250}, {256, 256, 1}, 1, length},
+        {text, {1, 30, 1}, {1, 1, 1}, {256, 256, 256}, 256, length + 5000},
+        {text, {1, 1, 1}, {1, 1, 1}, {256, 256, 256}, 256, length / 3},
+    };
+    for (const ModelCall& call : calls) {
+        SCOPED_TRACE(::testing::Message() << "from " << call.params.red << " " << call.params.green
+                                          << " " << call.params.blue << ", length " << call.length);
+        expectTheModel(call);
+    }
+}
+
+// A length whose build no size_t can hold builds nothing, found without going through its
+// passes one by one.
+TEST(GradientModel, ALengthBeyondAnyStringBuildsNothing) {
+    const std::u16string text = u"Tintwright";
+    FakeOwner owner = FakeOwner::holding(kGradientsOn, text, {1, 1, 1}, {256, 256, 256});
+    owner.length = std::int64_t{1} << 61;
+    EXPECT_EQ(builtIT(owner, text, 1, 1, 1, 256), u"");
+    EXPECT_EQ(builtIThtml(owner, text, 1, 1, 1, 256), u"");
+    EXPECT_EQ(WindowBuild(CodeForm::Classic, owner, text, 1, 1, 1, 256).size(), 0u);
+}
+
+// A build written into storage of any other length leaves it as it was.
+TEST(GradientModel, ABuildWritesOnlyIntoStorageOfItsLength) {
+    const std::u16string text = u"Tintwright";
+    const FakeOwner owner = FakeOwner::holding(kGradientsOn, text, {1, 1, 1}, {256, 256, 256});
+    const WindowBuild build(CodeForm::Classic, owner, text, 1, 1, 1, 256);
+    ASSERT_EQ(build.size(), 130u);
+    std::u16string storage(build.size() - 1, u'#');
+    build.writeTo(storage);
+    EXPECT_EQ(storage, std::u16string(build.size() - 1, u'#'));
 }
 
 }  // namespace

@@ -42,6 +42,23 @@ struct ColourPlan {
     std::vector<PlannedCode> codes;
 };
 
+// The same codes in runs of one colour, for a long text whose colour stays for many characters: a
+// run of `codes` codes is one code around the whole of its text when `codes` is 1, and otherwise
+// one code per character of a text of exactly `codes` characters, or as many codes around nothing
+// where its text is empty. The window's plan holds a few hundred runs whatever the text's length,
+// since each of its channels steps through at most 257 values. The texts point into the text the
+// plan was made for, which must outlive it.
+struct ColourRun {
+    std::u16string_view text;
+    std::size_t codes = 1;
+    PairColour colour;
+};
+
+struct RunPlan {
+    std::int16_t alpha = 256;
+    std::vector<ColourRun> runs;
+};
+
 // Multi-stop gradients over the characters of a text: 1 to 16 colour stops, optionally at
 // positions, interpolated in one colour space. A surrogate pair is one character, as in the
 // window. Character i of n sits at i / n along the gradient, as in the window, so the last

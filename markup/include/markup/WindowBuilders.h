@@ -5,9 +5,14 @@
 // BuilderOwner, which the main window implements.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "markup/ColourPlan.h"
+#include "markup/Writers.h"
 
 namespace markup {
 
@@ -48,5 +53,26 @@ std::u16string builtIT(const BuilderOwner& owner, std::u16string_view text, std:
 // never read.
 std::u16string builtIThtml(const BuilderOwner& owner, std::u16string_view text, std::int16_t Red,
                            std::int16_t blue, std::int16_t green, std::int16_t trans) noexcept;
+
+// builtIT (CodeForm::Classic) or builtIThtml (CodeForm::Html) in two steps, for a caller that
+// holds the result in storage of its own: the build makes every read of the owner and plans the
+// codes when it is made, size() is the length of the result in code units, and writeTo writes the
+// result into storage of exactly that length (and nothing into any other). Never throws: a build
+// that fails is one of size 0, as the builders return nothing for it. The build points into
+// `text`, which must outlive it.
+class WindowBuild {
+public:
+    WindowBuild(CodeForm form, const BuilderOwner& owner, std::u16string_view text,
+                std::int16_t Red, std::int16_t blue, std::int16_t green,
+                std::int16_t trans) noexcept;
+
+    std::size_t size() const noexcept { return size_; }
+    void writeTo(std::span<char16_t> storage) const noexcept;
+
+private:
+    CodeForm form_;
+    RunPlan plan_;
+    std::size_t size_ = 0;
+};
 
 }  // namespace markup

@@ -38,9 +38,16 @@ enum class CodeForm { Classic, Html };
 std::u16string writeClassic(const ColourPlan& plan, WriteOptions options = {});
 std::u16string writeHtml(const ColourPlan& plan, WriteOptions options = {});
 
-// The same, appended to `output`, for a plan that comes in pieces (see WindowBuilders.cpp).
+// The same, appended to `output`, for a plan that comes in pieces.
 void appendCodes(std::u16string& output, CodeForm form, const ColourPlan& plan,
                  WriteOptions options = {});
+
+// A plan in runs written in one form, exactly as the codes one by one are written: the length of
+// the result in code units, and the result written into storage of that length. Throws
+// std::length_error when the length does not fit a size_t. For a caller that holds the result in
+// storage of its own, written once and never filled before.
+std::size_t writtenLength(CodeForm form, const RunPlan& plan);
+void writeRuns(CodeForm form, const RunPlan& plan, std::span<char16_t> storage);
 
 // The longest output of `codes` codes holding `textUnits` code units of text between them, so a
 // caller can reserve once for all the pieces of a plan. Throws std::length_error when that does
