@@ -1,11 +1,10 @@
 #include "mainwindow/GameCanvas.h"
 
-#include <QGlyphRun>
+#include "mainwindow/GameCanvasRows.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLine>
-
-#include <algorithm>
 
 namespace mainwindow {
 namespace {
@@ -56,6 +55,8 @@ void GameCanvas::showDrawnText(const QString& text, const markup::DrawnText& dra
                                               static_cast<qsizetype>(run.length));
         }
         line.layout = std::make_unique<QTextLayout>(lineText, font(), this);
+        // Kept shaped after the layout, or every paint shapes the line again.
+        line.layout->setCacheEnabled(true);
         lines_.push_back(std::move(line));
     }
     layOut();
@@ -122,29 +123,12 @@ void GameCanvas::paintEvent(QPaintEvent* event) {
     }
 }
 
-// Each stretch of the row in its colour, from the glyphs the whole line was shaped into.
 void GameCanvas::paintRow(QPainter& painter, const Line& line, const QTextLine& row) const {
-    const int rowStart = row.textStart();
-    const int rowEnd = rowStart + row.textLength();
-    const int textEnd = static_cast<int>(line.layout->text().size());
     const QPointF origin(kMargin, kMargin);
-    const std::vector<int>& starts = line.spanStarts;
-    auto span = std::upper_bound(starts.begin(), starts.end(), rowStart);
-    if (span != starts.begin()) {
-        --span;
-    }
-    for (; span != starts.end() && *span < rowEnd; ++span) {
-        const auto index = static_cast<std::size_t>(span - starts.begin());
-        const int spanEnd = index + 1 < starts.size() ? starts[index + 1] : textEnd;
-        const int from = std::max(*span, rowStart);
-        const int to = std::min(spanEnd, rowEnd);
-        if (to <= from) {
-            continue;
-        }
-        painter.setPen(line.spanColours[index]);
-        for (const QGlyphRun& glyphs : row.glyphRuns(from, to - from)) {
-            painter.drawGlyphRun(origin, glyphs);
-        }
+    const QString text = line.layout->text();
+    const ColourStretches stretches{line.spanStarts, line.spanColours};
+    if (!paintRowAtOnce(painter, origin, row, text, stretches)) {
+        paintRowStretchByStretch(painter, origin, row, text, stretches);
     }
 }
 
