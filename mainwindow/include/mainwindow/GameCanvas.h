@@ -52,6 +52,8 @@ private:
         // and its colour.
         std::vector<int> spanStarts;
         std::vector<QColor> spanColours;
+        // The width the layout was last wrapped to; 0 before it was laid out.
+        qreal wrappedTo = 0;
     };
 
     void paintRow(QPainter& painter, const Line& line, const QTextLine& row) const;
