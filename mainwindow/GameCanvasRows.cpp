@@ -29,7 +29,7 @@ bool standsAlone(QChar unit) {
     }
 }
 
-// The first stretch that holds part of [rowStart, rowEnd), and its end.
+// The first stretch that holds part of a row that starts at rowStart.
 std::size_t firstStretchOf(ColourStretches stretches, int rowStart) {
     auto stretch = std::upper_bound(stretches.starts.begin(), stretches.starts.end(), rowStart);
     if (stretch != stretches.starts.begin()) {

@@ -1,7 +1,8 @@
 // The preview's drawing surface: lines of coloured runs on the dark background of the game's chat
 // and tooltips, in white where no colour is set, each line wrapped to the surface's width. A line
-// is shaped once, whole, without its colours, which cost a shaping of their own per run; the
-// colours are given to the glyphs of the rows on screen as they are painted.
+// is shaped once, whole, without its colours, which cost a shaping of their own per run, and
+// keeps its shaping while its text and the width stay; the colours are given to the glyphs of the
+// rows on screen as they are painted.
 #pragma once
 
 #include "markup/Reader.h"
