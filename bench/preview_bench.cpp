@@ -1,6 +1,7 @@
 // The game preview following Build It in gradient mode: from the click on "Build It" to the
-// output box and the open preview painted, against the same click with no preview open; and the
-// preview's reading of the output against a copy of the same size.
+// output box and the open preview painted, against the same click with no preview open, both
+// again with an input that changes between clicks; and the preview's reading of the output
+// against a copy of the same size.
 #include <benchmark/benchmark.h>
 
 #include "support/ApplicationMain.h"
@@ -56,6 +57,39 @@ void BM_BuildItClickToPaintWithPreview(benchmark::State& state) {
     clickToPaint(state, true);
 }
 
+// The same click after the input changed, so that every build draws other text: between clicks,
+// outside the timing, the input switches between two texts of one length and one shape of lines.
+void newInputClickToPaint(benchmark::State& state, bool withPreview) {
+    const QString input = inputOf(state.range(0));
+    QString other = input;
+    other.replace(QLatin1Char('e'), QLatin1Char('a'));
+    PreparedWindow prepared(input);
+    mainwindow::GamePreview* preview = withPreview ? openPreview(prepared) : nullptr;
+    tk::TextBox* typed = prepared.find<tk::TextBox>("Text1");
+    tk::Button* buildIt = prepared.find<tk::Button>("Command1");
+    tk::TextBox* output = prepared.find<tk::TextBox>("Text2");
+    bool switched = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        switched = !switched;
+        typed->setText(switched ? other : input);
+        state.ResumeTiming();
+        click(buildIt);
+        output->repaint();
+        if (preview != nullptr) {
+            preview->repaint();
+        }
+    }
+}
+
+void BM_BuildItNewInputClickToPaint(benchmark::State& state) {
+    newInputClickToPaint(state, false);
+}
+
+void BM_BuildItNewInputClickToPaintWithPreview(benchmark::State& state) {
+    newInputClickToPaint(state, true);
+}
+
 // The gradient output the window writes for the input.
 std::u16string outputOf(std::int64_t characters) {
     PreparedWindow prepared(inputOf(characters));
@@ -89,6 +123,18 @@ BENCHMARK(BM_BuildItClickToPaint)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_BuildItClickToPaintWithPreview)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_BuildItNewInputClickToPaint)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_BuildItNewInputClickToPaintWithPreview)
     ->Arg(1000)
     ->Arg(100000)
     ->Arg(1000000)

@@ -1,11 +1,10 @@
 #include "mainwindow/GameCanvas.h"
 
-#include <QGlyphRun>
+#include "mainwindow/GameCanvasRows.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLine>
-
-#include <algorithm>
 
 namespace mainwindow {
 namespace {
@@ -38,7 +37,11 @@ GameCanvas::GameCanvas(QWidget* parent) : QWidget(parent) {
 
 GameCanvas::~GameCanvas() = default;
 
+// A line drawn in the same place as before keeps its layout and with it its shaping, which does
+// not depend on the colours: a build in other colours, a compacted or fitted output, an undo
+// shape nothing again.
 void GameCanvas::showDrawnText(const QString& text, const markup::DrawnText& drawn) {
+    std::vector<Line> before = std::move(lines_);
     lines_.clear();
     lines_.reserve(drawn.lines.size());
     for (const markup::DrawnLine& runs : drawn.lines) {
@@ -55,7 +58,15 @@ void GameCanvas::showDrawnText(const QString& text, const markup::DrawnText& dra
             lineText += QStringView(text).mid(static_cast<qsizetype>(run.begin),
                                               static_cast<qsizetype>(run.length));
         }
-        line.layout = std::make_unique<QTextLayout>(lineText, font(), this);
+        const std::size_t index = lines_.size();
+        if (index < before.size() && before[index].layout->text() == lineText) {
+            line.layout = std::move(before[index].layout);
+            line.wrappedTo = before[index].wrappedTo;
+        } else {
+            line.layout = std::make_unique<QTextLayout>(lineText, font(), this);
+            // Kept shaped after the layout, or every paint shapes the line again.
+            line.layout->setCacheEnabled(true);
+        }
         lines_.push_back(std::move(line));
     }
     layOut();
@@ -67,6 +78,15 @@ void GameCanvas::layOut() {
     qreal y = 0;
     for (Line& line : lines_) {
         QTextLayout& layout = *line.layout;
+        // A new layout throws the shaping away; a line wrapped to this width already only moves.
+        if (line.wrappedTo == width) {
+            for (int i = 0; i < layout.lineCount(); ++i) {
+                QTextLine row = layout.lineAt(i);
+                row.setPosition(QPointF(0, y));
+                y += row.height();
+            }
+            continue;
+        }
         layout.beginLayout();
         for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
             row.setLineWidth(width);
@@ -74,6 +94,7 @@ void GameCanvas::layOut() {
             y += row.height();
         }
         layout.endLayout();
+        line.wrappedTo = width;
     }
     height_ = static_cast<int>(y) + 2 * kMargin;
     setMinimumHeight(height_);
@@ -122,29 +143,12 @@ void GameCanvas::paintEvent(QPaintEvent* event) {
     }
 }
 
-// Each stretch of the row in its colour, from the glyphs the whole line was shaped into.
 void GameCanvas::paintRow(QPainter& painter, const Line& line, const QTextLine& row) const {
-    const int rowStart = row.textStart();
-    const int rowEnd = rowStart + row.textLength();
-    const int textEnd = static_cast<int>(line.layout->text().size());
     const QPointF origin(kMargin, kMargin);
-    const std::vector<int>& starts = line.spanStarts;
-    auto span = std::upper_bound(starts.begin(), starts.end(), rowStart);
-    if (span != starts.begin()) {
-        --span;
-    }
-    for (; span != starts.end() && *span < rowEnd; ++span) {
-        const auto index = static_cast<std::size_t>(span - starts.begin());
-        const int spanEnd = index + 1 < starts.size() ? starts[index + 1] : textEnd;
-        const int from = std::max(*span, rowStart);
-        const int to = std::min(spanEnd, rowEnd);
-        if (to <= from) {
-            continue;
-        }
-        painter.setPen(line.spanColours[index]);
-        for (const QGlyphRun& glyphs : row.glyphRuns(from, to - from)) {
-            painter.drawGlyphRun(origin, glyphs);
-        }
+    const QString text = line.layout->text();
+    const ColourStretches stretches{line.spanStarts, line.spanColours};
+    if (!paintRowAtOnce(painter, origin, row, text, stretches)) {
+        paintRowStretchByStretch(painter, origin, row, text, stretches);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "mainwindow/GameCanvas.h"
 #include "mainwindow/UnitsOf.h"
-#include "markup/Characters.h"
 #include "markup/Reader.h"
 
 #include <QColor>
@@ -16,8 +15,6 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-#include <string_view>
 
 namespace mainwindow {
 namespace {
@@ -183,15 +180,11 @@ void GamePreview::showOutput(const QString& output) {
         html ? QStringLiteral("Compact rewrites game colour codes; HTML font tags stay as built")
              : QStringLiteral("Rewrites the output with one colour code per run of one colour; "
                               "Undo brings it back"));
-    showFigures(output);
+    showFigures(drawn.textCharacters, drawn.textBytes);
 }
 
-void GamePreview::showFigures(const QString& output) {
-    const std::u16string_view units = unitsOf(output);
-    const std::size_t bytes = markup::utf8Bytes(units);
-    figures_->setText(QStringLiteral("%1 characters, %2 UTF-8 bytes")
-                          .arg(markup::characterCount(units))
-                          .arg(bytes));
+void GamePreview::showFigures(std::size_t characters, std::size_t bytes) {
+    figures_->setText(QStringLiteral("%1 characters, %2 UTF-8 bytes").arg(characters).arg(bytes));
     const auto exceeded = markup::exceededBudgets(bytes);
     for (std::size_t i = 0; i < budgets_.size(); ++i) {
         budgets_[i]->setText(

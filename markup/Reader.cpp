@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -283,6 +284,60 @@ std::optional<Argb> openingTagAt(std::u16string_view text, std::size_t at) {
     return readHexColour(tag + 2, 6);
 }
 
+// The reading of readHtmlFontTags, handing each piece to `visit` as it is read.
+template <class Visitor>
+ReadingTotals readHtmlInto(std::u16string_view text, Visitor&& visit) {
+    using Kind = DrawnPiece::Kind;
+    std::vector<Argb> open;
+    std::size_t codes = 0;
+    std::size_t resets = 0;
+    const auto colour = [&]() -> std::optional<Argb> {
+        if (open.empty()) {
+            return std::nullopt;
+        }
+        return open.back();
+    };
+    std::size_t runBegin = 0;
+    std::size_t at = 0;
+    const auto endRun = [&] {
+        if (at > runBegin) {
+            visit(DrawnPiece{Kind::Text, runBegin, at - runBegin, colour()});
+        }
+    };
+    const auto skip = [&](std::size_t units) {
+        at += units;
+        runBegin = at;
+    };
+    while (at < text.size()) {
+        const char16_t unit = text[at];
+        if (unit == u'\r' || unit == u'\n') {
+            endRun();
+            const std::size_t length =
+                unit == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n' ? 2 : 1;
+            visit(DrawnPiece{Kind::Break, at, length, colour()});
+            skip(length);
+        } else if (unit != u'<') {
+            ++at;
+        } else if (const auto tagColour = openingTagAt(text, at)) {
+            endRun();
+            open.push_back(*tagColour);
+            ++codes;
+            skip(kOpeningTagUnits);
+        } else if (holdsAt(text, at, kClosing)) {
+            endRun();
+            if (!open.empty()) {
+                open.pop_back();
+            }
+            ++resets;
+            skip(kClosing.size());
+        } else {
+            ++at;
+        }
+    }
+    endRun();
+    return ReadingTotals{colour(), codes, resets};
+}
+
 std::optional<Rgb> drawnColour(const std::optional<Argb>& colour) {
     if (!colour) {
         return std::nullopt;
@@ -299,18 +354,79 @@ std::size_t unitsOfCharacters(std::u16string_view slice, std::size_t characters)
     return at;
 }
 
-GameReading readAs(std::u16string_view text, MarkupKind& kind) {
-    GameReading game = readGameMarkup(text);
-    if (game.codes == 0) {
-        GameReading html = readHtmlFontTags(text);
-        if (html.codes > 0) {
-            kind = MarkupKind::Html;
-            return html;
+// The code units outside the drawn pieces are colour codes, resets, font tags, line breaks and
+// bars left out: ASCII, CR and LF, each one character and one UTF-8 byte. So the whole text's
+// characters and bytes are those of the drawn pieces plus one for each unit between them.
+struct DrawnSize {
+    std::size_t characters;
+    std::size_t bytes;
+};
+
+DrawnSize drawnSizeOf(std::u16string_view slice) {
+    if (slice.size() == 1) {
+        const char16_t unit = slice[0];
+        return {1, 1u + (unit >= 0x80) + (unit >= 0x800)};
+    }
+    return {static_cast<std::size_t>(characterCount(slice)), utf8Bytes(slice)};
+}
+
+// Builds a DrawnText from the pieces of a reading as they are read, keeping none of them: past
+// the limits only the counts go on, so a long text costs its reading and no more.
+class DrawnTextGatherer {
+public:
+    DrawnTextGatherer(std::u16string_view text, DrawnTextLimits limits, MarkupKind kind)
+        : text_(text), limits_(limits) {
+        drawn_.kind = kind;
+        drawn_.lines.emplace_back();
+    }
+
+    void operator()(const DrawnPiece& piece) {
+        if (piece.kind == DrawnPiece::Kind::Break) {
+            if (keeping_ && drawn_.lines.size() == limits_.lines) {
+                keeping_ = false;
+            } else if (keeping_) {
+                drawn_.lines.emplace_back();
+            }
+            drawn_.cut = drawn_.cut || !keeping_;
+            return;
+        }
+        const std::u16string_view slice = text_.substr(piece.begin, piece.length);
+        const DrawnSize size = drawnSizeOf(slice);
+        drawnUnits_ += piece.length;
+        drawnBytes_ += size.bytes;
+        drawn_.drawnCharacters += size.characters;
+        if (!keeping_) {
+            drawn_.cut = true;
+            return;
+        }
+        const std::size_t room = limits_.characters - drawn_.shownCharacters;
+        const std::size_t kept = size.characters < room ? size.characters : room;
+        if (kept > 0) {
+            drawn_.lines.back().push_back(
+                {piece.begin, unitsOfCharacters(slice, kept), drawnColour(piece.colour)});
+            drawn_.shownCharacters += kept;
+        }
+        if (kept < size.characters) {
+            drawn_.cut = true;
+            keeping_ = false;
         }
     }
-    kind = MarkupKind::Game;
-    return game;
-}
+
+    DrawnText finish() && {
+        const std::size_t unitsBetween = text_.size() - drawnUnits_;
+        drawn_.textCharacters = drawn_.drawnCharacters + unitsBetween;
+        drawn_.textBytes = drawnBytes_ + unitsBetween;
+        return std::move(drawn_);
+    }
+
+private:
+    std::u16string_view text_;
+    DrawnTextLimits limits_;
+    DrawnText drawn_;
+    bool keeping_ = true;
+    std::size_t drawnUnits_ = 0;
+    std::size_t drawnBytes_ = 0;
+};
 
 }  // namespace
 
@@ -336,98 +452,29 @@ void readGameMarkup(std::u16string_view text, GameReading& reading) {
 }
 
 GameReading readHtmlFontTags(std::u16string_view text) {
-    using Kind = DrawnPiece::Kind;
     GameReading reading;
-    std::vector<Argb> open;
-    const auto colour = [&]() -> std::optional<Argb> {
-        if (open.empty()) {
-            return std::nullopt;
-        }
-        return open.back();
-    };
-    std::size_t runBegin = 0;
-    std::size_t at = 0;
-    const auto endRun = [&] {
-        if (at > runBegin) {
-            reading.pieces.push_back({Kind::Text, runBegin, at - runBegin, colour()});
-        }
-    };
-    const auto skip = [&](std::size_t units) {
-        at += units;
-        runBegin = at;
-    };
-    while (at < text.size()) {
-        const char16_t unit = text[at];
-        if (unit == u'\r' || unit == u'\n') {
-            endRun();
-            const std::size_t length =
-                unit == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n' ? 2 : 1;
-            reading.pieces.push_back({Kind::Break, at, length, colour()});
-            skip(length);
-        } else if (unit != u'<') {
-            ++at;
-        } else if (const auto tagColour = openingTagAt(text, at)) {
-            endRun();
-            open.push_back(*tagColour);
-            ++reading.codes;
-            skip(kOpeningTagUnits);
-        } else if (holdsAt(text, at, kClosing)) {
-            endRun();
-            if (!open.empty()) {
-                open.pop_back();
-            }
-            ++reading.resets;
-            skip(kClosing.size());
-        } else {
-            ++at;
-        }
-    }
-    endRun();
-    reading.endColour = colour();
+    static_cast<ReadingTotals&>(reading) =
+        readHtmlInto(text, [&](const DrawnPiece& piece) { reading.pieces.push_back(piece); });
     return reading;
 }
 
 MarkupKind markupKindOf(std::u16string_view text) {
-    MarkupKind kind = MarkupKind::Game;
-    readAs(text, kind);
-    return kind;
+    const auto ignore = [](const DrawnPiece&) {};
+    if (readInto(text, ignore).codes == 0 && readHtmlInto(text, ignore).codes > 0) {
+        return MarkupKind::Html;
+    }
+    return MarkupKind::Game;
 }
 
 DrawnText readDrawnText(std::u16string_view text, DrawnTextLimits limits) {
-    DrawnText drawn;
-    const GameReading reading = readAs(text, drawn.kind);
-    drawn.lines.emplace_back();
-    bool keeping = true;
-    for (const DrawnPiece& piece : reading.pieces) {
-        if (piece.kind == DrawnPiece::Kind::Break) {
-            if (keeping && drawn.lines.size() == limits.lines) {
-                keeping = false;
-            } else if (keeping) {
-                drawn.lines.emplace_back();
-            }
-            drawn.cut = drawn.cut || !keeping;
-            continue;
-        }
-        const std::u16string_view slice = text.substr(piece.begin, piece.length);
-        const auto characters = static_cast<std::size_t>(characterCount(slice));
-        drawn.drawnCharacters += characters;
-        if (!keeping) {
-            drawn.cut = true;
-            continue;
-        }
-        const std::size_t room = limits.characters - drawn.shownCharacters;
-        const std::size_t kept = characters < room ? characters : room;
-        if (kept > 0) {
-            drawn.lines.back().push_back(
-                {piece.begin, unitsOfCharacters(slice, kept), drawnColour(piece.colour)});
-            drawn.shownCharacters += kept;
-        }
-        if (kept < characters) {
-            drawn.cut = true;
-            keeping = false;
+    DrawnTextGatherer game(text, limits, MarkupKind::Game);
+    if (readInto(text, game).codes == 0) {
+        DrawnTextGatherer html(text, limits, MarkupKind::Html);
+        if (readHtmlInto(text, html).codes > 0) {
+            return std::move(html).finish();
         }
     }
-    return drawn;
+    return std::move(game).finish();
 }
 
 }  // namespace markup

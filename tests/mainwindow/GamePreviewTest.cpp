@@ -191,6 +191,57 @@ TEST(GamePreviewDrawing, RunsInTheirColoursOnTheDarkBackgroundAndWhiteByDefault)
     EXPECT_EQ(corner, QColor(12, 12, 16));
 }
 
+// A line whose characters stay (a build in other colours) is drawn in its new colours; a line
+// whose characters change is drawn with its new runs.
+TEST(GamePreviewDrawing, ANewOutputOfTheSameTextShowsItsNewColours) {
+    WindowUnderTest w;
+    QWidget* preview = openWithF2(w);
+    ASSERT_NE(preview, nullptr);
+    auto* canvas = partOf<mainwindow::GameCanvas>(preview, "GameCanvas");
+    ASSERT_NE(canvas, nullptr);
+    const QColor red(255, 0, 0);
+    const QColor green(0, 255, 0);
+    const QColor blue(32, 64, 255);
+    w.Text2->setText(QStringLiteral("|cFFFF0000MM|r|nMM"));
+    w.Text2->setText(QStringLiteral("|cFF00FF00MM|r|nM|cFF2040FFW"));
+    const QImage image = canvas->grab().toImage();
+    const QRect recoloured = canvas->characterRect(0, 0);
+    EXPECT_GT(pixelsNear(image, recoloured, green), 8);
+    EXPECT_EQ(pixelsNear(image, recoloured, red), 0);
+    const QRect added = canvas->characterRect(1, 1);
+    ASSERT_FALSE(added.isEmpty());
+    EXPECT_GT(pixelsNear(image, added, blue), 8);
+}
+
+// A line wraps again when the preview widens or narrows, also when the same text was shown
+// again in between.
+TEST(GamePreviewDrawing, LinesWrapAgainWhenThePreviewChangesWidth) {
+    WindowUnderTest w;
+    QWidget* preview = openWithF2(w);
+    ASSERT_NE(preview, nullptr);
+    auto* canvas = partOf<mainwindow::GameCanvas>(preview, "GameCanvas");
+    ASSERT_NE(canvas, nullptr);
+    QString output;
+    for (int k = 0; k < 80; ++k) {
+        output += k % 2 == 0 ? QStringLiteral("|cFFFF0000M ") : QStringLiteral("|cFF00FF00M ");
+    }
+    const auto rowsOfTheLine = [&] {
+        const int top = canvas->characterRect(0, 0).top();
+        const int last = canvas->characterRect(0, 79).top();
+        return last > top ? 1 + (last - top) / canvas->characterRect(0, 0).height() : 1;
+    };
+    w.Text2->setText(output);
+    const int narrow = rowsOfTheLine();
+    preview->resize(preview->width() * 2, preview->height());
+    QCoreApplication::processEvents();
+    w.Text2->setText(output);
+    const int wide = rowsOfTheLine();
+    EXPECT_LT(wide, narrow);
+    preview->resize(preview->width() / 2, preview->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rowsOfTheLine(), narrow);
+}
+
 TEST(GamePreviewDrawing, HtmlOutputShowsTheFontTagColoursAndLeavesCompactOff) {
     WindowUnderTest w;
     QWidget* preview = openWithF2(w);

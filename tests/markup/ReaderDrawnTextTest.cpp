@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "RandomMarkupText.h"
+#include "markup/Characters.h"
 #include "markup/Reader.h"
 
 namespace {
@@ -161,5 +165,105 @@ INSTANTIATE_TEST_SUITE_P(
                           4,
                           true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The drawn text as the stored pieces of a whole reading give it, grouped into lines and cut at
+// the limits one piece at a time.
+markup::DrawnText drawnFromPieces(std::u16string_view text, DrawnTextLimits limits) {
+    markup::DrawnText drawn;
+    markup::GameReading reading = markup::readGameMarkup(text);
+    if (reading.codes == 0) {
+        markup::GameReading html = markup::readHtmlFontTags(text);
+        if (html.codes > 0) {
+            drawn.kind = MarkupKind::Html;
+            reading = std::move(html);
+        }
+    }
+    drawn.lines.emplace_back();
+    bool keeping = true;
+    for (const markup::DrawnPiece& piece : reading.pieces) {
+        if (piece.kind == markup::DrawnPiece::Kind::Break) {
+            if (keeping && drawn.lines.size() == limits.lines) {
+                keeping = false;
+                drawn.cut = true;
+            } else if (keeping) {
+                drawn.lines.emplace_back();
+            } else {
+                drawn.cut = true;
+            }
+            continue;
+        }
+        std::u16string_view slice = text.substr(piece.begin, piece.length);
+        const auto characters = static_cast<std::size_t>(markup::characterCount(slice));
+        drawn.drawnCharacters += characters;
+        if (!keeping) {
+            drawn.cut = true;
+            continue;
+        }
+        std::size_t units = 0;
+        std::size_t kept = 0;
+        while (units < slice.size() && drawn.shownCharacters + kept < limits.characters) {
+            units += markup::characterUnits(slice, units);
+            ++kept;
+        }
+        if (kept > 0) {
+            std::optional<Rgb> colour;
+            if (piece.colour) {
+                colour = piece.colour->rgb;
+            }
+            drawn.lines.back().push_back({piece.begin, units, colour});
+            drawn.shownCharacters += kept;
+        }
+        if (kept < characters) {
+            drawn.cut = true;
+            keeping = false;
+        }
+    }
+    return drawn;
+}
+
+// Font tags, characters of two and three UTF-8 bytes and a pair, besides the pieces that steer
+// the reading of game markup.
+std::u16string randomPreviewText(std::mt19937& random) {
+    static constexpr std::u16string_view kMore[] = {u"<font color='#FF8000'>",
+                                                    u"<FONT COLOR=\"#00ff00\">",
+                                                    u"</font>",
+                                                    u"<",
+                                                    u"<font",
+                                                    u"\u00E9",
+                                                    u"\u4E2D",
+                                                    u"\U0001F600",
+                                                    u"xyz"};
+    std::uniform_int_distribution<std::size_t> pieces(0, 60);
+    std::uniform_int_distribution<std::size_t> which(
+        0, std::size(markup::testing::kMarkupPieces) + std::size(kMore) - 1);
+    std::u16string text;
+    for (std::size_t count = pieces(random); count > 0; --count) {
+        const std::size_t at = which(random);
+        text += at < std::size(kMore) ? kMore[at]
+                                      : markup::testing::kMarkupPieces[at - std::size(kMore)];
+    }
+    return text;
+}
+
+TEST(DrawnTextProperty, MatchesTheStoredPiecesAndCountsTheWholeText) {
+    std::mt19937 random(20261224);
+    std::uniform_int_distribution<std::size_t> characters(0, 40);
+    std::uniform_int_distribution<std::size_t> lines(1, 6);
+    for (int round = 0; round < 20000; ++round) {
+        const std::u16string text = randomPreviewText(random);
+        const DrawnTextLimits limits{characters(random), lines(random)};
+        const markup::DrawnText got = markup::readDrawnText(text, limits);
+        const markup::DrawnText want = drawnFromPieces(text, limits);
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        ASSERT_EQ(got.kind, want.kind);
+        ASSERT_EQ(got.lines, want.lines);
+        ASSERT_EQ(got.shownCharacters, want.shownCharacters);
+        ASSERT_EQ(got.drawnCharacters, want.drawnCharacters);
+        ASSERT_EQ(got.cut, want.cut);
+        ASSERT_EQ(got.textCharacters, static_cast<std::size_t>(markup::characterCount(text)));
+        ASSERT_EQ(got.textBytes, markup::utf8Bytes(text));
+        ASSERT_EQ(markup::markupKindOf(text), want.kind);
+    }
+}
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The preview's drawing surface: lines of coloured runs on the dark background of the game's chat
 // and tooltips, in white where no colour is set, each line wrapped to the surface's width. A line
-// is shaped once, whole, without its colours, which cost a shaping of their own per run; the
-// colours are given to the glyphs of the rows on screen as they are painted.
+// is shaped once, whole, without its colours, which cost a shaping of their own per run, and
+// keeps its shaping while its text and the width stay; the colours are given to the glyphs of the
+// rows on screen as they are painted.
 #pragma once
 
 #include "markup/Reader.h"
@@ -52,6 +53,8 @@ private:
         // and its colour.
         std::vector<int> spanStarts;
         std::vector<QColor> spanColours;
+        // The width the layout was last wrapped to; 0 before it was laid out.
+        qreal wrappedTo = 0;
     };
 
     void paintRow(QPainter& painter, const Line& line, const QTextLine& row) const;

@@ -46,7 +46,7 @@ signals:
 private:
     void chooseBudget(int index);
 
-    void showFigures(const QString& output);
+    void showFigures(std::size_t characters, std::size_t bytes);
 
     GameCanvas* canvas_;
     QScrollArea* scroller_;

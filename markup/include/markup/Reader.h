@@ -141,6 +141,10 @@ struct DrawnText {
     std::size_t drawnCharacters = 0;
     // True when characters or lines of the text were left out.
     bool cut = false;
+    // The whole text's characters and UTF-8 bytes, markup included, as characterCount and
+    // utf8Bytes count them; counted in the same reading, for a preview that shows them too.
+    std::size_t textCharacters = 0;
+    std::size_t textBytes = 0;
 };
 
 // HTML font tags when the text has no game colour code and at least one font tag; game markup
