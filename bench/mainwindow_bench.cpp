@@ -151,7 +151,14 @@ public:
           text_(box_->text()) {}
 
     qsizetype boxUnits() const { return text_.size(); }
-    void caretToMiddle() { box_->setSelStart(static_cast<int>(text_.size() / 2)); }
+    // A click puts the caret there without asking the box for its text, so a first key after
+    // the text was set finds everything the set left still to do.
+    void caretToMiddle() {
+        auto* editor = qobject_cast<QPlainTextEdit*>(box_->focusProxy());
+        QTextCursor cursor = editor->textCursor();
+        cursor.setPosition(editor->document()->characterCount() / 2);
+        editor->setTextCursor(cursor);
+    }
     void setTextAgain() { box_->setText(text_); }
     // The keyboard gives the key to the box's focus proxy, which has the focus for it.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -325,16 +332,22 @@ const EditCase kEdits[] = {
     {"AddTo", Edit::AddTo, "Text2"},
 };
 
+constexpr benchmark::IterationCount kSetAgainIterations = 20;
+
 void registerEdits() {
     for (const EditCase& edit : kEdits) {
-        benchmark::RegisterBenchmark((std::string("BM_WindowEdit/") + edit.name).c_str(),
-                                     BM_Edit<WindowSide>, edit)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-        benchmark::RegisterBenchmark((std::string("BM_PlainEdit/") + edit.name).c_str(),
-                                     BM_Edit<PlainSide>, edit)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+        for (benchmark::internal::Benchmark* bench :
+             {benchmark::RegisterBenchmark((std::string("BM_WindowEdit/") + edit.name).c_str(),
+                                           BM_Edit<WindowSide>, edit),
+              benchmark::RegisterBenchmark((std::string("BM_PlainEdit/") + edit.name).c_str(),
+                                           BM_Edit<PlainSide>, edit)}) {
+            bench->Unit(benchmark::kMillisecond)->UseRealTime();
+            // Each of these sets a 13 MB text again outside the time, for every key timed; left
+            // to choose, the library would time keys until the sets had taken minutes.
+            if (edit.firstAfterSet) {
+                bench->Iterations(kSetAgainIterations);
+            }
+        }
     }
 }
 

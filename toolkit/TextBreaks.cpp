@@ -150,24 +150,6 @@ std::vector<TextPiece> splitIntoPieces(QStringView text, qsizetype maxLength) {
     return pieces;
 }
 
-// Each step looks back from the farthest place where the current line may end: the last break
-// there ends every line before it within the limit, and the next step looks back from beyond
-// it, so no unit is read twice and a text of short lines is mostly skipped.
-bool hasLineLongerThan(QStringView text, qsizetype maxLength) {
-    qsizetype lineStart = 0;
-    while (text.size() - lineStart > maxLength) {
-        qsizetype at = lineStart + maxLength;
-        while (at >= lineStart && !isBreakCharacter(text[at])) {
-            --at;
-        }
-        if (at < lineStart) {
-            return true;
-        }
-        lineStart = at + 1;
-    }
-    return false;
-}
-
 QString documentText(QStringView text, const std::vector<TextPiece>& pieces) {
     QString document;
     document.reserve(text.size() + static_cast<qsizetype>(pieces.size()));

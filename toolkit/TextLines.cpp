@@ -41,19 +41,33 @@ TextLines::TextLines(QTextDocument* document) : document_(document) {
     connect(document_, &QTextDocument::contentsChanged, this, &TextLines::announceChange);
 }
 
+namespace {
+
+// Whether the pieces cut some line, which only a line longer than a block makes them do.
+bool joinsAny(const std::vector<TextPiece>& pieces) {
+    return std::any_of(pieces.begin() + 1, pieces.end(),
+                       [](const TextPiece& piece) { return piece.before == TextBreak::Join; });
+}
+
+}  // namespace
+
 // Qt's document makes a block at every break character itself, in one pass. Only a line longer
-// than a block needs more: the text is then given with a character standing for every join.
+// than a block needs more: the text is then given with a character standing for every join. The
+// breaks are listed here, in the pass that finds the long lines, so that no key pays for it.
 void TextLines::setText(const QString& text) {
+    const std::vector<TextPiece> pieces = splitIntoPieces(text, kMaxBlockLength);
     {
         const QScopedValueRollback<bool> own(ownChange_, true);
-        if (hasLineLongerThan(text, kMaxBlockLength)) {
-            document_->setPlainText(documentText(text, splitIntoPieces(text, kMaxBlockLength)));
+        if (joinsAny(pieces)) {
+            document_->setPlainText(documentText(text, pieces));
         } else {
             document_->setPlainText(text);
         }
     }
     text_ = text;
-    state_ = State::AsSet;
+    breaks_.clear();
+    listBreaks(pieces, 0);
+    state_ = State::Listed;
     cutAsSet_ = true;
     emit changed();
 }
@@ -86,8 +100,12 @@ void TextLines::appendText(const QString& tail) {
     const QString old = text();
     const bool meetsInABreak = old.endsWith(u'\r') && tail.startsWith(u'\n');
     if (!cutAsSet_ || meetsInABreak ||
-        lastLineLength(old) + firstLineLength(tail) > kMaxBlockLength ||
-        hasLineLongerThan(tail, kMaxBlockLength)) {
+        lastLineLength(old) + firstLineLength(tail) > kMaxBlockLength) {
+        setText(old + tail);
+        return;
+    }
+    const std::vector<TextPiece> pieces = splitIntoPieces(tail, kMaxBlockLength);
+    if (joinsAny(pieces)) {
         setText(old + tail);
         return;
     }
@@ -101,7 +119,8 @@ void TextLines::appendText(const QString& tail) {
         document_->setUndoRedoEnabled(undoable);
     }
     text_ = old + tail;
-    state_ = State::AsSet;
+    // The tail's first line goes on in the text's last block.
+    listBreaks(pieces, 1);
     emit changed();
 }
 
@@ -133,17 +152,11 @@ qsizetype TextLines::textLength() const {
     return length;
 }
 
-void TextLines::knowBreaks() const {
-    if (state_ != State::AsSet) {
-        return;
+void TextLines::listBreaks(const std::vector<TextPiece>& pieces, std::size_t from) {
+    breaks_.reserve(breaks_.size() + pieces.size() - from);
+    for (std::size_t piece = from; piece < pieces.size(); ++piece) {
+        breaks_.push_back(pieces[piece].before);
     }
-    const std::vector<TextPiece> pieces = splitIntoPieces(text_, kMaxBlockLength);
-    breaks_.clear();
-    breaks_.reserve(pieces.size());
-    for (const TextPiece& piece : pieces) {
-        breaks_.push_back(piece.before);
-    }
-    state_ = State::Listed;
 }
 
 qsizetype TextLines::textPosition(int documentPosition) const {
@@ -209,7 +222,6 @@ TextBreak TextLines::breakBefore(int blockNumber) const {
     if (blockNumber <= 0) {
         return TextBreak::Join;
     }
-    knowBreaks();
     const auto number = static_cast<std::size_t>(blockNumber);
     return number < breaks_.size() ? breaks_[number] : TextBreak::CrLf;
 }
@@ -224,8 +236,6 @@ void TextLines::followChange(int from, int removed, int added) {
     if (ownChange_ || (removed == 0 && added == 0)) {
         return;
     }
-    // The text still holds what was there before the change.
-    knowBreaks();
     state_ = State::Edited;
     cutAsSet_ = false;
     text_.clear();

@@ -123,65 +123,6 @@ TEST(TextBreaks, RunOfMarksLongerThanTheLookBackIsCutInNearlyFullPieces) {
     }
 }
 
-struct LongestLine {
-    const char* name;
-    QString text;
-    bool longer;  // than 10
-};
-
-void PrintTo(const LongestLine& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class TextBreaksLongestLine : public ::testing::TestWithParam<LongestLine> {};
-
-TEST_P(TextBreaksLongestLine, FindsALineLongerThanTheLimit) {
-    EXPECT_EQ(tk::hasLineLongerThan(GetParam().text, 10), GetParam().longer);
-}
-
-const LongestLine kLongestLines[] = {
-    {"ShortText", QStringLiteral("0123456789"), false},
-    {"OneLineOverTheLimit", QStringLiteral("0123456789a"), true},
-    {"LinesAtTheLimitWithEveryBreak",
-     QStringLiteral("0123456789\r\n0123456789\r0123456789\n0123456789\u2029") + QString(10, u'x') +
-         QChar(0xFDD0) + QString(10, u'y') + QChar(0xFDD1) + QString(10, u'z'),
-     false},
-    {"LongFirstLine", QStringLiteral("0123456789a\nb"), true},
-    {"LongLastLine", QStringLiteral("a\n0123456789a"), true},
-    {"LongLineBetweenShortOnes", QStringLiteral("a\nb\n0123456789ab\nc\nd\ne\nf\ng\nh"), true},
-    {"LongLineAfterAnEmptyOne", QStringLiteral("\n\n0123456789ab"), true},
-    {"ManyEmptyLines", QString(40, u'\n'), false},
-    {"CrLfIsNoCharacterOfALine", QStringLiteral("012345678\r\n012345678\r\n012345678"), false},
-    {"LoneCrEndsALine", QStringLiteral("0123456789\r0123456789\r0123456789"), false},
-    {"LongLineOnlyAfterTheLimitOfTheLineBefore", QStringLiteral("0123\n0123456789abc"), true},
-};
-
-INSTANTIATE_TEST_SUITE_P(Texts, TextBreaksLongestLine, ::testing::ValuesIn(kLongestLines),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// Against the longest line counted one unit at a time, on random texts of letters and breaks.
-TEST(TextBreaks, LineLongerThanTheLimitAgreesWithTheLongestLine) {
-    const QChar units[] = {u'a', u'a', u'a', u'a', u'\r', u'\n', QChar(0x2029), QChar(0xFDD1)};
-    std::mt19937 random(3);
-    std::uniform_int_distribution<int> pick(0, std::size(units) - 1);
-    for (int round = 0; round < 2000; ++round) {
-        QString text;
-        for (int n = std::uniform_int_distribution<int>(0, 60)(random); n > 0; --n) {
-            text += units[pick(random)];
-        }
-        qsizetype longest = 0;
-        qsizetype line = 0;
-        for (const QChar c : text) {
-            line = tk::isBreakCharacter(c) ? 0 : line + 1;
-            longest = std::max(longest, line);
-        }
-        for (qsizetype limit = 1; limit <= 12; ++limit) {
-            ASSERT_EQ(tk::hasLineLongerThan(text, limit), longest > limit)
-                << spelled(text) << " limit " << limit;
-        }
-    }
-}
-
 TEST(TextBreaks, PiecesPutBackTogetherGiveTheText) {
     QString text;
     for (int i = 0; i < 400; ++i) {

@@ -47,9 +47,6 @@ struct TextPiece {
 // pair. An empty text gives one empty piece.
 std::vector<TextPiece> splitIntoPieces(QStringView text, qsizetype maxLength);
 
-// True when some line of the text, between two break characters, is longer than maxLength.
-bool hasLineLongerThan(QStringView text, qsizetype maxLength);
-
 // The text as a Qt document takes it to make one block per piece: every break as it stands, and
 // a paragraph separator at every join.
 QString documentText(QStringView text, const std::vector<TextPiece>& pieces);

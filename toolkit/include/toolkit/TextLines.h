@@ -2,8 +2,7 @@
 // is one block, and the break in front of each block is kept in a list from which the positions
 // are read. An edit that makes or removes blocks leaves, in the same step of the document's undo,
 // the breaks it took out and put in, so that Qt's own undo and redo bring the breaks back with
-// the blocks. Setting the text leaves the list to be read from the text when first needed (see
-// State), as reading it costs a pass over the whole text.
+// the blocks. Setting the text reads the list from it, in the pass that cuts it.
 #pragma once
 
 #include "toolkit/TextBreaks.h"
@@ -78,25 +77,24 @@ private:
     // were those of the blocks the change replaced.
     static std::vector<TextBreak> breaksAfterChange(const std::vector<TextBreak>& old, int first,
                                                     int count, const NewBlocks& inserted);
-    // Reads the breaks from the text as set, the first time they are asked for after setText.
-    void knowBreaks() const;
+    // Adds the breaks in front of the pieces from the one numbered from on to the list.
+    void listBreaks(const std::vector<TextPiece>& pieces, std::size_t from);
     // The break in front of a block; the first block has none.
     TextBreak breakBefore(int blockNumber) const;
 
-    // What is known of the text, in the order setText and the first edit go through.
+    // Whether text_ holds the whole text; breaks_ always lists the breaks.
     enum class State {
-        AsSet,   // text_ is the text as set; the breaks are read from it when first needed
-        Listed,  // and breaks_ holds them
-        Edited,  // breaks_ holds them; edited since text_ was last put together from the blocks
+        Listed,  // text_ is the whole text
+        Edited,  // edited since text_ was last put together from the blocks
     };
 
     QTextDocument* document_;
     mutable State state_ = State::Listed;
-    mutable std::vector<TextBreak> breaks_;  // one per block, once listed: the break in front of it
-    mutable QString text_;                   // the whole text, unless Edited
-    bool ownChange_ = false;                 // the document changes by this object's own hand
-    NewBlocks inserted_;                     // insert()'s blocks, until the change is told
-    std::vector<BreaksEdit> restoring_;      // what undo or redo brings back with the next change
+    std::vector<TextBreak> breaks_;      // one per block: the break in front of it
+    mutable QString text_;               // the whole text, unless Edited
+    bool ownChange_ = false;             // the document changes by this object's own hand
+    NewBlocks inserted_;                 // insert()'s blocks, until the change is told
+    std::vector<BreaksEdit> restoring_;  // what undo or redo brings back with the next change
     bool changePending_ = false;  // followChange took in a change that changed() has not told
     bool cutAsSet_ = false;       // the blocks are those setText makes of text_, no edit since
 };
