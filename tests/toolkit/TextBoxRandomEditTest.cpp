@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
+#include <QTextDocument>
 
 #include <optional>
 #include <random>
@@ -170,17 +171,43 @@ protected:
         return {below(widget->width()), below(widget->height())};
     }
 
-    std::mt19937 random{7};
+    // Every fourth text holds a long line, so the keys also meet joins.
+    QString withLongLineEveryFourth(int round, QString text) {
+        if (round % 4 == 3) {
+            const QString line(kLong + below(kLong), u'm');
+            text.insert(below(static_cast<int>(text.size()) + 1), line);
+        }
+        return text;
+    }
+
+    // Undoing everything gives back the text that was set, redoing everything the text reached.
+    void retraceByUndoAndRedo(const QString& initial, int round) {
+        const QString reached = box->text();
+        QTextDocument* document = view()->document();
+        for (int guard = 0; document->isUndoAvailable() && guard < 200; ++guard) {
+            undo();
+        }
+        ASSERT_EQ(spelled(box->text()), spelled(initial)) << "round " << round << " undo";
+        for (int guard = 0; document->isRedoAvailable() && guard < 200; ++guard) {
+            redo();
+        }
+        ASSERT_EQ(spelled(box->text()), spelled(reached)) << "round " << round << " redo";
+    }
+
+    // TEXTBOX_RANDOM_SEED picks another run for exploring; the default run is always the same.
+    static unsigned chosenSeed() {
+        const QByteArray chosen = qgetenv("TEXTBOX_RANDOM_SEED");
+        return chosen.isEmpty() ? 7U : chosen.toUInt();
+    }
+
+    const unsigned seed = chosenSeed();
+    std::mt19937 random{seed};
 };
 
 TEST_F(TextBoxRandomEdits, KeysFollowTheModelAndUndoRedoRetraceIt) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
     for (int round = 0; round < 60; ++round) {
-        // Every fourth text holds a long line, so the keys also meet joins.
-        QString initial = randomText(12);
-        if (round % 4 == 3) {
-            initial.insert(below(static_cast<int>(initial.size()) + 1),
-                           QString(kLong + below(kLong), u'm'));
-        }
+        const QString initial = withLongLineEveryFourth(round, randomText(12));
         box->setText(initial);
         Model model;
         model.set(initial);
@@ -240,15 +267,7 @@ TEST_F(TextBoxRandomEdits, KeysFollowTheModelAndUndoRedoRetraceIt) {
             ASSERT_EQ(box->selLength(), model.selLength()) << "round " << round << ": " << did;
         }
 
-        const QString reached = box->text();
-        for (int guard = 0; view()->document()->isUndoAvailable() && guard < 200; ++guard) {
-            undo();
-        }
-        ASSERT_EQ(spelled(box->text()), spelled(initial)) << "round " << round << " undo";
-        for (int guard = 0; view()->document()->isRedoAvailable() && guard < 200; ++guard) {
-            redo();
-        }
-        ASSERT_EQ(spelled(box->text()), spelled(reached)) << "round " << round << " redo";
+        ASSERT_NO_FATAL_FAILURE(retraceByUndoAndRedo(initial, round));
     }
 }
 
@@ -256,13 +275,10 @@ TEST_F(TextBoxRandomEdits, KeysFollowTheModelAndUndoRedoRetraceIt) {
 // the text follows the model; where the box puts the caret by itself (a click, a line up or
 // down, a page), the model takes it over.
 TEST_F(TextBoxRandomEdits, KeysInAScrolledViewFollowTheModel) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
     QPlainTextEdit* edit = view();
     for (int round = 0; round < 16; ++round) {
-        QString initial = manyLines(60 + below(120));
-        if (round % 4 == 3) {
-            initial.insert(below(static_cast<int>(initial.size()) + 1),
-                           QString(kLong + below(kLong), u'm'));
-        }
+        const QString initial = withLongLineEveryFourth(round, manyLines(60 + below(120)));
         box->setText(initial);
         Model model;
         model.set(initial);
@@ -328,15 +344,7 @@ TEST_F(TextBoxRandomEdits, KeysInAScrolledViewFollowTheModel) {
             ASSERT_EQ(box->selLength(), model.selLength()) << "round " << round << ": " << did;
         }
 
-        const QString reached = box->text();
-        for (int guard = 0; edit->document()->isUndoAvailable() && guard < 200; ++guard) {
-            undo();
-        }
-        ASSERT_EQ(spelled(box->text()), spelled(initial)) << "round " << round << " undo";
-        for (int guard = 0; edit->document()->isRedoAvailable() && guard < 200; ++guard) {
-            redo();
-        }
-        ASSERT_EQ(spelled(box->text()), spelled(reached)) << "round " << round << " redo";
+        ASSERT_NO_FATAL_FAILURE(retraceByUndoAndRedo(initial, round));
     }
 }
 
