@@ -101,6 +101,7 @@ public:
     void left() { start_ = end_ = start_ > 0 ? start_ - 1 : 0; }
     void right() { start_ = end_ = std::min(end_ + 1, units_.size()); }
     void extendRight() { end_ = std::min(end_ + 1, units_.size()); }
+    void extendLeft() { start_ = start_ > 0 ? start_ - 1 : 0; }
 
 private:
     std::optional<std::size_t> unitAt(int wanted) const {
@@ -284,7 +285,7 @@ TEST_F(TextBoxRandomEdits, KeysInAScrolledViewFollowTheModel) {
         model.set(initial);
 
         for (int step = 0; step < 40; ++step) {
-            const int action = below(14);
+            const int action = below(17);
             std::string did;
             if (action == 0) {
                 const int notches = below(41) - 20;
@@ -330,9 +331,33 @@ TEST_F(TextBoxRandomEdits, KeysInAScrolledViewFollowTheModel) {
                 did = "undo and redo";
                 undo();
                 redo();
-            } else {
+            } else if (action == 13) {
                 did = "paint";
                 edit->viewport()->repaint();
+            } else if (action == 14 || action == 15) {
+                // From a caret the step is one unit, across any join; a selection that the box
+                // made has a side the model does not know, so the model takes it over.
+                const bool fromCaret = box->selLength() == 0;
+                did = action == 14 ? "shift+left" : "shift+right";
+                press(action == 14 ? Qt::Key_Left : Qt::Key_Right, Qt::ShiftModifier);
+                if (fromCaret && action == 14) {
+                    model.extendLeft();
+                } else if (fromCaret) {
+                    model.extendRight();
+                } else {
+                    ASSERT_TRUE(model.follow(box->selStart(), box->selLength()))
+                        << "round " << round << " step " << step << ": " << did;
+                }
+            } else {
+                // A typed paragraph separator is laid in by the box, which keeps its kind; a
+                // line separator and a pair are typed by Qt.
+                static const QString typedTexts[] = {QStringLiteral("\u2029"),
+                                                     QStringLiteral("\u2028"),
+                                                     QStringLiteral("\U0001F600")};
+                const QString typed = typedTexts[below(std::size(typedTexts))];
+                did = "typed " + spelled(typed);
+                typeText(typed);
+                model.insert(typed);
             }
             if (action <= 4 || action == 12) {
                 ASSERT_TRUE(model.follow(box->selStart(), box->selLength()))
