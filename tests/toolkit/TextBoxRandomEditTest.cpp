@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
+#include <QTextDocument>
 
 #include <optional>
 #include <random>
@@ -100,6 +101,7 @@ public:
     void left() { start_ = end_ = start_ > 0 ? start_ - 1 : 0; }
     void right() { start_ = end_ = std::min(end_ + 1, units_.size()); }
     void extendRight() { end_ = std::min(end_ + 1, units_.size()); }
+    void extendLeft() { start_ = start_ > 0 ? start_ - 1 : 0; }
 
 private:
     std::optional<std::size_t> unitAt(int wanted) const {
@@ -170,17 +172,43 @@ protected:
         return {below(widget->width()), below(widget->height())};
     }
 
-    std::mt19937 random{7};
+    // Every fourth text holds a long line, so the keys also meet joins.
+    QString withLongLineEveryFourth(int round, QString text) {
+        if (round % 4 == 3) {
+            const QString line(kLong + below(kLong), u'm');
+            text.insert(below(static_cast<int>(text.size()) + 1), line);
+        }
+        return text;
+    }
+
+    // Undoing everything gives back the text that was set, redoing everything the text reached.
+    void retraceByUndoAndRedo(const QString& initial, int round) {
+        const QString reached = box->text();
+        QTextDocument* document = view()->document();
+        for (int guard = 0; document->isUndoAvailable() && guard < 200; ++guard) {
+            undo();
+        }
+        ASSERT_EQ(spelled(box->text()), spelled(initial)) << "round " << round << " undo";
+        for (int guard = 0; document->isRedoAvailable() && guard < 200; ++guard) {
+            redo();
+        }
+        ASSERT_EQ(spelled(box->text()), spelled(reached)) << "round " << round << " redo";
+    }
+
+    // TEXTBOX_RANDOM_SEED picks another run for exploring; the default run is always the same.
+    static unsigned chosenSeed() {
+        const QByteArray chosen = qgetenv("TEXTBOX_RANDOM_SEED");
+        return chosen.isEmpty() ? 7U : chosen.toUInt();
+    }
+
+    const unsigned seed = chosenSeed();
+    std::mt19937 random{seed};
 };
 
 TEST_F(TextBoxRandomEdits, KeysFollowTheModelAndUndoRedoRetraceIt) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
     for (int round = 0; round < 60; ++round) {
-        // Every fourth text holds a long line, so the keys also meet joins.
-        QString initial = randomText(12);
-        if (round % 4 == 3) {
-            initial.insert(below(static_cast<int>(initial.size()) + 1),
-                           QString(kLong + below(kLong), u'm'));
-        }
+        const QString initial = withLongLineEveryFourth(round, randomText(12));
         box->setText(initial);
         Model model;
         model.set(initial);
@@ -240,15 +268,7 @@ TEST_F(TextBoxRandomEdits, KeysFollowTheModelAndUndoRedoRetraceIt) {
             ASSERT_EQ(box->selLength(), model.selLength()) << "round " << round << ": " << did;
         }
 
-        const QString reached = box->text();
-        for (int guard = 0; view()->document()->isUndoAvailable() && guard < 200; ++guard) {
-            undo();
-        }
-        ASSERT_EQ(spelled(box->text()), spelled(initial)) << "round " << round << " undo";
-        for (int guard = 0; view()->document()->isRedoAvailable() && guard < 200; ++guard) {
-            redo();
-        }
-        ASSERT_EQ(spelled(box->text()), spelled(reached)) << "round " << round << " redo";
+        ASSERT_NO_FATAL_FAILURE(retraceByUndoAndRedo(initial, round));
     }
 }
 
@@ -256,19 +276,16 @@ TEST_F(TextBoxRandomEdits, KeysFollowTheModelAndUndoRedoRetraceIt) {
 // the text follows the model; where the box puts the caret by itself (a click, a line up or
 // down, a page), the model takes it over.
 TEST_F(TextBoxRandomEdits, KeysInAScrolledViewFollowTheModel) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
     QPlainTextEdit* edit = view();
     for (int round = 0; round < 16; ++round) {
-        QString initial = manyLines(60 + below(120));
-        if (round % 4 == 3) {
-            initial.insert(below(static_cast<int>(initial.size()) + 1),
-                           QString(kLong + below(kLong), u'm'));
-        }
+        const QString initial = withLongLineEveryFourth(round, manyLines(60 + below(120)));
         box->setText(initial);
         Model model;
         model.set(initial);
 
         for (int step = 0; step < 40; ++step) {
-            const int action = below(14);
+            const int action = below(17);
             std::string did;
             if (action == 0) {
                 const int notches = below(41) - 20;
@@ -314,9 +331,33 @@ TEST_F(TextBoxRandomEdits, KeysInAScrolledViewFollowTheModel) {
                 did = "undo and redo";
                 undo();
                 redo();
-            } else {
+            } else if (action == 13) {
                 did = "paint";
                 edit->viewport()->repaint();
+            } else if (action == 14 || action == 15) {
+                // From a caret the step is one unit, across any join; a selection that the box
+                // made has a side the model does not know, so the model takes it over.
+                const bool fromCaret = box->selLength() == 0;
+                did = action == 14 ? "shift+left" : "shift+right";
+                press(action == 14 ? Qt::Key_Left : Qt::Key_Right, Qt::ShiftModifier);
+                if (fromCaret && action == 14) {
+                    model.extendLeft();
+                } else if (fromCaret) {
+                    model.extendRight();
+                } else {
+                    ASSERT_TRUE(model.follow(box->selStart(), box->selLength()))
+                        << "round " << round << " step " << step << ": " << did;
+                }
+            } else {
+                // A typed paragraph separator is laid in by the box, which keeps its kind; a
+                // line separator and a pair are typed by Qt.
+                static const QString typedTexts[] = {QStringLiteral("\u2029"),
+                                                     QStringLiteral("\u2028"),
+                                                     QStringLiteral("\U0001F600")};
+                const QString typed = typedTexts[below(std::size(typedTexts))];
+                did = "typed " + spelled(typed);
+                typeText(typed);
+                model.insert(typed);
             }
             if (action <= 4 || action == 12) {
                 ASSERT_TRUE(model.follow(box->selStart(), box->selLength()))
@@ -328,15 +369,7 @@ TEST_F(TextBoxRandomEdits, KeysInAScrolledViewFollowTheModel) {
             ASSERT_EQ(box->selLength(), model.selLength()) << "round " << round << ": " << did;
         }
 
-        const QString reached = box->text();
-        for (int guard = 0; edit->document()->isUndoAvailable() && guard < 200; ++guard) {
-            undo();
-        }
-        ASSERT_EQ(spelled(box->text()), spelled(initial)) << "round " << round << " undo";
-        for (int guard = 0; edit->document()->isRedoAvailable() && guard < 200; ++guard) {
-            redo();
-        }
-        ASSERT_EQ(spelled(box->text()), spelled(reached)) << "round " << round << " redo";
+        ASSERT_NO_FATAL_FAILURE(retraceByUndoAndRedo(initial, round));
     }
 }
 
