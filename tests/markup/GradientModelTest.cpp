@@ -13,6 +13,7 @@
 
 #include "markup/Characters.h"
 #include "markup/FakeOwner.h"
+#include "markup/RandomDraws.h"
 #include "markup/WindowBuilders.h"
 
 namespace markup::testing {
@@ -71,9 +72,9 @@ std::u16string modelGradient(const ModelCall& call, bool game) {
     return markup;
 }
 
-class RandomCalls {
+class RandomCalls : public markup::testing::RandomDraws {
 public:
-    explicit RandomCalls(unsigned seed) : random_(seed) {}
+    using RandomDraws::RandomDraws;
 
     ModelCall next() {
         ModelCall call;
@@ -122,17 +123,6 @@ private:
         return static_cast<std::int16_t>(std::clamp(value + between(-3, 3), 1, 256));
     }
     std::int16_t around() { return between(-30, 286); }
-
-    std::int16_t between(int low, int high) {
-        return static_cast<std::int16_t>(std::uniform_int_distribution<int>(low, high)(random_));
-    }
-    bool chance(double probability) { return std::bernoulli_distribution(probability)(random_); }
-    template <class T>
-    T pick(std::initializer_list<T> values) {
-        return *(values.begin() + between(0, static_cast<int>(values.size()) - 1));
-    }
-
-    std::mt19937 random_;
 };
 
 std::u16string builtInto(CodeForm form, const FakeOwner& owner, const ModelCall& call) {

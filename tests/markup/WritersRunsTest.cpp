@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "markup/Characters.h"
+#include "markup/RandomDraws.h"
 #include "markup/Writers.h"
 
 namespace markup {
@@ -48,9 +49,9 @@ std::u16string written(CodeForm form, const RunPlan& plan) {
     return storage;
 }
 
-class RandomRuns {
+class RandomRuns : public markup::testing::RandomDraws {
 public:
-    explicit RandomRuns(unsigned seed) : random_(seed) {}
+    using RandomDraws::RandomDraws;
 
     // Runs over `text`, which must outlive them, taking its characters from the start.
     RunPlan over(std::u16string_view text) {
@@ -106,17 +107,6 @@ private:
         return static_cast<std::uint16_t>(between(1, 256));
     }
     PairColour colour() { return {channel(), channel(), channel()}; }
-
-    std::int16_t between(int low, int high) {
-        return static_cast<std::int16_t>(std::uniform_int_distribution<int>(low, high)(random_));
-    }
-    bool chance(double probability) { return std::bernoulli_distribution(probability)(random_); }
-    template <class T>
-    T pick(std::initializer_list<T> values) {
-        return *(values.begin() + between(0, static_cast<int>(values.size()) - 1));
-    }
-
-    std::mt19937 random_;
 };
 
 TEST(RunWriters, WriteWhatTheCodesOneByOneWrite) {
