@@ -1,7 +1,7 @@
-// The game preview following Build It in gradient mode: from the click on "Build It" to the
-// output box and the open preview painted, against the same click with no preview open, both
-// again with an input that changes between clicks; and the preview's reading of the output
-// against a copy of the same size.
+// The game preview following Build It in gradient mode: from the click on "Build It" to what the
+// event loop paints after it (the output box, the open preview's canvas and any of its captions
+// whose text changed), against the same click with no preview open, both again with an input that
+// changes between clicks; and the preview's reading of the output against a copy of the same size.
 #include <benchmark/benchmark.h>
 
 #include "support/ApplicationMain.h"
@@ -25,26 +25,29 @@ using benchsupport::click;
 using benchsupport::inputOf;
 using benchsupport::PreparedWindow;
 
-// The preview of the prepared window, opened as the user opens it.
-mainwindow::GamePreview* openPreview(PreparedWindow& prepared) {
+// Opens the preview of the prepared window as the user opens it, and lets it paint.
+void openPreview(PreparedWindow& prepared) {
     prepared.window.findChild<QAction*>(QStringLiteral("GamePreviewAction"))->trigger();
-    auto* preview =
-        prepared.window.findChild<mainwindow::GamePreview*>(QStringLiteral("GamePreview"));
     QCoreApplication::processEvents();
-    return preview;
+}
+
+// Delivers what the event loop would after a click: the pending layouts and the paints of exactly
+// the widgets that were updated, in every window that has any.
+void paintPending() {
+    QCoreApplication::processEvents();
 }
 
 void clickToPaint(benchmark::State& state, bool withPreview) {
     PreparedWindow prepared(inputOf(state.range(0)));
-    mainwindow::GamePreview* preview = withPreview ? openPreview(prepared) : nullptr;
+    if (withPreview) {
+        openPreview(prepared);
+    }
     tk::Button* buildIt = prepared.find<tk::Button>("Command1");
     tk::TextBox* output = prepared.find<tk::TextBox>("Text2");
+    paintPending();
     for (auto _ : state) {
         click(buildIt);
-        output->repaint();
-        if (preview != nullptr) {
-            preview->repaint();
-        }
+        paintPending();
     }
     state.counters["output_units"] = static_cast<double>(output->text().size());
 }
@@ -64,21 +67,20 @@ void newInputClickToPaint(benchmark::State& state, bool withPreview) {
     QString other = input;
     other.replace(QLatin1Char('e'), QLatin1Char('a'));
     PreparedWindow prepared(input);
-    mainwindow::GamePreview* preview = withPreview ? openPreview(prepared) : nullptr;
+    if (withPreview) {
+        openPreview(prepared);
+    }
     tk::TextBox* typed = prepared.find<tk::TextBox>("Text1");
     tk::Button* buildIt = prepared.find<tk::Button>("Command1");
-    tk::TextBox* output = prepared.find<tk::TextBox>("Text2");
     bool switched = false;
     for (auto _ : state) {
         state.PauseTiming();
         switched = !switched;
         typed->setText(switched ? other : input);
+        paintPending();
         state.ResumeTiming();
         click(buildIt);
-        output->repaint();
-        if (preview != nullptr) {
-            preview->repaint();
-        }
+        paintPending();
     }
 }
 

@@ -175,7 +175,8 @@ void GamePreview::showOutput(const QString& output) {
              : QStringLiteral("Rewrites the output in the first form within the budget:\nas it "
                               "is, compact, compact with near colours merged, one colour;\nUndo "
                               "brings it back"));
-    fitReport_->clear();
+    // Clearing a label repaints it even when it is empty already; setting the same text does not.
+    fitReport_->setText(QString());
     compact_->setToolTip(
         html ? QStringLiteral("Compact rewrites game colour codes; HTML font tags stay as built")
              : QStringLiteral("Rewrites the output with one colour code per run of one colour; "

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <bit>
+#include <concepts>
+#include <optional>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -111,10 +113,26 @@ namespace {
 
 using detail::fewerCharactersThan;
 
+// A visitor that is done with the reading before its end: full() says so, stopAt() is told where
+// the reading stopped. Nothing from there on has been visited, and no markup before it is left
+// half read, so a reading of the text from there hands out the pieces a whole reading would.
+template <class Visitor>
+concept StoppingVisitor = requires(Visitor& visit, std::size_t at) {
+    { visit.full() } -> std::same_as<bool>;
+    visit.stopAt(at);
+};
+
 // The reading of forEachDrawnPiece, handing each piece to `visit` as it is read.
 template <class Visitor>
 ReadingTotals readInto(std::u16string_view text, Visitor&& visit) {
     using Kind = DrawnPiece::Kind;
+    const auto full = [&] {
+        if constexpr (StoppingVisitor<Visitor>) {
+            return visit.full();
+        } else {
+            return false;
+        }
+    };
     const char16_t* const units = text.data();
     const std::size_t size = text.size();
     // The colour in force as 0xAARRGGBB, kept in locals rather than an optional<Argb> so that it
@@ -149,6 +167,12 @@ ReadingTotals readInto(std::u16string_view text, Visitor&& visit) {
 
     bool barsDrawn = false;
     while (!barsDrawn) {
+        if constexpr (StoppingVisitor<Visitor>) {
+            if (visit.full()) {
+                visit.stopAt(runBegin);
+                return ReadingTotals{inForce(), codes, resets};
+            }
+        }
         at = findMarkupUnit(units, at, size);
         if (at == size) {
             break;
@@ -174,9 +198,9 @@ ReadingTotals readInto(std::u16string_view text, Visitor&& visit) {
                     at += 10;
                     runBegin = at;
                     // Gradient output: one drawn unit, a reset and the next code, over and over.
-                    while (size - at >= 13 && !isMarkupUnit(units[at]) && units[at + 1] == u'|' &&
-                           foldMarkupLetter(units[at + 2]) == u'r' && units[at + 3] == u'|' &&
-                           foldMarkupLetter(units[at + 4]) == u'c' &&
+                    while (!full() && size - at >= 13 && !isMarkupUnit(units[at]) &&
+                           units[at + 1] == u'|' && foldMarkupLetter(units[at + 2]) == u'r' &&
+                           units[at + 3] == u'|' && foldMarkupLetter(units[at + 4]) == u'c' &&
                            readDigitsAtOnce(units + at + 5, read)) {
                         visit(DrawnPiece{Kind::Text, at, 1, argbOf(colour)});
                         colour = read;
@@ -370,15 +394,43 @@ DrawnSize drawnSizeOf(std::u16string_view slice) {
     return {static_cast<std::size_t>(characterCount(slice)), utf8Bytes(slice)};
 }
 
-// Builds a DrawnText from the pieces of a reading as they are read, keeping none of them: past
-// the limits only the counts go on, so a long text costs its reading and no more.
+// The drawn units, characters and UTF-8 bytes of the pieces it is handed.
+struct DrawnCount {
+    std::u16string_view text;
+    std::size_t units = 0;
+    std::size_t characters = 0;
+    std::size_t bytes = 0;
+
+    void operator()(const DrawnPiece& piece) {
+        if (piece.kind == DrawnPiece::Kind::Text) {
+            add(drawnSizeOf(text.substr(piece.begin, piece.length)), piece.length);
+        }
+    }
+
+    void add(DrawnSize size, std::size_t length) {
+        units += length;
+        characters += size.characters;
+        bytes += size.bytes;
+    }
+};
+
+// Builds a DrawnText from the pieces of a reading as they are read, keeping none of them. At the
+// limits it is full: a reading that stops there leaves the rest of the text to a count alone, so
+// a long text costs its reading and no more.
 class DrawnTextGatherer {
 public:
     DrawnTextGatherer(std::u16string_view text, DrawnTextLimits limits, MarkupKind kind)
-        : text_(text), limits_(limits) {
+        : text_(text), limits_(limits), count_{text} {
         drawn_.kind = kind;
         drawn_.lines.emplace_back();
     }
+
+    bool full() const { return !keeping_; }
+    void stopAt(std::size_t at) { stoppedAt_ = at; }
+    // Where a reading that stopped left off.
+    std::optional<std::size_t> stoppedAt() const { return stoppedAt_; }
+    // The count of the text from where the reading stopped.
+    void addRest(const DrawnCount& rest) { count_.add({rest.characters, rest.bytes}, rest.units); }
 
     void operator()(const DrawnPiece& piece) {
         if (piece.kind == DrawnPiece::Kind::Break) {
@@ -392,9 +444,7 @@ public:
         }
         const std::u16string_view slice = text_.substr(piece.begin, piece.length);
         const DrawnSize size = drawnSizeOf(slice);
-        drawnUnits_ += piece.length;
-        drawnBytes_ += size.bytes;
-        drawn_.drawnCharacters += size.characters;
+        count_.add(size, piece.length);
         if (!keeping_) {
             drawn_.cut = true;
             return;
@@ -413,9 +463,10 @@ public:
     }
 
     DrawnText finish() && {
-        const std::size_t unitsBetween = text_.size() - drawnUnits_;
-        drawn_.textCharacters = drawn_.drawnCharacters + unitsBetween;
-        drawn_.textBytes = drawnBytes_ + unitsBetween;
+        const std::size_t unitsBetween = text_.size() - count_.units;
+        drawn_.drawnCharacters = count_.characters;
+        drawn_.textCharacters = count_.characters + unitsBetween;
+        drawn_.textBytes = count_.bytes + unitsBetween;
         return std::move(drawn_);
     }
 
@@ -424,8 +475,8 @@ private:
     DrawnTextLimits limits_;
     DrawnText drawn_;
     bool keeping_ = true;
-    std::size_t drawnUnits_ = 0;
-    std::size_t drawnBytes_ = 0;
+    DrawnCount count_;
+    std::optional<std::size_t> stoppedAt_;
 };
 
 }  // namespace
@@ -468,7 +519,13 @@ MarkupKind markupKindOf(std::u16string_view text) {
 
 DrawnText readDrawnText(std::u16string_view text, DrawnTextLimits limits) {
     DrawnTextGatherer game(text, limits, MarkupKind::Game);
-    if (readInto(text, game).codes == 0) {
+    std::size_t codes = readInto(text, game).codes;
+    if (const auto stopped = game.stoppedAt()) {
+        DrawnCount rest{text.substr(*stopped)};
+        codes += readInto(rest.text, rest).codes;
+        game.addRest(rest);
+    }
+    if (codes == 0) {
         DrawnTextGatherer html(text, limits, MarkupKind::Html);
         if (readHtmlInto(text, html).codes > 0) {
             return std::move(html).finish();

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include <QString>
 
 #include <cstdlib>
+#include <map>
 #include <ostream>
 
 namespace {
@@ -211,6 +213,62 @@ TEST(GamePreviewDrawing, ANewOutputOfTheSameTextShowsItsNewColours) {
     const QRect added = canvas->characterRect(1, 1);
     ASSERT_FALSE(added.isEmpty());
     EXPECT_GT(pixelsNear(image, added, blue), 8);
+}
+
+// Counts the paint events each watched widget receives.
+class PaintCounter : public QObject {
+public:
+    void watch(QWidget* widget) {
+        widget->installEventFilter(this);
+        paints_[widget] = 0;
+    }
+    const std::map<QWidget*, int>& paints() const { return paints_; }
+    void reset() {
+        for (auto& [widget, count] : paints_) {
+            count = 0;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints_[static_cast<QWidget*>(watched)];
+        }
+        return false;
+    }
+
+private:
+    std::map<QWidget*, int> paints_;
+};
+
+// After a new output of the same size the event loop repaints the canvas and none of the captions
+// or controls around it, whose texts stay as they were.
+TEST(GamePreviewDrawing, ANewOutputOfTheSameSizeRepaintsOnlyTheCanvas) {
+    WindowUnderTest w;
+    QWidget* preview = openWithF2(w);
+    ASSERT_NE(preview, nullptr);
+    auto* canvas = partOf<mainwindow::GameCanvas>(preview, "GameCanvas");
+    ASSERT_NE(canvas, nullptr);
+    PaintCounter counter;
+    counter.watch(canvas);
+    for (QWidget* part : preview->findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(part) != nullptr || qobject_cast<QPushButton*>(part) != nullptr ||
+            qobject_cast<QComboBox*>(part) != nullptr || qobject_cast<QSpinBox*>(part) != nullptr) {
+            counter.watch(part);
+        }
+    }
+    w.Text2->setText(QStringLiteral("|cFFFF0000MM|r|nMM"));
+    QCoreApplication::processEvents();
+    counter.reset();
+    w.Text2->setText(QStringLiteral("|cFF00FF00MW|r|nMM"));
+    QCoreApplication::processEvents();
+    for (const auto& [widget, count] : counter.paints()) {
+        if (widget == canvas) {
+            EXPECT_GT(count, 0) << "the canvas";
+        } else {
+            EXPECT_EQ(count, 0) << widget->objectName().toStdString() << " repainted";
+        }
+    }
 }
 
 // A line wraps again when the preview widens or narrows, also when the same text was shown
