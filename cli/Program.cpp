@@ -1,5 +1,6 @@
 #include "cli/Program.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "cli/TerminalPreview.h"
 #include "cli/TextLimit.h"
 #include "cli/Utf8.h"
+#include "markup/Characters.h"
 #include "markup/ColourNames.h"
 #include "markup/Reader.h"
 #include "markup/Writers.h"
@@ -220,18 +222,23 @@ private:
     ExitStatus appendStripped() {
         ExitStatus written = ExitStatus::Success;
         const auto put = [&](std::u16string_view units) {
-            if (written != ExitStatus::Success) {
-                return;
-            }
-            appendUtf8(units, out_);
-            if (out_.size() >= kFlushBytes) {
-                written = flush();
+            // A long piece goes out in slices, so that its bytes are never held whole.
+            while (written == ExitStatus::Success && !units.empty()) {
+                std::size_t slice = std::min(units.size(), kChunkBytes);
+                if (slice < units.size() && markup::isHighSurrogate(units[slice - 1])) {
+                    --slice;
+                }
+                appendUtf8(units.substr(0, slice), out_);
+                units.remove_prefix(slice);
+                if (out_.size() >= kFlushBytes) {
+                    written = flush();
+                }
             }
         };
         if (options_.html) {
-            for (const markup::DrawnPiece& piece : markup::readHtmlFontTags(text_).pieces) {
+            markup::forEachHtmlPiece(text_, [&](const markup::DrawnPiece& piece) {
                 put(std::u16string_view(text_).substr(piece.begin, piece.length));
-            }
+            });
         } else {
             markup::forEachStrippedPiece(text_, put);
         }

@@ -299,6 +299,60 @@ std::size_t unitsOfCharacters(std::u16string_view slice, std::size_t characters)
     return at;
 }
 
+// The reading of forEachHtmlPiece, handing each piece to `visit` as it is read.
+template <class Visitor>
+ReadingTotals readHtmlInto(std::u16string_view text, Visitor&& visit) {
+    using Kind = DrawnPiece::Kind;
+    ReadingTotals reading;
+    std::vector<Argb> open;
+    const auto colour = [&]() -> std::optional<Argb> {
+        if (open.empty()) {
+            return std::nullopt;
+        }
+        return open.back();
+    };
+    std::size_t runBegin = 0;
+    std::size_t at = 0;
+    const auto endRun = [&] {
+        if (at > runBegin) {
+            visit(DrawnPiece{Kind::Text, runBegin, at - runBegin, colour()});
+        }
+    };
+    const auto skip = [&](std::size_t units) {
+        at += units;
+        runBegin = at;
+    };
+    while (at < text.size()) {
+        const char16_t unit = text[at];
+        if (unit == u'\r' || unit == u'\n') {
+            endRun();
+            const std::size_t length =
+                unit == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n' ? 2 : 1;
+            visit(DrawnPiece{Kind::Break, at, length, colour()});
+            skip(length);
+        } else if (unit != u'<') {
+            ++at;
+        } else if (const auto tagColour = openingTagAt(text, at)) {
+            endRun();
+            open.push_back(*tagColour);
+            ++reading.codes;
+            skip(kOpeningTagUnits);
+        } else if (holdsAt(text, at, kClosing)) {
+            endRun();
+            if (!open.empty()) {
+                open.pop_back();
+            }
+            ++reading.resets;
+            skip(kClosing.size());
+        } else {
+            ++at;
+        }
+    }
+    endRun();
+    reading.endColour = colour();
+    return reading;
+}
+
 GameReading readAs(std::u16string_view text, MarkupKind& kind) {
     GameReading game = readGameMarkup(text);
     if (game.codes == 0) {
@@ -335,55 +389,17 @@ void readGameMarkup(std::u16string_view text, GameReading& reading) {
         readInto(text, [&](const DrawnPiece& piece) { reading.pieces.push_back(piece); });
 }
 
+ReadingTotals detail::readHtmlPieces(std::u16string_view text, PieceSink sink) {
+    Batches batches(sink);
+    const ReadingTotals totals = readHtmlInto(text, batches);
+    batches.flush();
+    return totals;
+}
+
 GameReading readHtmlFontTags(std::u16string_view text) {
-    using Kind = DrawnPiece::Kind;
     GameReading reading;
-    std::vector<Argb> open;
-    const auto colour = [&]() -> std::optional<Argb> {
-        if (open.empty()) {
-            return std::nullopt;
-        }
-        return open.back();
-    };
-    std::size_t runBegin = 0;
-    std::size_t at = 0;
-    const auto endRun = [&] {
-        if (at > runBegin) {
-            reading.pieces.push_back({Kind::Text, runBegin, at - runBegin, colour()});
-        }
-    };
-    const auto skip = [&](std::size_t units) {
-        at += units;
-        runBegin = at;
-    };
-    while (at < text.size()) {
-        const char16_t unit = text[at];
-        if (unit == u'\r' || unit == u'\n') {
-            endRun();
-            const std::size_t length =
-                unit == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n' ? 2 : 1;
-            reading.pieces.push_back({Kind::Break, at, length, colour()});
-            skip(length);
-        } else if (unit != u'<') {
-            ++at;
-        } else if (const auto tagColour = openingTagAt(text, at)) {
-            endRun();
-            open.push_back(*tagColour);
-            ++reading.codes;
-            skip(kOpeningTagUnits);
-        } else if (holdsAt(text, at, kClosing)) {
-            endRun();
-            if (!open.empty()) {
-                open.pop_back();
-            }
-            ++reading.resets;
-            skip(kClosing.size());
-        } else {
-            ++at;
-        }
-    }
-    endRun();
-    reading.endColour = colour();
+    static_cast<ReadingTotals&>(reading) =
+        readHtmlInto(text, [&](const DrawnPiece& piece) { reading.pieces.push_back(piece); });
     return reading;
 }
 
