@@ -86,6 +86,9 @@ public:
             return out_.size() >= kFlushBytes ? flush() : ExitStatus::Success;
         }
         text_.clear();
+        // Room for the units at once: a string that doubles as it grows holds its old and its
+        // new storage together, twice the text's units, at the last doubling.
+        text_.reserve(bytes.size() + after.size());
         if (const auto bad = appendUtf16(bytes, text_)) {
             return invalidUtf8(offset + *bad);
         }
@@ -99,7 +102,9 @@ public:
             case Action::Decode:
                 // The break is read with the line, so that it shows as a row of its own.
                 appendUtf16(after, text_);
-                appendRuns();
+                if (const ExitStatus status = appendRuns(); status != ExitStatus::Success) {
+                    return status;
+                }
                 break;
             case Action::Build:
                 if (const ExitStatus status = appendBuilt(); status != ExitStatus::Success) {
@@ -245,15 +250,33 @@ private:
         return written;
     }
 
-    void appendRuns() {
-        const markup::GameReading reading = read(text_);
+    // The listing goes out as the text is read, so that only the text is held whole.
+    ExitStatus appendRuns() {
+        ExitStatus written = ExitStatus::Success;
         listing_.clear();
-        if (options_.json) {
-            appendRunJson(reading, text_, listing_);
+        const auto drain = [&] {
+            out_.append(listing_);
+            listing_.clear();
+            if (written == ExitStatus::Success && out_.size() >= kFlushBytes) {
+                written = flush();
+            }
+        };
+        RunListing listing(options_.json ? ListingStyle::Json : ListingStyle::Table, text_,
+                           listing_, drain);
+        const auto take = [&](const markup::DrawnPiece& piece) {
+            listing.take(piece);
+            if (listing_.size() >= kFlushBytes) {
+                drain();
+            }
+        };
+        if (options_.html) {
+            markup::forEachHtmlPiece(text_, take);
         } else {
-            appendRunTable(reading, text_, listing_);
+            markup::forEachDrawnPiece(text_, take);
         }
-        out_.append(listing_);
+        listing.finish();
+        drain();
+        return written;
     }
 
     ExitStatus appendBuilt() {

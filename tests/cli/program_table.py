@@ -369,12 +369,15 @@ if not EMULATED and b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).s
             if result.returncode != 0:
                 failures.append(f"a 40 MB line within 256 MB, {args}: status "
                                 f"{result.returncode}, stderr {result.stderr!r}")
-    # Stripping HTML writes as it reads: a text of many short lines whose pieces alone would take
-    # 1.3 GB stays within the limit.
+    # Decoding and stripping HTML write as they read: a listing of one long run, and a text of
+    # many short lines whose pieces alone would take 1.3 GB, stay within the limit.
     font_lines = os.path.join(workdir, "font_lines.txt")
     with open(font_lines, "wb") as f:
         f.write(b"<font color='#FF0000'>a</font>\n" * (40 * 1024 * 1024 // 32))
-    for args in (["--strip", "--html", "--file", font_lines],):
+    for args in (["--decode", "--file", long_line], ["--decode", "--json", "--file", long_line],
+                 ["--decode", "--html", "--file", font_lines],
+                 ["--decode", "--json", "--html", "--file", font_lines],
+                 ["--strip", "--html", "--file", font_lines]):
         result = run_limited(args, stdout=subprocess.DEVNULL)
         if result.returncode != 0:
             failures.append(f"a 40 MB text within 256 MB, {args}: status "
