@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -166,11 +167,13 @@ private:
     bool writeFailed_ = false;
     std::size_t results_ = 0;
 
-    // A build of a long text is written a piece at a time: one that is planned and written
-    // whole takes about 60 times its bytes. The preview draws the whole result.
+    // A build of a long text is written, or previewed, a piece at a time: one that is planned
+    // and written whole takes about 60 times its bytes. Font tags nest, so a text that may hold
+    // tags of its own, which would stand open from one piece into the next, is previewed whole.
     bool takesInPieces(std::string_view bytes) const {
         return options_.action == Action::Build && bytes.size() > kLongTextBytes &&
-               !options_.preview && PiecewiseBuild::takes(request_, *gradient_);
+               PiecewiseBuild::takes(request_, *gradient_) &&
+               !(options_.preview && options_.html && bytes.find('<') != std::string_view::npos);
     }
 
     // --fit tries whole forms, each of which holds the text at least: a long text that is over
@@ -183,6 +186,9 @@ private:
     ExitStatus buildInPieces(std::string_view bytes, std::size_t offset) {
         if (const auto bad = countUtf8(bytes).invalidAt) {
             return invalidUtf8(offset + *bad);
+        }
+        if (options_.preview) {
+            return previewInPieces(bytes);
         }
         ExitStatus written = ExitStatus::Success;
         const std::string overBudget =
@@ -197,6 +203,55 @@ private:
             return overBudgetFor(overBudget);
         }
         return written;
+    }
+
+    // Each piece of the build is read on its own, after the code of the colour the pieces before
+    // it left in force, which draws nothing: the pieces end where the writer starts afresh, so
+    // they read as the whole build reads.
+    ExitStatus previewInPieces(std::string_view bytes) {
+        ExitStatus written = ExitStatus::Success;
+        std::u16string units;
+        std::optional<markup::Argb> inForce;
+        listing_.clear();
+        TerminalPreview preview(!options_.noColor, listing_);
+        const auto take = [&](const markup::DrawnPiece& piece) { preview.take(piece, units); };
+        const PiecewiseBuild build(request_, *gradient_, PiecewiseBuild::kPieceCharacters,
+                                   PiecewiseBuild::Ends::Afresh);
+        const std::string overBudget = build.write(bytes, [&](std::string_view piece) {
+            units.clear();
+            if (inForce) {
+                appendCodeOf(*inForce, units);
+            }
+            appendUtf16(piece, units);
+            inForce = (options_.html ? markup::forEachHtmlPiece(units, take)
+                                     : markup::forEachDrawnPiece(units, take))
+                          .endColour;
+            out_.append(listing_);
+            listing_.clear();
+            if (out_.size() >= kFlushBytes) {
+                written = flush();
+            }
+            return written == ExitStatus::Success;
+        });
+        if (!overBudget.empty()) {
+            return overBudgetFor(overBudget);
+        }
+        preview.finish();
+        out_.append(listing_);
+        return written;
+    }
+
+    // The markup that sets `colour` and draws nothing: a colour code, or an opening font tag.
+    void appendCodeOf(const markup::Argb& colour, std::u16string& units) const {
+        char code[32];
+        if (options_.html) {
+            std::snprintf(code, sizeof code, "<font color='#%02X%02X%02X'>", colour.rgb.red,
+                          colour.rgb.green, colour.rgb.blue);
+        } else {
+            std::snprintf(code, sizeof code, "|c%02X%02X%02X%02X", colour.alpha, colour.rgb.red,
+                          colour.rgb.green, colour.rgb.blue);
+        }
+        appendUtf16(code, units);
     }
 
     // What a message about the result starts with: the line it is about, with --per-line.

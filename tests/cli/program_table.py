@@ -369,12 +369,18 @@ if not EMULATED and b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).s
             if result.returncode != 0:
                 failures.append(f"a 40 MB line within 256 MB, {args}: status "
                                 f"{result.returncode}, stderr {result.stderr!r}")
-    # Decoding and stripping HTML write as they read: a listing of one long run, and a text of
-    # many short lines whose pieces alone would take 1.3 GB, stay within the limit.
+    # A preview draws a long build a piece at a time, and decoding and stripping HTML write as
+    # they read: a listing of one long run, and a text of many short lines whose pieces alone
+    # would take 1.3 GB, stay within the limit.
     font_lines = os.path.join(workdir, "font_lines.txt")
     with open(font_lines, "wb") as f:
         f.write(b"<font color='#FF0000'>a</font>\n" * (40 * 1024 * 1024 // 32))
-    for args in (["--decode", "--file", long_line], ["--decode", "--json", "--file", long_line],
+    for args in (["--preview", "-c", "red", "-c", "blue", "--file", long_line],
+                 ["--preview", "-c", "red", "-c", "blue", "--compact", "--file", long_line],
+                 ["--preview", "-c", "red", "-c", "blue", "--html", "--per-line", "--file",
+                  long_line],
+                 ["--preview", "-c", "gold", "--file", long_line],
+                 ["--decode", "--file", long_line], ["--decode", "--json", "--file", long_line],
                  ["--decode", "--html", "--file", font_lines],
                  ["--decode", "--json", "--html", "--file", font_lines],
                  ["--strip", "--html", "--file", font_lines]):
