@@ -26,6 +26,7 @@
 #include "cli/TerminalPreview.h"
 #include "cli/TextLimit.h"
 #include "cli/Utf8.h"
+#include "markup/ByteBudget.h"
 #include "markup/Characters.h"
 #include "markup/ColourNames.h"
 #include "markup/Reader.h"
@@ -72,12 +73,13 @@ public:
                                  ", so no form fits");
         }
         if (takesInPieces(bytes)) {
-            if (const ExitStatus status = buildInPieces(bytes, offset);
-                status != ExitStatus::Success) {
-                return status;
+            if (const std::optional<ExitStatus> status = buildInPieces(bytes, offset)) {
+                if (*status != ExitStatus::Success) {
+                    return *status;
+                }
+                out_.append(after);
+                return out_.size() >= kFlushBytes ? flush() : ExitStatus::Success;
             }
-            out_.append(after);
-            return out_.size() >= kFlushBytes ? flush() : ExitStatus::Success;
         }
         if (directLines_) {
             if (!directLines_->append(bytes, out_)) {
@@ -170,29 +172,91 @@ private:
     // A build of a long text is written, or previewed, a piece at a time: one that is planned
     // and written whole takes about 60 times its bytes. Font tags nest, so a text that may hold
     // tags of its own, which would stand open from one piece into the next, is previewed whole.
+    // --fit counts the forms it tries before writing the first that fits in pieces.
     bool takesInPieces(std::string_view bytes) const {
         return options_.action == Action::Build && bytes.size() > kLongTextBytes &&
-               PiecewiseBuild::takes(request_, *gradient_) &&
+               PiecewiseBuild::takes(unfitted(request_.form), *gradient_) &&
+               !(options_.preview && request_.fit) &&
                !(options_.preview && options_.html && bytes.find('<') != std::string_view::npos);
     }
 
-    // --fit tries whole forms, each of which holds the text at least: a long text that is over
-    // the budget on its own is refused before any of them is built.
+    // The request for one form as it stands, with no budget and nothing fitted.
+    ColouringRequest unfitted(Form form) const {
+        ColouringRequest request = request_;
+        request.form = form;
+        request.fit = false;
+        if (request_.fit) {
+            request.maxBytes.reset();
+        }
+        return request;
+    }
+
+    // The first of the forms --fit tries that fits, counted without being kept: the form asked
+    // for, then the classic and the compact form (told, as a fit is, when it is not the form
+    // asked for). nullopt when none of them fits, or one cannot be counted in pieces: the forms
+    // with colours merged are tried on the plan of the whole text.
+    std::optional<Form> fittingForm(std::string_view bytes) const {
+        const std::size_t budget = *request_.maxBytes;
+        const auto bytesOf = [&](Form form, bool stopOver) -> std::optional<std::size_t> {
+            const ColouringRequest request = unfitted(form);
+            if (!PiecewiseBuild::takes(request, *gradient_)) {
+                return std::nullopt;
+            }
+            std::size_t counted = 0;
+            PiecewiseBuild(request, *gradient_).write(bytes, [&](std::string_view piece) {
+                counted += piece.size();
+                return !stopOver || counted <= budget;
+            });
+            return counted;
+        };
+        const std::optional<std::size_t> asked = bytesOf(request_.form, false);
+        if (!asked) {
+            return std::nullopt;
+        }
+        if (*asked <= budget) {
+            return request_.form;
+        }
+        for (const auto& [form, fitForm] : {std::pair{Form::Classic, markup::FitForm::Classic},
+                                            std::pair{Form::Compact, markup::FitForm::Compact}}) {
+            const std::optional<std::size_t> counted = bytesOf(form, true);
+            if (!counted) {
+                return std::nullopt;
+            }
+            if (*counted <= budget) {
+                report(errors_, whereInInput() + "fitted as " +
+                                    markup::fitReport(fitForm, 0, *asked, *counted));
+                return form;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Every form --fit tries holds the text at least: a long text that is over the budget on its
+    // own is refused before any of them is counted or built.
     bool cannotFit(std::string_view bytes) const {
         return options_.action == Action::Build && request_.fit && bytes.size() > kLongTextBytes &&
                bytes.size() > *request_.maxBytes;
     }
 
-    ExitStatus buildInPieces(std::string_view bytes, std::size_t offset) {
+    // nullopt when the text is to be built whole after all (see fittingForm).
+    std::optional<ExitStatus> buildInPieces(std::string_view bytes, std::size_t offset) {
         if (const auto bad = countUtf8(bytes).invalidAt) {
             return invalidUtf8(offset + *bad);
         }
         if (options_.preview) {
             return previewInPieces(bytes);
         }
+        ColouringRequest request = request_;
+        if (request_.fit) {
+            const std::optional<Form> form = fittingForm(bytes);
+            if (!form) {
+                return std::nullopt;
+            }
+            request = unfitted(*form);
+        }
         ExitStatus written = ExitStatus::Success;
         const std::string overBudget =
-            PiecewiseBuild(request_, *gradient_).write(bytes, [&](std::string_view piece) {
+            PiecewiseBuild(request, *gradient_).write(bytes, [&](std::string_view piece) {
                 out_.append(piece);
                 if (out_.size() >= kFlushBytes) {
                     written = flush();

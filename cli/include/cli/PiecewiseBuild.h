@@ -22,9 +22,9 @@ public:
     // hands out again (larger pieces each take fresh pages from the system).
     static constexpr std::size_t kPieceCharacters = 1024;
 
-    // Every form, with or without a byte budget, is written in pieces, but for --fit, which tries
-    // whole forms one after the other, and a compact solid colour: its one code reads the markup
-    // the text holds, so its compact form is what the whole text draws.
+    // Every form, with or without a byte budget, is written in pieces, but for --fit, which gives
+    // each form it tries a request of its own, and a compact solid colour: its one code reads the
+    // markup the text holds, so its compact form is what the whole text draws.
     static bool takes(const ColouringRequest& request, const markup::Gradient& gradient) {
         return !request.fit && !(request.form == Form::Compact && gradient.stops.size() == 1);
     }
