@@ -176,7 +176,6 @@ private:
     bool takesInPieces(std::string_view bytes) const {
         return options_.action == Action::Build && bytes.size() > kLongTextBytes &&
                PiecewiseBuild::takes(unfitted(request_.form), *gradient_) &&
-               !(options_.preview && request_.fit) &&
                !(options_.preview && options_.html && bytes.find('<') != std::string_view::npos);
     }
 
@@ -243,9 +242,6 @@ private:
         if (const auto bad = countUtf8(bytes).invalidAt) {
             return invalidUtf8(offset + *bad);
         }
-        if (options_.preview) {
-            return previewInPieces(bytes);
-        }
         ColouringRequest request = request_;
         if (request_.fit) {
             const std::optional<Form> form = fittingForm(bytes);
@@ -253,6 +249,9 @@ private:
                 return std::nullopt;
             }
             request = unfitted(*form);
+        }
+        if (options_.preview) {
+            return previewInPieces(request, bytes);
         }
         ExitStatus written = ExitStatus::Success;
         const std::string overBudget =
@@ -272,14 +271,14 @@ private:
     // Each piece of the build is read on its own, after the code of the colour the pieces before
     // it left in force, which draws nothing: the pieces end where the writer starts afresh, so
     // they read as the whole build reads.
-    ExitStatus previewInPieces(std::string_view bytes) {
+    ExitStatus previewInPieces(const ColouringRequest& request, std::string_view bytes) {
         ExitStatus written = ExitStatus::Success;
         std::u16string units;
         std::optional<markup::Argb> inForce;
         listing_.clear();
         TerminalPreview preview(!options_.noColor, listing_);
         const auto take = [&](const markup::DrawnPiece& piece) { preview.take(piece, units); };
-        const PiecewiseBuild build(request_, *gradient_, PiecewiseBuild::kPieceCharacters,
+        const PiecewiseBuild build(request, *gradient_, PiecewiseBuild::kPieceCharacters,
                                    PiecewiseBuild::Ends::Afresh);
         const std::string overBudget = build.write(bytes, [&](std::string_view piece) {
             units.clear();

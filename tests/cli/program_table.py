@@ -380,6 +380,8 @@ if not EMULATED and b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).s
                  ["--preview", "-c", "red", "-c", "blue", "--html", "--per-line", "--file",
                   long_line],
                  ["--preview", "-c", "gold", "--file", long_line],
+                 ["--preview", "-c", "red", "-c", "blue", "--fit", "--max-bytes", "50000000",
+                  "--file", long_line],
                  ["--decode", "--file", long_line], ["--decode", "--json", "--file", long_line],
                  ["--decode", "--html", "--file", font_lines],
                  ["--decode", "--json", "--html", "--file", font_lines],
