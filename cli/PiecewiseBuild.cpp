@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "cli/Utf8.h"
 #include "markup/Characters.h"
@@ -42,10 +43,11 @@ bool compactStartsAfresh(std::string_view text, std::size_t at) {
 }  // namespace
 
 PiecewiseBuild::PiecewiseBuild(const ColouringRequest& request, const markup::Gradient& gradient,
-                               std::size_t pieceCharacters)
+                               std::size_t pieceCharacters, Ends ends)
     : request_(request),
       gradient_(gradient),
-      pieceCharacters_(std::max<std::size_t>(pieceCharacters, 1)) {}
+      pieceCharacters_(std::max<std::size_t>(pieceCharacters, 1)),
+      ends_(ends) {}
 
 std::size_t PiecewiseBuild::pieceEnd(std::string_view text, std::size_t begin) const {
     const auto nextCharacter = [&](std::size_t at) {
@@ -59,7 +61,7 @@ std::size_t PiecewiseBuild::pieceEnd(std::string_view text, std::size_t begin) c
     for (std::size_t k = 0; k < pieceCharacters_ && end < text.size(); ++k) {
         end = nextCharacter(end);
     }
-    if (request_.form == Form::Compact) {
+    if (request_.form == Form::Compact || ends_ == Ends::Afresh) {
         while (end < text.size() && !compactStartsAfresh(text, end)) {
             end = nextCharacter(end);
         }
@@ -141,8 +143,19 @@ bool PiecewiseBuild::buildSolid(std::string_view text, const Sink& sink) const {
     if (!bare && !sink(markup::codeHeadBytes(form, solid.alpha, colour))) {
         return false;
     }
-    for (std::size_t begin = 0; begin < text.size(); begin += kSliceBytes) {
-        if (!sink(text.substr(begin, kSliceBytes))) {
+    for (std::size_t begin = 0; begin < text.size();) {
+        std::size_t end = std::min(text.size(), begin + kSliceBytes);
+        while (ends_ == Ends::Afresh && end < text.size() &&
+               !(startsCharacter(text[end]) && compactStartsAfresh(text, end))) {
+            ++end;
+        }
+        const std::string_view slice = text.substr(begin, end - begin);
+        begin = end;
+        if (ends_ == Ends::Afresh && !bare && begin == text.size()) {
+            // The closing reads with the end of the text: a bar there takes it in.
+            return sink(std::string(slice).append(markup::codeClosingBytes(form)));
+        }
+        if (!sink(slice)) {
             return false;
         }
     }

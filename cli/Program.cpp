@@ -1,6 +1,8 @@
 #include "cli/Program.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +26,8 @@
 #include "cli/TerminalPreview.h"
 #include "cli/TextLimit.h"
 #include "cli/Utf8.h"
+#include "markup/ByteBudget.h"
+#include "markup/Characters.h"
 #include "markup/ColourNames.h"
 #include "markup/Reader.h"
 #include "markup/Writers.h"
@@ -69,12 +73,13 @@ public:
                                  ", so no form fits");
         }
         if (takesInPieces(bytes)) {
-            if (const ExitStatus status = buildInPieces(bytes, offset);
-                status != ExitStatus::Success) {
-                return status;
+            if (const std::optional<ExitStatus> status = buildInPieces(bytes, offset)) {
+                if (*status != ExitStatus::Success) {
+                    return *status;
+                }
+                out_.append(after);
+                return out_.size() >= kFlushBytes ? flush() : ExitStatus::Success;
             }
-            out_.append(after);
-            return out_.size() >= kFlushBytes ? flush() : ExitStatus::Success;
         }
         if (directLines_) {
             if (!directLines_->append(bytes, out_)) {
@@ -84,6 +89,9 @@ public:
             return out_.size() >= kFlushBytes ? flush() : ExitStatus::Success;
         }
         text_.clear();
+        // Room for the units at once: a string that doubles as it grows holds its old and its
+        // new storage together, twice the text's units, at the last doubling.
+        text_.reserve(bytes.size() + after.size());
         if (const auto bad = appendUtf16(bytes, text_)) {
             return invalidUtf8(offset + *bad);
         }
@@ -97,7 +105,9 @@ public:
             case Action::Decode:
                 // The break is read with the line, so that it shows as a row of its own.
                 appendUtf16(after, text_);
-                appendRuns();
+                if (const ExitStatus status = appendRuns(); status != ExitStatus::Success) {
+                    return status;
+                }
                 break;
             case Action::Build:
                 if (const ExitStatus status = appendBuilt(); status != ExitStatus::Success) {
@@ -159,27 +169,93 @@ private:
     bool writeFailed_ = false;
     std::size_t results_ = 0;
 
-    // A build of a long text is written a piece at a time: one that is planned and written
-    // whole takes about 60 times its bytes. The preview draws the whole result.
+    // A build of a long text is written, or previewed, a piece at a time: one that is planned
+    // and written whole takes about 60 times its bytes. Font tags nest, so a text that may hold
+    // tags of its own, which would stand open from one piece into the next, is previewed whole.
+    // --fit counts the forms it tries before writing the first that fits in pieces.
     bool takesInPieces(std::string_view bytes) const {
         return options_.action == Action::Build && bytes.size() > kLongTextBytes &&
-               !options_.preview && PiecewiseBuild::takes(request_, *gradient_);
+               PiecewiseBuild::takes(unfitted(request_.form), *gradient_) &&
+               !(options_.preview && options_.html && bytes.find('<') != std::string_view::npos);
     }
 
-    // --fit tries whole forms, each of which holds the text at least: a long text that is over
-    // the budget on its own is refused before any of them is built.
+    // The request for one form as it stands, with no budget and nothing fitted.
+    ColouringRequest unfitted(Form form) const {
+        ColouringRequest request = request_;
+        request.form = form;
+        request.fit = false;
+        if (request_.fit) {
+            request.maxBytes.reset();
+        }
+        return request;
+    }
+
+    // The first of the forms --fit tries that fits, counted without being kept: the form asked
+    // for, then the classic and the compact form (told, as a fit is, when it is not the form
+    // asked for). nullopt when none of them fits, or one cannot be counted in pieces: the forms
+    // with colours merged are tried on the plan of the whole text.
+    std::optional<Form> fittingForm(std::string_view bytes) const {
+        const std::size_t budget = *request_.maxBytes;
+        const auto bytesOf = [&](Form form, bool stopOver) -> std::optional<std::size_t> {
+            const ColouringRequest request = unfitted(form);
+            if (!PiecewiseBuild::takes(request, *gradient_)) {
+                return std::nullopt;
+            }
+            std::size_t counted = 0;
+            PiecewiseBuild(request, *gradient_).write(bytes, [&](std::string_view piece) {
+                counted += piece.size();
+                return !stopOver || counted <= budget;
+            });
+            return counted;
+        };
+        const std::optional<std::size_t> asked = bytesOf(request_.form, false);
+        if (!asked) {
+            return std::nullopt;
+        }
+        if (*asked <= budget) {
+            return request_.form;
+        }
+        for (const auto& [form, fitForm] : {std::pair{Form::Classic, markup::FitForm::Classic},
+                                            std::pair{Form::Compact, markup::FitForm::Compact}}) {
+            const std::optional<std::size_t> counted = bytesOf(form, true);
+            if (!counted) {
+                return std::nullopt;
+            }
+            if (*counted <= budget) {
+                report(errors_, whereInInput() + "fitted as " +
+                                    markup::fitReport(fitForm, 0, *asked, *counted));
+                return form;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Every form --fit tries holds the text at least: a long text that is over the budget on its
+    // own is refused before any of them is counted or built.
     bool cannotFit(std::string_view bytes) const {
         return options_.action == Action::Build && request_.fit && bytes.size() > kLongTextBytes &&
                bytes.size() > *request_.maxBytes;
     }
 
-    ExitStatus buildInPieces(std::string_view bytes, std::size_t offset) {
+    // nullopt when the text is to be built whole after all (see fittingForm).
+    std::optional<ExitStatus> buildInPieces(std::string_view bytes, std::size_t offset) {
         if (const auto bad = countUtf8(bytes).invalidAt) {
             return invalidUtf8(offset + *bad);
         }
+        ColouringRequest request = request_;
+        if (request_.fit) {
+            const std::optional<Form> form = fittingForm(bytes);
+            if (!form) {
+                return std::nullopt;
+            }
+            request = unfitted(*form);
+        }
+        if (options_.preview) {
+            return previewInPieces(request, bytes);
+        }
         ExitStatus written = ExitStatus::Success;
         const std::string overBudget =
-            PiecewiseBuild(request_, *gradient_).write(bytes, [&](std::string_view piece) {
+            PiecewiseBuild(request, *gradient_).write(bytes, [&](std::string_view piece) {
                 out_.append(piece);
                 if (out_.size() >= kFlushBytes) {
                     written = flush();
@@ -190,6 +266,55 @@ private:
             return overBudgetFor(overBudget);
         }
         return written;
+    }
+
+    // Each piece of the build is read on its own, after the code of the colour the pieces before
+    // it left in force, which draws nothing: the pieces end where the writer starts afresh, so
+    // they read as the whole build reads.
+    ExitStatus previewInPieces(const ColouringRequest& request, std::string_view bytes) {
+        ExitStatus written = ExitStatus::Success;
+        std::u16string units;
+        std::optional<markup::Argb> inForce;
+        listing_.clear();
+        TerminalPreview preview(!options_.noColor, listing_);
+        const auto take = [&](const markup::DrawnPiece& piece) { preview.take(piece, units); };
+        const PiecewiseBuild build(request, *gradient_, PiecewiseBuild::kPieceCharacters,
+                                   PiecewiseBuild::Ends::Afresh);
+        const std::string overBudget = build.write(bytes, [&](std::string_view piece) {
+            units.clear();
+            if (inForce) {
+                appendCodeOf(*inForce, units);
+            }
+            appendUtf16(piece, units);
+            inForce = (options_.html ? markup::forEachHtmlPiece(units, take)
+                                     : markup::forEachDrawnPiece(units, take))
+                          .endColour;
+            out_.append(listing_);
+            listing_.clear();
+            if (out_.size() >= kFlushBytes) {
+                written = flush();
+            }
+            return written == ExitStatus::Success;
+        });
+        if (!overBudget.empty()) {
+            return overBudgetFor(overBudget);
+        }
+        preview.finish();
+        out_.append(listing_);
+        return written;
+    }
+
+    // The markup that sets `colour` and draws nothing: a colour code, or an opening font tag.
+    void appendCodeOf(const markup::Argb& colour, std::u16string& units) const {
+        char code[32];
+        if (options_.html) {
+            std::snprintf(code, sizeof code, "<font color='#%02X%02X%02X'>", colour.rgb.red,
+                          colour.rgb.green, colour.rgb.blue);
+        } else {
+            std::snprintf(code, sizeof code, "|c%02X%02X%02X%02X", colour.alpha, colour.rgb.red,
+                          colour.rgb.green, colour.rgb.blue);
+        }
+        appendUtf16(code, units);
     }
 
     // What a message about the result starts with: the line it is about, with --per-line.
@@ -220,33 +345,56 @@ private:
     ExitStatus appendStripped() {
         ExitStatus written = ExitStatus::Success;
         const auto put = [&](std::u16string_view units) {
-            if (written != ExitStatus::Success) {
-                return;
-            }
-            appendUtf8(units, out_);
-            if (out_.size() >= kFlushBytes) {
-                written = flush();
+            // A long piece goes out in slices, so that its bytes are never held whole.
+            while (written == ExitStatus::Success && !units.empty()) {
+                std::size_t slice = std::min(units.size(), kChunkBytes);
+                if (slice < units.size() && markup::isHighSurrogate(units[slice - 1])) {
+                    --slice;
+                }
+                appendUtf8(units.substr(0, slice), out_);
+                units.remove_prefix(slice);
+                if (out_.size() >= kFlushBytes) {
+                    written = flush();
+                }
             }
         };
         if (options_.html) {
-            for (const markup::DrawnPiece& piece : markup::readHtmlFontTags(text_).pieces) {
+            markup::forEachHtmlPiece(text_, [&](const markup::DrawnPiece& piece) {
                 put(std::u16string_view(text_).substr(piece.begin, piece.length));
-            }
+            });
         } else {
             markup::forEachStrippedPiece(text_, put);
         }
         return written;
     }
 
-    void appendRuns() {
-        const markup::GameReading reading = read(text_);
+    // The listing goes out as the text is read, so that only the text is held whole.
+    ExitStatus appendRuns() {
+        ExitStatus written = ExitStatus::Success;
         listing_.clear();
-        if (options_.json) {
-            appendRunJson(reading, text_, listing_);
+        const auto drain = [&] {
+            out_.append(listing_);
+            listing_.clear();
+            if (written == ExitStatus::Success && out_.size() >= kFlushBytes) {
+                written = flush();
+            }
+        };
+        RunListing listing(options_.json ? ListingStyle::Json : ListingStyle::Table, text_,
+                           listing_, drain);
+        const auto take = [&](const markup::DrawnPiece& piece) {
+            listing.take(piece);
+            if (listing_.size() >= kFlushBytes) {
+                drain();
+            }
+        };
+        if (options_.html) {
+            markup::forEachHtmlPiece(text_, take);
         } else {
-            appendRunTable(reading, text_, listing_);
+            markup::forEachDrawnPiece(text_, take);
         }
-        out_.append(listing_);
+        listing.finish();
+        drain();
+        return written;
     }
 
     ExitStatus appendBuilt() {

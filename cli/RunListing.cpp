@@ -1,42 +1,28 @@
 #include "cli/RunListing.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
-#include <vector>
+#include <utility>
 
 #include "cli/Utf8.h"
+#include "markup/Characters.h"
 
 namespace cli {
 
 namespace {
 
-struct Run {
-    bool lineBreak;
-    std::u16string text;
-    std::optional<markup::Argb> colour;
-};
+// A long piece is escaped this many units at a time, and the listing handed on once it holds
+// this many bytes, so that one piece of a long text is never copied whole.
+constexpr std::size_t kSliceUnits = 64 * 1024;
+constexpr std::size_t kDrainBytes = 256 * 1024;
 
-std::vector<Run> runsOf(const markup::GameReading& reading, std::u16string_view text) {
-    std::vector<Run> runs;
-    for (const markup::DrawnPiece& piece : reading.pieces) {
-        const bool lineBreak = piece.kind == markup::DrawnPiece::Kind::Break;
-        const std::u16string_view slice = text.substr(piece.begin, piece.length);
-        if (!lineBreak && !runs.empty() && !runs.back().lineBreak &&
-            runs.back().colour == piece.colour) {
-            runs.back().text.append(slice);
-            continue;
-        }
-        runs.push_back(Run{lineBreak, std::u16string(slice), piece.colour});
-    }
-    return runs;
-}
-
-// A JSON string literal, which also serves the table: quotes, backslashes and control
-// characters escaped, everything else kept as UTF-8.
-void appendQuoted(std::u16string_view text, std::string& out) {
-    std::string bytes;
+// The inside of a JSON string literal, which also serves the table: quotes, backslashes and
+// control characters escaped, everything else kept as UTF-8. A run's text is escaped a piece at a
+// time, each slice whole characters.
+void appendEscaped(std::u16string_view text, std::string& bytes, std::string& out) {
+    bytes.clear();
     appendUtf8(text, bytes);
-    out.push_back('"');
     for (const char c : bytes) {
         switch (c) {
             case '"':
@@ -64,7 +50,6 @@ void appendQuoted(std::u16string_view text, std::string& out) {
                 }
         }
     }
-    out.push_back('"');
 }
 
 void appendHexColour(const markup::Argb& colour, std::string& out) {
@@ -76,46 +61,107 @@ void appendHexColour(const markup::Argb& colour, std::string& out) {
 
 }  // namespace
 
-void appendRunTable(const markup::GameReading& reading, std::u16string_view text,
-                    std::string& out) {
-    for (const Run& run : runsOf(reading, text)) {
-        appendQuoted(run.text, out);
-        out.push_back('\t');
-        if (run.lineBreak) {
-            out.append("break");
-        } else if (run.colour) {
-            appendHexColour(*run.colour, out);
-        } else {
-            out.append("default");
-        }
-        out.push_back('\n');
+RunListing::RunListing(ListingStyle style, std::u16string_view text, std::string& out,
+                       std::function<void()> drain)
+    : style_(style), text_(text), out_(out), drain_(std::move(drain)) {
+    if (style_ == ListingStyle::Json) {
+        out_.push_back('[');
     }
 }
 
-void appendRunJson(const markup::GameReading& reading, std::u16string_view text, std::string& out) {
-    out.push_back('[');
-    bool first = true;
-    for (const Run& run : runsOf(reading, text)) {
-        out.append(first ? "{" : ",{");
-        first = false;
-        if (run.lineBreak) {
-            out.append("\"break\":");
-            appendQuoted(run.text, out);
-        } else {
-            out.append("\"text\":");
-            appendQuoted(run.text, out);
-            out.append(",\"colour\":");
-            if (run.colour) {
-                out.push_back('"');
-                appendHexColour(*run.colour, out);
-                out.push_back('"');
-            } else {
-                out.append("null");
-            }
-        }
-        out.push_back('}');
+void RunListing::take(const markup::DrawnPiece& piece) {
+    const bool lineBreak = piece.kind == markup::DrawnPiece::Kind::Break;
+    const std::u16string_view slice = text_.substr(piece.begin, piece.length);
+    if (open_ && !lineBreak && colour_ == piece.colour) {
+        escape(slice);
+        return;
     }
-    out.append("]\n");
+    closeRun();
+    const bool json = style_ == ListingStyle::Json;
+    if (json) {
+        out_.append(first_ ? "{" : ",{");
+        out_.append(lineBreak ? "\"break\":\"" : "\"text\":\"");
+    } else {
+        out_.push_back('"');
+    }
+    first_ = false;
+    escape(slice);
+    if (lineBreak) {
+        out_.append(json ? "\"}" : "\"\tbreak\n");
+        return;
+    }
+    open_ = true;
+    colour_ = piece.colour;
+}
+
+void RunListing::escape(std::u16string_view slice) {
+    while (!slice.empty()) {
+        std::size_t units = std::min(slice.size(), kSliceUnits);
+        if (units < slice.size() && markup::isHighSurrogate(slice[units - 1])) {
+            --units;
+        }
+        appendEscaped(slice.substr(0, units), bytes_, out_);
+        slice.remove_prefix(units);
+        if (drain_ && out_.size() >= kDrainBytes) {
+            drain_();
+        }
+    }
+}
+
+void RunListing::closeRun() {
+    if (!open_) {
+        return;
+    }
+    open_ = false;
+    out_.push_back('"');
+    if (style_ == ListingStyle::Json) {
+        out_.append(",\"colour\":");
+        if (colour_) {
+            out_.push_back('"');
+            appendHexColour(*colour_, out_);
+            out_.push_back('"');
+        } else {
+            out_.append("null");
+        }
+        out_.push_back('}');
+        return;
+    }
+    out_.push_back('\t');
+    if (colour_) {
+        appendHexColour(*colour_, out_);
+    } else {
+        out_.append("default");
+    }
+    out_.push_back('\n');
+}
+
+void RunListing::finish() {
+    closeRun();
+    if (style_ == ListingStyle::Json) {
+        out_.append("]\n");
+    }
+}
+
+namespace {
+
+void appendListing(ListingStyle style, const markup::GameReading& reading, std::u16string_view text,
+                   std::string& out) {
+    RunListing listing(style, text, out);
+    for (const markup::DrawnPiece& piece : reading.pieces) {
+        listing.take(piece);
+    }
+    listing.finish();
+}
+
+}  // namespace
+
+void appendRunTable(const markup::GameReading& reading, std::u16string_view text,
+                    std::string& out) {
+    appendListing(ListingStyle::Table, reading, text, out);
+}
+
+void appendRunJson(const markup::GameReading& reading, std::u16string_view text, std::string& out) {
+    appendListing(ListingStyle::Json, reading, text, out);
 }
 
 }  // namespace cli

@@ -1,40 +1,48 @@
 #include "cli/TerminalPreview.h"
 
 #include <cstdio>
-#include <optional>
 
 #include "cli/Utf8.h"
 
 namespace cli {
 
+TerminalPreview::TerminalPreview(bool escapes, std::string& out) : escapes_(escapes), out_(out) {}
+
+void TerminalPreview::take(const markup::DrawnPiece& piece, std::u16string_view text) {
+    if (piece.kind == markup::DrawnPiece::Kind::Break) {
+        out_.push_back('\n');
+        return;
+    }
+    const std::optional<markup::Rgb> wanted =
+        piece.colour ? std::optional(piece.colour->rgb) : std::nullopt;
+    if (escapes_ && wanted != shown_) {
+        if (wanted) {
+            char escape[24];
+            std::snprintf(escape, sizeof escape, "\x1b[38;2;%d;%d;%dm", wanted->red, wanted->green,
+                          wanted->blue);
+            out_.append(escape);
+        } else {
+            out_.append("\x1b[39m");
+        }
+        shown_ = wanted;
+        wroteEscape_ = true;
+    }
+    appendUtf8(text.substr(piece.begin, piece.length), out_);
+}
+
+void TerminalPreview::finish() {
+    if (wroteEscape_) {
+        out_.append("\x1b[0m");
+    }
+}
+
 void appendTerminalPreview(const markup::GameReading& reading, std::u16string_view text,
                            bool escapes, std::string& out) {
-    std::optional<markup::Rgb> shown;
-    bool wroteEscape = false;
+    TerminalPreview preview(escapes, out);
     for (const markup::DrawnPiece& piece : reading.pieces) {
-        if (piece.kind == markup::DrawnPiece::Kind::Break) {
-            out.push_back('\n');
-            continue;
-        }
-        const std::optional<markup::Rgb> wanted =
-            piece.colour ? std::optional(piece.colour->rgb) : std::nullopt;
-        if (escapes && wanted != shown) {
-            if (wanted) {
-                char escape[24];
-                std::snprintf(escape, sizeof escape, "\x1b[38;2;%d;%d;%dm", wanted->red,
-                              wanted->green, wanted->blue);
-                out.append(escape);
-            } else {
-                out.append("\x1b[39m");
-            }
-            shown = wanted;
-            wroteEscape = true;
-        }
-        appendUtf8(text.substr(piece.begin, piece.length), out);
+        preview.take(piece, text);
     }
-    if (wroteEscape) {
-        out.append("\x1b[0m");
-    }
+    preview.finish();
 }
 
 }  // namespace cli

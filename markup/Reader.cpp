@@ -502,6 +502,13 @@ void readGameMarkup(std::u16string_view text, GameReading& reading) {
         readInto(text, [&](const DrawnPiece& piece) { reading.pieces.push_back(piece); });
 }
 
+ReadingTotals detail::readHtmlPieces(std::u16string_view text, PieceSink sink) {
+    Batches batches(sink);
+    const ReadingTotals totals = readHtmlInto(text, batches);
+    batches.flush();
+    return totals;
+}
+
 GameReading readHtmlFontTags(std::u16string_view text) {
     GameReading reading;
     static_cast<ReadingTotals&>(reading) =

@@ -4,6 +4,10 @@
 // bar), and pieces of a few characters so that every text is cut many times.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +16,7 @@
 #include "cli/PiecewiseBuild.h"
 #include "cli/Utf8.h"
 #include "markup/ColourPlan.h"
+#include "markup/Reader.h"
 
 namespace {
 
@@ -117,6 +122,103 @@ TEST(PiecewiseBuildTest, KeepsToTheBudget) {
             EXPECT_NE(problem.find("over the limit of " + std::to_string(whole.size() - 1)),
                       std::string::npos)
                 << problem;
+        }
+    }
+}
+
+// What a reading draws, a unit at a time: each unit of text with its colour, each break as
+// written. Pieces of one run may be cut anywhere, so only this is the same between readings.
+struct Drawn {
+    std::u16string units;
+    std::optional<markup::Argb> colour;
+    bool lineBreak;
+    bool operator==(const Drawn&) const = default;
+};
+
+void PrintTo(const Drawn& drawn, std::ostream* out) {
+    std::string bytes;
+    cli::appendUtf8(drawn.units, bytes);
+    *out << (drawn.lineBreak ? "break " : "") << '"' << bytes << '"';
+    if (drawn.colour) {
+        char hex[9];
+        std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", drawn.colour->alpha,
+                      drawn.colour->rgb.red, drawn.colour->rgb.green, drawn.colour->rgb.blue);
+        *out << ' ' << hex;
+    }
+}
+
+void addDrawn(const markup::DrawnPiece& piece, std::u16string_view text, std::vector<Drawn>& to) {
+    const std::u16string_view units = text.substr(piece.begin, piece.length);
+    if (piece.kind == markup::DrawnPiece::Kind::Break) {
+        to.push_back({std::u16string(units), piece.colour, true});
+        return;
+    }
+    for (const char16_t unit : units) {
+        to.push_back({std::u16string(1, unit), piece.colour, false});
+    }
+}
+
+markup::ReadingTotals readInto(Form form, std::u16string_view text, std::vector<Drawn>& to) {
+    const auto add = [&](const markup::DrawnPiece& piece) { addDrawn(piece, text, to); };
+    return form == Form::Html ? markup::forEachHtmlPiece(text, add)
+                              : markup::forEachDrawnPiece(text, add);
+}
+
+// Pieces that end afresh, each read on its own after the code of the colour left in force, draw
+// what the whole build draws, so that a preview can read a long build a piece at a time.
+TEST(PiecewiseBuildTest, PiecesEndingAfreshReadAsTheWholeBuildReads) {
+    std::mt19937 random(20261225);
+    for (const markup::Gradient& gradient : gradients()) {
+        for (const Form form : {Form::Classic, Form::Compact, Form::Html}) {
+            for (const bool skipSpace : {false, true}) {
+                cli::ColouringRequest request;
+                request.form = form;
+                request.skipSpace = skipSpace;
+                if (!cli::PiecewiseBuild::takes(request, gradient)) {
+                    continue;
+                }
+                for (int round = 0; round < 100; ++round) {
+                    const std::string text = randomText(random);
+                    std::u16string whole;
+                    cli::appendUtf16(wholeBuild(request, gradient, text), whole);
+                    std::vector<Drawn> expected;
+                    readInto(form, whole, expected);
+                    for (const std::size_t pieceCharacters : {1, 2, 3, 7}) {
+                        std::vector<Drawn> drawn;
+                        std::optional<markup::Argb> inForce;
+                        const cli::PiecewiseBuild build(request, gradient, pieceCharacters,
+                                                        cli::PiecewiseBuild::Ends::Afresh);
+                        build.write(text, [&](std::string_view piece) {
+                            std::string code;
+                            if (inForce) {
+                                char hex[9];
+                                std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", inForce->alpha,
+                                              inForce->rgb.red, inForce->rgb.green,
+                                              inForce->rgb.blue);
+                                code = form == Form::Html
+                                           ? "<font color='#" + std::string(hex + 2) + "'>"
+                                           : "|c" + std::string(hex);
+                            }
+                            std::u16string units;
+                            cli::appendUtf16(code + std::string(piece), units);
+                            inForce = readInto(form, units, drawn).endColour;
+                            return true;
+                        });
+                        const auto differs = std::mismatch(drawn.begin(), drawn.end(),
+                                                           expected.begin(), expected.end());
+                        ASSERT_EQ(drawn, expected)
+                            << "first difference at " << (differs.first - drawn.begin()) << ": "
+                            << testing::PrintToString(
+                                   std::vector<Drawn>(differs.first, drawn.end()))
+                            << " against "
+                            << testing::PrintToString(
+                                   std::vector<Drawn>(differs.second, expected.end()))
+                            << "form " << static_cast<int>(form) << ", skip " << skipSpace
+                            << ", stops " << gradient.stops.size() << ", pieces of "
+                            << pieceCharacters << ", text \"" << text << "\"";
+                    }
+                }
+            }
         }
     }
 }

@@ -369,6 +369,36 @@ if not EMULATED and b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).s
             if result.returncode != 0:
                 failures.append(f"a 40 MB line within 256 MB, {args}: status "
                                 f"{result.returncode}, stderr {result.stderr!r}")
+    # A preview draws a long build a piece at a time, and decoding and stripping HTML write as
+    # they read: a listing of one long run, and a text of many short lines whose pieces alone
+    # would take 1.3 GB, stay within the limit.
+    font_lines = os.path.join(workdir, "font_lines.txt")
+    with open(font_lines, "wb") as f:
+        f.write(b"<font color='#FF0000'>a</font>\n" * (40 * 1024 * 1024 // 32))
+    for args in (["--preview", "-c", "red", "-c", "blue", "--file", long_line],
+                 ["--preview", "-c", "red", "-c", "blue", "--compact", "--file", long_line],
+                 ["--preview", "-c", "red", "-c", "blue", "--html", "--per-line", "--file",
+                  long_line],
+                 ["--preview", "-c", "gold", "--file", long_line],
+                 ["--preview", "-c", "red", "-c", "blue", "--fit", "--max-bytes", "50000000",
+                  "--file", long_line],
+                 ["--decode", "--file", long_line], ["--decode", "--json", "--file", long_line],
+                 ["--decode", "--html", "--file", font_lines],
+                 ["--decode", "--json", "--html", "--file", font_lines],
+                 ["--strip", "--html", "--file", font_lines]):
+        result = run_limited(args, stdout=subprocess.DEVNULL)
+        if result.returncode != 0:
+            failures.append(f"a 40 MB text within 256 MB, {args}: status "
+                            f"{result.returncode}, stderr {result.stderr!r}")
+    # --fit counts the forms it tries and writes the one that fits in pieces.
+    for budget, message in (
+            ("900000000", b""),
+            ("50000000", "fitted as compact: 545259455 \u2192 41945597 bytes".encode())):
+        args = ["-c", "red", "-c", "blue", "--fit", "--max-bytes", budget, "--file", long_line]
+        result = run_limited(args, stdout=subprocess.DEVNULL)
+        if result.returncode != 0 or message not in result.stderr:
+            failures.append(f"a 40 MB line fitted within 256 MB, {args}: status "
+                            f"{result.returncode}, stderr {result.stderr!r}")
     for args, stdin, status, message in (
             (["-c", "red", "--file", "/dev/zero"], b"", 1,
              b"the text is longer than 67108864 bytes"),
@@ -377,7 +407,7 @@ if not EMULATED and b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).s
             (["--per-line", "--strip"], b"ok\n" + b"a" * (70 * 1024 * 1024), 1,
              b"line 2 is longer than"),
             (["--strip"], b"a" * (60 * 1024 * 1024), 1, b"not enough memory for this text"),
-            # --fit builds whole forms; a long text over the budget on its own is refused first.
+            # A long text over the budget on its own is refused before any form is tried.
             (["--fit", "--max-bytes", "255", "-c", "red", "-c", "blue", "--file", long_line], b"",
              4, b"the text alone takes 41943035 bytes, over the limit of 255, so no form fits")):
         result = run_limited(args, stdin)

@@ -22,17 +22,23 @@ public:
     // hands out again (larger pieces each take fresh pages from the system).
     static constexpr std::size_t kPieceCharacters = 1024;
 
-    // Every form, with or without a byte budget, is written in pieces, but for --fit, which tries
-    // whole forms one after the other, and a compact solid colour: its one code reads the markup
-    // the text holds, so its compact form is what the whole text draws.
+    // Every form, with or without a byte budget, is written in pieces, but for --fit, which gives
+    // each form it tries a request of its own, and a compact solid colour: its one code reads the
+    // markup the text holds, so its compact form is what the whole text draws.
     static bool takes(const ColouringRequest& request, const markup::Gradient& gradient) {
         return !request.fit && !(request.form == Form::Compact && gradient.stops.size() == 1);
     }
 
+    // Where a piece may end: anywhere the writer allows, or only where the code writer starts
+    // afresh, so that each piece also reads on its own as it reads within the whole build (no
+    // code or line break stands across its end, and no bar near it waits on what follows).
+    enum class Ends { Any, Afresh };
+
     // Takes what `takes` takes. A piece holds at least `pieceCharacters` characters (a compact
-    // piece ends where the code writer starts afresh, which may be a little further on).
+    // piece, or one that ends afresh, ends where the code writer starts afresh, which may be a
+    // little further on).
     PiecewiseBuild(const ColouringRequest& request, const markup::Gradient& gradient,
-                   std::size_t pieceCharacters = kPieceCharacters);
+                   std::size_t pieceCharacters = kPieceCharacters, Ends ends = Ends::Any);
 
     // Takes each piece of the output in order; false stops the build.
     using Sink = std::function<bool(std::string_view)>;
@@ -46,6 +52,7 @@ private:
     const ColouringRequest& request_;
     const markup::Gradient& gradient_;
     std::size_t pieceCharacters_;
+    Ends ends_;
 
     // Hands the whole build to `sink`; false when the sink stopped it.
     bool build(std::string_view text, const Sink& sink) const;

@@ -3,6 +3,7 @@
 // foreground, every line break as a new line.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,25 @@
 
 namespace cli {
 
-// Appends the drawn text; with `escapes` false (NO_COLOR) the same text without any escape.
-// Ends with a reset of the colour when any escape was written.
+// The drawn text written as the pieces of a reading come, so that a long build is shown a piece
+// at a time; with `escapes` false (NO_COLOR) the same text without any escape. Ends with a reset
+// of the colour when any escape was written.
+class TerminalPreview {
+public:
+    TerminalPreview(bool escapes, std::string& out);
+
+    // A piece read from `text`; the pieces may come from one text after another.
+    void take(const markup::DrawnPiece& piece, std::u16string_view text);
+    void finish();
+
+private:
+    bool escapes_;
+    std::string& out_;
+    std::optional<markup::Rgb> shown_;
+    bool wroteEscape_ = false;
+};
+
+// The whole preview of a reading, appended to `out`.
 void appendTerminalPreview(const markup::GameReading& reading, std::u16string_view text,
                            bool escapes, std::string& out);
 

@@ -70,6 +70,19 @@ struct PieceSink {
 };
 
 ReadingTotals readPieces(std::u16string_view text, PieceSink sink);
+ReadingTotals readHtmlPieces(std::u16string_view text, PieceSink sink);
+
+template <class Visitor>
+PieceSink sinkOf(Visitor& visit) {
+    using Held = std::remove_reference_t<Visitor>;
+    const auto take = [](void* visitor, std::span<const DrawnPiece> pieces) {
+        Held& held = *static_cast<Held*>(visitor);
+        for (const DrawnPiece& piece : pieces) {
+            held(piece);
+        }
+    };
+    return PieceSink{const_cast<void*>(static_cast<const void*>(std::addressof(visit))), take};
+}
 
 }  // namespace detail
 
@@ -86,15 +99,7 @@ bool readArgbDigits(const char16_t* digits, std::uint32_t& value);
 // character after it read normally, except a "|" at the very end, which is not drawn.
 template <class Visitor>
 ReadingTotals forEachDrawnPiece(std::u16string_view text, Visitor&& visit) {
-    using Held = std::remove_reference_t<Visitor>;
-    const auto take = [](void* visitor, std::span<const DrawnPiece> pieces) {
-        Held& held = *static_cast<Held*>(visitor);
-        for (const DrawnPiece& piece : pieces) {
-            held(piece);
-        }
-    };
-    void* const visitor = const_cast<void*>(static_cast<const void*>(std::addressof(visit)));
-    return detail::readPieces(text, detail::PieceSink{visitor, take});
+    return detail::readPieces(text, detail::sinkOf(visit));
 }
 
 GameReading readGameMarkup(std::u16string_view text);
@@ -109,6 +114,13 @@ void readGameMarkup(std::u16string_view text, GameReading& reading);
 // Pieces as readGameMarkup gives them; codes counts the opening tags read, resets the closing
 // ones (a closing tag with no tag open is taken out and changes nothing). Colours have alpha 0xFF.
 GameReading readHtmlFontTags(std::u16string_view text);
+
+// The same reading, handing each piece to visit(const DrawnPiece&) as it is read, so that a long
+// text's pieces are never held together.
+template <class Visitor>
+ReadingTotals forEachHtmlPiece(std::u16string_view text, Visitor&& visit) {
+    return detail::readHtmlPieces(text, detail::sinkOf(visit));
+}
 
 // A text as the game draws it, ready to show: lines of runs, each run a slice of the text with
 // the colour it is drawn in, read as game markup or, for the window's HTML build, as font tags.
