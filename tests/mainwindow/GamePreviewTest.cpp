@@ -289,14 +289,17 @@ TEST(GamePreviewDrawing, LinesWrapAgainWhenThePreviewChangesWidth) {
         return last > top ? 1 + (last - top) / canvas->characterRect(0, 0).height() : 1;
     };
     w.Text2->setText(output);
+    QCoreApplication::processEvents();
+    const QSize size = preview->size();
     const int narrow = rowsOfTheLine();
-    preview->resize(preview->width() * 2, preview->height());
+    preview->resize(size.width() * 2, size.height());
     QCoreApplication::processEvents();
     w.Text2->setText(output);
     const int wide = rowsOfTheLine();
     EXPECT_LT(wide, narrow);
-    preview->resize(preview->width() / 2, preview->height());
+    preview->resize(size);
     QCoreApplication::processEvents();
+    ASSERT_EQ(preview->size(), size);
     EXPECT_EQ(rowsOfTheLine(), narrow);
 }
 
