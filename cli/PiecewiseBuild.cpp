@@ -21,6 +21,15 @@ bool startsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
+// The start of the character after the one that starts at `at`.
+std::size_t nextCharacter(std::string_view text, std::size_t at) {
+    ++at;
+    while (at < text.size() && !startsCharacter(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
 // The bytes across which the compact writer carries something from one character to the next:
 // whitespace and line breaks, which take no code and go wherever the next code costs least, and
 // a bar, which may start a code in the drawn text.
@@ -40,6 +49,26 @@ bool compactStartsAfresh(std::string_view text, std::size_t at) {
     return std::memchr(text.data() + from, '|', at - from) == nullptr;
 }
 
+// Whether a piece of the compact form of one code around the text may end before the character
+// that starts at `at` (see markup::CompactPieces): the character before it is drawn as it
+// stands, none of the 20 characters before it is a bar (so that at least 12 of them are drawn,
+// which settle a drawn "c" before them), and it is no whitespace.
+bool compactSolidCut(std::string_view text, std::size_t at) {
+    if (at == 0 || markup::takesNoCode(text[at]) || carriesOver(text[at - 1])) {
+        return false;
+    }
+    std::size_t from = at;
+    for (int characters = 0; characters < 20 && from > 0; ++characters) {
+        do {
+            --from;
+        } while (from > 0 && !startsCharacter(text[from]));
+        if (text[from] == '|') {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 PiecewiseBuild::PiecewiseBuild(const ColouringRequest& request, const markup::Gradient& gradient,
@@ -50,20 +79,13 @@ PiecewiseBuild::PiecewiseBuild(const ColouringRequest& request, const markup::Gr
       ends_(ends) {}
 
 std::size_t PiecewiseBuild::pieceEnd(std::string_view text, std::size_t begin) const {
-    const auto nextCharacter = [&](std::size_t at) {
-        ++at;
-        while (at < text.size() && !startsCharacter(text[at])) {
-            ++at;
-        }
-        return at;
-    };
     std::size_t end = begin;
     for (std::size_t k = 0; k < pieceCharacters_ && end < text.size(); ++k) {
-        end = nextCharacter(end);
+        end = nextCharacter(text, end);
     }
     if (request_.form == Form::Compact || ends_ == Ends::Afresh) {
         while (end < text.size() && !compactStartsAfresh(text, end)) {
-            end = nextCharacter(end);
+            end = nextCharacter(text, end);
         }
     }
     return end;
@@ -87,8 +109,9 @@ std::string PiecewiseBuild::write(std::string_view text, const Sink& sink) const
 }
 
 bool PiecewiseBuild::build(std::string_view text, const Sink& sink) const {
-    if (gradient_.stops.size() == 1 && request_.form != Form::Compact) {
-        return buildSolid(text, sink);
+    if (gradient_.stops.size() == 1) {
+        return request_.form == Form::Compact ? buildCompactSolid(text, sink)
+                                              : buildSolid(text, sink);
     }
     const auto characters = static_cast<std::int64_t>(countUtf8(text).characters);
     const bool compact = request_.form == Form::Compact;
@@ -160,6 +183,44 @@ bool PiecewiseBuild::buildSolid(std::string_view text, const Sink& sink) const {
         }
     }
     return bare || sink(markup::codeClosingBytes(form));
+}
+
+// One code around the whole text reads the markup the text holds, so the compact form is what
+// the whole code draws: it is read and written compact a piece at a time, each piece ending where
+// the compact writer starts afresh.
+bool PiecewiseBuild::buildCompactSolid(std::string_view text, const Sink& sink) const {
+    const markup::ColourPlan solid = markup::gradientPlan(gradient_, u"", 0, 0);
+    markup::CompactPieces pieces;
+    std::u16string units;
+    std::string bytes;
+    std::size_t begin = 0;
+    // An empty text is one empty piece.
+    do {
+        std::size_t end = begin;
+        for (std::size_t k = 0; k < pieceCharacters_ && end < text.size(); ++k) {
+            end = nextCharacter(text, end);
+        }
+        while (end < text.size() && !compactSolidCut(text, end)) {
+            end = nextCharacter(text, end);
+        }
+        units.clear();
+        if (begin == 0) {
+            appendUtf16(markup::codeHeadBytes(markup::CodeForm::Classic, solid.alpha,
+                                              solid.codes.front().colour),
+                        units);
+        }
+        appendUtf16(text.substr(begin, end - begin), units);
+        if (end == text.size()) {
+            appendUtf16(markup::codeClosingBytes(markup::CodeForm::Classic), units);
+        }
+        bytes.clear();
+        appendUtf8(pieces.next(units), bytes);
+        if (!sink(bytes)) {
+            return false;
+        }
+        begin = end;
+    } while (begin < text.size());
+    return true;
 }
 
 }  // namespace cli

@@ -403,7 +403,11 @@ class CompactEmitter {
 public:
     // Colours whose every channel differs by at most `tolerance` draw as one run, in the colour
     // of the run's first character.
-    explicit CompactEmitter(int tolerance, std::size_t expectedUnits);
+    explicit CompactEmitter(int tolerance, std::size_t expectedUnits,
+                            std::optional<Argb> inForce = std::nullopt);
+
+    // The colour of the run in force: the first colour of its run.
+    const std::optional<Argb>& inForce() const { return inForce_; }
 
     // Drawn characters in `colour` (nullopt is the default colour), the first not whitespace and
     // none a line break. Whitespace among them and after them stays in their run.
@@ -475,8 +479,9 @@ std::u16string_view codeFor(const std::optional<Argb>& colour, char16_t (&code)[
     return {code, 10};
 }
 
-CompactEmitter::CompactEmitter(int tolerance, std::size_t expectedUnits)
-    : tolerance_(tolerance < 0 ? 0 : tolerance) {
+CompactEmitter::CompactEmitter(int tolerance, std::size_t expectedUnits,
+                               std::optional<Argb> inForce)
+    : tolerance_(tolerance < 0 ? 0 : tolerance), inForce_(inForce) {
     out_.reserve(expectedUnits);
 }
 
@@ -723,17 +728,67 @@ std::u16string writeCompact(std::span<const ColouredSpan> spans, int mergeTolera
     return emitter.finish(std::nullopt);
 }
 
+namespace {
+
+// Hands the reading of `gameText` to the emitter; returns the colour in force at its end.
+std::optional<Argb> emitReading(CompactEmitter& emitter, std::u16string_view gameText) {
+    return forEachDrawnPiece(gameText,
+                             [&](const DrawnPiece& piece) {
+                                 const std::u16string_view units =
+                                     gameText.substr(piece.begin, piece.length);
+                                 if (piece.kind == DrawnPiece::Kind::Break) {
+                                     emitter.blank(units, piece.colour);
+                                 } else {
+                                     emitDrawn(emitter, units, piece.colour, false);
+                                 }
+                             })
+        .endColour;
+}
+
+}  // namespace
+
 std::u16string compactMarkup(std::u16string_view gameText, int mergeTolerance) {
     CompactEmitter emitter(mergeTolerance, gameText.size() + 16);
-    const ReadingTotals totals = forEachDrawnPiece(gameText, [&](const DrawnPiece& piece) {
-        const std::u16string_view units = gameText.substr(piece.begin, piece.length);
-        if (piece.kind == DrawnPiece::Kind::Break) {
-            emitter.blank(units, piece.colour);
-        } else {
-            emitDrawn(emitter, units, piece.colour, false);
+    const std::optional<Argb> endColour = emitReading(emitter, gameText);
+    return emitter.finish(endColour);
+}
+
+std::u16string CompactPieces::next(std::u16string_view piece) {
+    // The piece is read after the code of the colour the text before it left in force, which
+    // draws nothing and cannot join what follows: that code is complete.
+    std::u16string prefixed;
+    std::u16string_view read = piece;
+    if (drawnColour_) {
+        char16_t code[10];
+        prefixed.reserve(piece.size() + std::size(code));
+        prefixed.append(codeFor(drawnColour_, code)).append(piece);
+        read = prefixed;
+    }
+    CompactEmitter emitter(tolerance_, piece.size() + 16, runColour_);
+    drawnColour_ = emitReading(emitter, read);
+    // A piece that the text goes on after ends on a character drawn in the run in force, with
+    // nothing waiting, so ending it writes nothing more.
+    std::u16string written = emitter.finish(drawnColour_);
+    runColour_ = emitter.inForce();
+    return written;
+}
+
+std::size_t compactPieceEnd(std::u16string_view gameText) {
+    // 40 units without a bar are at least 20 characters, of which at most 8 are the digits of a
+    // code behind them: a code behind them is read whole and a drawn "c" behind them has the 8
+    // drawn characters that settle it, all within the piece.
+    constexpr std::size_t kClear = 40;
+    for (std::size_t at = kCompactPieceUnits; at < gameText.size(); ++at) {
+        const char16_t last = gameText[at - 1];
+        if (takesNoCode(last) || last == u'|' || takesNoCode(gameText[at]) ||
+            isLowSurrogate(gameText[at])) {
+            continue;
         }
-    });
-    return emitter.finish(totals.endColour);
+        if (gameText.substr(at - kClear, kClear).find(u'|') == std::u16string_view::npos) {
+            return at;
+        }
+    }
+    return gameText.size();
 }
 
 std::u16string stripMarkup(std::u16string_view gameText) {

@@ -369,6 +369,14 @@ if not EMULATED and b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).s
             if result.returncode != 0:
                 failures.append(f"a 40 MB line within 256 MB, {args}: status "
                                 f"{result.returncode}, stderr {result.stderr!r}")
+    # One colour written compact is what its one code around the text draws, the markup the
+    # text holds read: that too is read and written a piece at a time.
+    for lines in ([], ["--per-line"]):
+        args = ["-c", "gold", "--compact", "--file", long_line] + lines
+        result = run_limited(args, stdout=subprocess.DEVNULL)
+        if result.returncode != 0:
+            failures.append(f"a 40 MB line within 256 MB, {args}: status "
+                            f"{result.returncode}, stderr {result.stderr!r}")
     # A preview draws a long build a piece at a time, and decoding and stripping HTML write as
     # they read: a listing of one long run, and a text of many short lines whose pieces alone
     # would take 1.3 GB, stay within the limit.

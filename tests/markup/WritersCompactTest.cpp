@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "markup/RandomMarkupText.h"
 #include "markup/Writers.h"
 
 namespace markup::testing {
@@ -129,6 +131,37 @@ const SpansRow kSpansRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, WriteCompactRows, ::testing::ValuesIn(kSpansRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Written compact a piece at a time, a long text gives what it gives written compact whole, with
+// colours kept apart and with every colour merged into the run in force: the cuts part no code,
+// bar or line break, and the colour read and the colour of the open run (the first of its run,
+// when colours merge) go on across them.
+TEST(CompactPieces, JoinToTheWholeCompactText) {
+    std::mt19937 random(20261224);
+    for (const int tolerance : {0, 255}) {
+        for (int round = 0; round < 12; ++round) {
+            std::u16string text;
+            // Now and then a stretch of plain words long enough to be cut in.
+            while (text.size() < 3 * kCompactPieceUnits) {
+                text += randomMarkupText(random, 64);
+                if (random() % 8 == 0) {
+                    text += u"a stretch of words long enough to cut within";
+                }
+            }
+            CompactPieces pieces(tolerance);
+            std::u16string joined;
+            std::size_t count = 0;
+            for (std::u16string_view rest = text; !rest.empty(); ++count) {
+                const std::size_t end = compactPieceEnd(rest);
+                joined += pieces.next(rest.substr(0, end));
+                rest.remove_prefix(end);
+            }
+            ASSERT_GT(count, 1u) << "round " << round;
+            ASSERT_EQ(joined, compactMarkup(text, tolerance))
+                << "tolerance " << tolerance << ", round " << round;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace markup::testing

@@ -23,10 +23,9 @@ public:
     static constexpr std::size_t kPieceCharacters = 1024;
 
     // Every form, with or without a byte budget, is written in pieces, but for --fit, which gives
-    // each form it tries a request of its own, and a compact solid colour: its one code reads the
-    // markup the text holds, so its compact form is what the whole text draws.
-    static bool takes(const ColouringRequest& request, const markup::Gradient& gradient) {
-        return !request.fit && !(request.form == Form::Compact && gradient.stops.size() == 1);
+    // each form it tries a request of its own.
+    static bool takes(const ColouringRequest& request, const markup::Gradient&) {
+        return !request.fit;
     }
 
     // Where a piece may end: anywhere the writer allows, or only where the code writer starts
@@ -57,6 +56,7 @@ private:
     // Hands the whole build to `sink`; false when the sink stopped it.
     bool build(std::string_view text, const Sink& sink) const;
     bool buildSolid(std::string_view text, const Sink& sink) const;
+    bool buildCompactSolid(std::string_view text, const Sink& sink) const;
     // The byte after the last of the piece that starts at `begin`.
     std::size_t pieceEnd(std::string_view text, std::size_t begin) const;
 };

@@ -84,6 +84,29 @@ std::u16string writeCompact(std::span<const ColouredSpan> spans, int mergeTolera
 // already compact comes back as it is, codes written with upper-case digits.
 std::u16string compactMarkup(std::u16string_view gameText, int mergeTolerance = 0);
 
+// compactMarkup a piece at a time, for a caller that writes the compact form as it comes instead
+// of holding the text whole: the pieces' compact forms joined are compactMarkup of the pieces
+// joined, when every piece but the last ends on a character that is neither whitespace, a line
+// break nor a bar, with no bar among the 20 characters it ends with, and the piece after it starts
+// with neither whitespace nor a line break. Carries the colour the reading leaves in force and
+// the colour of the run the writer has open.
+class CompactPieces {
+public:
+    explicit CompactPieces(int mergeTolerance = 0) : tolerance_(mergeTolerance) {}
+
+    std::u16string next(std::u16string_view piece);
+
+private:
+    int tolerance_;
+    std::optional<Argb> drawnColour_;
+    std::optional<Argb> runColour_;
+};
+
+// Where the first piece of `gameText` for CompactPieces ends, once it holds kCompactPieceUnits
+// units: at the first place where a piece may end. The whole text when there is none.
+inline constexpr std::size_t kCompactPieceUnits = std::size_t{1} << 16;
+std::size_t compactPieceEnd(std::u16string_view gameText);
+
 // The drawn text of `gameText` without its colours: every colour code and reset taken out, "|n"
 // written as CR LF (what the boxes write for Enter), every other line break kept as written. It
 // reads as the same characters and line breaks: where a drawn bar would begin markup of its own
