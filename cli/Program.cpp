@@ -175,7 +175,7 @@ private:
     // --fit counts the forms it tries before writing the first that fits in pieces.
     bool takesInPieces(std::string_view bytes) const {
         return options_.action == Action::Build && bytes.size() > kLongTextBytes &&
-               PiecewiseBuild::takes(unfitted(request_.form), *gradient_) &&
+               PiecewiseBuild::takes(unfitted(request_.form)) &&
                !(options_.preview && options_.html && bytes.find('<') != std::string_view::npos);
     }
 
@@ -198,7 +198,7 @@ private:
         const std::size_t budget = *request_.maxBytes;
         const auto bytesOf = [&](Form form, bool stopOver) -> std::optional<std::size_t> {
             const ColouringRequest request = unfitted(form);
-            if (!PiecewiseBuild::takes(request, *gradient_)) {
+            if (!PiecewiseBuild::takes(request)) {
                 return std::nullopt;
             }
             std::size_t counted = 0;

@@ -83,7 +83,7 @@ TEST(PiecewiseBuildTest, WritesWhatTheWholePlanWrites) {
                 cli::ColouringRequest request;
                 request.form = form;
                 request.skipSpace = skipSpace;
-                if (!cli::PiecewiseBuild::takes(request, gradient)) {
+                if (!cli::PiecewiseBuild::takes(request)) {
                     continue;
                 }
                 for (int round = 0; round < 150; ++round) {
@@ -174,7 +174,7 @@ TEST(PiecewiseBuildTest, PiecesEndingAfreshReadAsTheWholeBuildReads) {
                 cli::ColouringRequest request;
                 request.form = form;
                 request.skipSpace = skipSpace;
-                if (!cli::PiecewiseBuild::takes(request, gradient)) {
+                if (!cli::PiecewiseBuild::takes(request)) {
                     continue;
                 }
                 for (int round = 0; round < 100; ++round) {

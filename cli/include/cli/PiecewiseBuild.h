@@ -24,9 +24,7 @@ public:
 
     // Every form, with or without a byte budget, is written in pieces, but for --fit, which gives
     // each form it tries a request of its own.
-    static bool takes(const ColouringRequest& request, const markup::Gradient&) {
-        return !request.fit;
-    }
+    static bool takes(const ColouringRequest& request) { return !request.fit; }
 
     // Where a piece may end: anywhere the writer allows, or only where the code writer starts
     // afresh, so that each piece also reads on its own as it reads within the whole build (no
