@@ -74,30 +74,38 @@ std::string piecewiseBuild(const cli::ColouringRequest& request, const markup::G
     return bytes;
 }
 
-TEST(PiecewiseBuildTest, WritesWhatTheWholePlanWrites) {
-    std::mt19937 random(20261224);
-    const std::vector<std::string> fixed{"", " ", "\r\n", "abc", "a|cFFFFFFFFb", "ab\r"};
+// Every form, with and without a code on spaces, for every gradient: all of them are built in
+// pieces.
+std::vector<std::pair<cli::ColouringRequest, markup::Gradient>> requests() {
+    std::vector<std::pair<cli::ColouringRequest, markup::Gradient>> all;
     for (const markup::Gradient& gradient : gradients()) {
         for (const Form form : {Form::Classic, Form::Compact, Form::Html}) {
             for (const bool skipSpace : {false, true}) {
                 cli::ColouringRequest request;
                 request.form = form;
                 request.skipSpace = skipSpace;
-                if (!cli::PiecewiseBuild::takes(request)) {
-                    continue;
-                }
-                for (int round = 0; round < 150; ++round) {
-                    const std::string text = round < static_cast<int>(fixed.size())
-                                                 ? fixed[static_cast<std::size_t>(round)]
-                                                 : randomText(random);
-                    const std::string whole = wholeBuild(request, gradient, text);
-                    for (const std::size_t piece : {1, 2, 3, 7, 1000}) {
-                        ASSERT_EQ(piecewiseBuild(request, gradient, text, piece), whole)
-                            << "form " << static_cast<int>(form) << ", skip " << skipSpace
-                            << ", stops " << gradient.stops.size() << ", pieces of " << piece
-                            << ", text \"" << text << "\"";
-                    }
-                }
+                all.emplace_back(request, gradient);
+            }
+        }
+    }
+    return all;
+}
+
+TEST(PiecewiseBuildTest, WritesWhatTheWholePlanWrites) {
+    std::mt19937 random(20261224);
+    const std::vector<std::string> fixed{"", " ", "\r\n", "abc", "a|cFFFFFFFFb", "ab\r"};
+    for (const auto& [request, gradient] : requests()) {
+        const Form form = request.form;
+        for (int round = 0; round < 150; ++round) {
+            const std::string text = round < static_cast<int>(fixed.size())
+                                         ? fixed[static_cast<std::size_t>(round)]
+                                         : randomText(random);
+            const std::string whole = wholeBuild(request, gradient, text);
+            for (const std::size_t piece : {1, 2, 3, 7, 1000}) {
+                ASSERT_EQ(piecewiseBuild(request, gradient, text, piece), whole)
+                    << "form " << static_cast<int>(form) << ", skip " << request.skipSpace
+                    << ", stops " << gradient.stops.size() << ", pieces of " << piece << ", text \""
+                    << text << "\"";
             }
         }
     }
@@ -168,56 +176,43 @@ markup::ReadingTotals readInto(Form form, std::u16string_view text, std::vector<
 // what the whole build draws, so that a preview can read a long build a piece at a time.
 TEST(PiecewiseBuildTest, PiecesEndingAfreshReadAsTheWholeBuildReads) {
     std::mt19937 random(20261225);
-    for (const markup::Gradient& gradient : gradients()) {
-        for (const Form form : {Form::Classic, Form::Compact, Form::Html}) {
-            for (const bool skipSpace : {false, true}) {
-                cli::ColouringRequest request;
-                request.form = form;
-                request.skipSpace = skipSpace;
-                if (!cli::PiecewiseBuild::takes(request)) {
-                    continue;
-                }
-                for (int round = 0; round < 100; ++round) {
-                    const std::string text = randomText(random);
-                    std::u16string whole;
-                    cli::appendUtf16(wholeBuild(request, gradient, text), whole);
-                    std::vector<Drawn> expected;
-                    readInto(form, whole, expected);
-                    for (const std::size_t pieceCharacters : {1, 2, 3, 7}) {
-                        std::vector<Drawn> drawn;
-                        std::optional<markup::Argb> inForce;
-                        const cli::PiecewiseBuild build(request, gradient, pieceCharacters,
-                                                        cli::PiecewiseBuild::Ends::Afresh);
-                        build.write(text, [&](std::string_view piece) {
-                            std::string code;
-                            if (inForce) {
-                                char hex[9];
-                                std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", inForce->alpha,
-                                              inForce->rgb.red, inForce->rgb.green,
-                                              inForce->rgb.blue);
-                                code = form == Form::Html
-                                           ? "<font color='#" + std::string(hex + 2) + "'>"
-                                           : "|c" + std::string(hex);
-                            }
-                            std::u16string units;
-                            cli::appendUtf16(code + std::string(piece), units);
-                            inForce = readInto(form, units, drawn).endColour;
-                            return true;
-                        });
-                        const auto differs = std::mismatch(drawn.begin(), drawn.end(),
-                                                           expected.begin(), expected.end());
-                        ASSERT_EQ(drawn, expected)
-                            << "first difference at " << (differs.first - drawn.begin()) << ": "
-                            << testing::PrintToString(
-                                   std::vector<Drawn>(differs.first, drawn.end()))
-                            << " against "
-                            << testing::PrintToString(
-                                   std::vector<Drawn>(differs.second, expected.end()))
-                            << "form " << static_cast<int>(form) << ", skip " << skipSpace
-                            << ", stops " << gradient.stops.size() << ", pieces of "
-                            << pieceCharacters << ", text \"" << text << "\"";
+    for (const auto& [request, gradient] : requests()) {
+        const Form form = request.form;
+        for (int round = 0; round < 100; ++round) {
+            const std::string text = randomText(random);
+            std::u16string whole;
+            cli::appendUtf16(wholeBuild(request, gradient, text), whole);
+            std::vector<Drawn> expected;
+            readInto(form, whole, expected);
+            for (const std::size_t pieceCharacters : {1, 2, 3, 7}) {
+                std::vector<Drawn> drawn;
+                std::optional<markup::Argb> inForce;
+                const cli::PiecewiseBuild build(request, gradient, pieceCharacters,
+                                                cli::PiecewiseBuild::Ends::Afresh);
+                build.write(text, [&](std::string_view piece) {
+                    std::string code;
+                    if (inForce) {
+                        char hex[9];
+                        std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", inForce->alpha,
+                                      inForce->rgb.red, inForce->rgb.green, inForce->rgb.blue);
+                        code = form == Form::Html ? "<font color='#" + std::string(hex + 2) + "'>"
+                                                  : "|c" + std::string(hex);
                     }
-                }
+                    std::u16string units;
+                    cli::appendUtf16(code + std::string(piece), units);
+                    inForce = readInto(form, units, drawn).endColour;
+                    return true;
+                });
+                const auto differs =
+                    std::mismatch(drawn.begin(), drawn.end(), expected.begin(), expected.end());
+                ASSERT_EQ(drawn, expected)
+                    << "first difference at " << (differs.first - drawn.begin()) << ": "
+                    << testing::PrintToString(std::vector<Drawn>(differs.first, drawn.end()))
+                    << " against "
+                    << testing::PrintToString(std::vector<Drawn>(differs.second, expected.end()))
+                    << "form " << static_cast<int>(form) << ", skip " << request.skipSpace
+                    << ", stops " << gradient.stops.size() << ", pieces of " << pieceCharacters
+                    << ", text \"" << text << "\"";
             }
         }
     }
