@@ -25,7 +25,7 @@ std::u16string writePlan(const ColouringRequest& request, const markup::ColourPl
         case Form::Html:
             return markup::writeHtml(plan, options);
         case Form::Compact:
-            return markup::writeCompact(plan);
+            return markup::writeCompact(plan, request.mergeTolerance);
         case Form::Classic:
             break;
     }

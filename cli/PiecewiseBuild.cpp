@@ -49,24 +49,34 @@ bool compactStartsAfresh(std::string_view text, std::size_t at) {
     return std::memchr(text.data() + from, '|', at - from) == nullptr;
 }
 
-// Whether a piece of the compact form of one code around the text may end before the character
-// that starts at `at` (see markup::CompactPieces): the character before it is drawn as it
-// stands, none of the 20 characters before it is a bar (so that at least 12 of them are drawn,
-// which settle a drawn "c" before them), and it is no whitespace.
-bool compactSolidCut(std::string_view text, std::size_t at) {
-    if (at == 0 || markup::takesNoCode(text[at]) || carriesOver(text[at - 1])) {
-        return false;
-    }
-    std::size_t from = at;
-    for (int characters = 0; characters < 20 && from > 0; ++characters) {
+// Whether none of the `count` characters before `at` is a bar.
+bool noBarWithin(std::string_view text, std::size_t at, int count) {
+    for (int characters = 0; characters < count && at > 0; ++characters) {
         do {
-            --from;
-        } while (from > 0 && !startsCharacter(text[from]));
-        if (text[from] == '|') {
+            --at;
+        } while (at > 0 && !startsCharacter(text[at]));
+        if (text[at] == '|') {
             return false;
         }
     }
     return true;
+}
+
+// Whether a piece of the compact form of one code around the text may end before the character
+// that starts at `at` (see markup::compactPieceEnd): it is not the LF of a CR LF, and none of the
+// 9 characters before it is a bar. With `afresh`, the compact form of the piece also reads on its
+// own as it reads within the whole: the character before the cut is drawn as it stands, none of
+// the 20 characters before it is a bar (so that at least 12 of them are drawn, which settle a
+// drawn "c" before them), and it is no whitespace, so that the writer holds nothing open there.
+bool compactSolidCut(std::string_view text, std::size_t at, bool afresh) {
+    if (at == 0) {
+        return false;
+    }
+    if (afresh) {
+        return !markup::takesNoCode(text[at]) && !carriesOver(text[at - 1]) &&
+               noBarWithin(text, at, 20);
+    }
+    return !(text[at - 1] == '\r' && text[at] == '\n') && noBarWithin(text, at, 9);
 }
 
 }  // namespace
@@ -83,7 +93,7 @@ std::size_t PiecewiseBuild::pieceEnd(std::string_view text, std::size_t begin) c
     for (std::size_t k = 0; k < pieceCharacters_ && end < text.size(); ++k) {
         end = nextCharacter(text, end);
     }
-    if (request_.form == Form::Compact || ends_ == Ends::Afresh) {
+    if (ends_ == Ends::Afresh) {
         while (end < text.size() && !compactStartsAfresh(text, end)) {
             end = nextCharacter(text, end);
         }
@@ -114,10 +124,14 @@ bool PiecewiseBuild::build(std::string_view text, const Sink& sink) const {
                                               : buildSolid(text, sink);
     }
     const auto characters = static_cast<std::int64_t>(countUtf8(text).characters);
-    const bool compact = request_.form == Form::Compact;
+    // The compact writer carries its open run and what waits for the next code from one piece
+    // to the next, so that its pieces give what the whole plan gives wherever they are cut.
+    std::optional<markup::CompactPieces> compact;
+    if (request_.form == Form::Compact) {
+        compact.emplace(request_.mergeTolerance);
+    }
     std::u16string units;
     std::string bytes;
-    std::optional<markup::PairColour> lastColour;
     std::int64_t first = 0;
     std::size_t begin = 0;
     // An empty text is one empty piece.
@@ -126,24 +140,15 @@ bool PiecewiseBuild::build(std::string_view text, const Sink& sink) const {
         units.clear();
         appendUtf16(text.substr(begin, end - begin), units);
         const markup::ColourPlan plan = markup::gradientPlan(gradient_, units, characters, first);
-        const std::u16string written = writePlan(request_, plan);
-        std::u16string_view out = written;
-        if (compact && !plan.codes.empty()) {
-            // A compact piece ends with a reset and starts with the code of its first colour;
-            // the text goes on in the colour in force, or with the code of the new one.
-            if (end < text.size()) {
-                out.remove_suffix(markup::codeClosingBytes(markup::CodeForm::Classic).size());
-            }
-            const markup::PairColour& firstColour = plan.codes.front().colour;
-            if (lastColour == firstColour) {
-                out.remove_prefix(
-                    markup::codeHeadBytes(markup::CodeForm::Classic, plan.alpha, firstColour)
-                        .size());
-            }
-            lastColour = plan.codes.back().colour;
-        }
         bytes.clear();
-        appendUtf8(out, bytes);
+        if (compact) {
+            appendUtf8(compact->next(plan), bytes);
+            if (end == text.size()) {
+                appendUtf8(compact->finish(), bytes);
+            }
+        } else {
+            appendUtf8(writePlan(request_, plan), bytes);
+        }
         if (!sink(bytes)) {
             return false;
         }
@@ -190,7 +195,7 @@ bool PiecewiseBuild::buildSolid(std::string_view text, const Sink& sink) const {
 // the compact writer starts afresh.
 bool PiecewiseBuild::buildCompactSolid(std::string_view text, const Sink& sink) const {
     const markup::ColourPlan solid = markup::gradientPlan(gradient_, u"", 0, 0);
-    markup::CompactPieces pieces;
+    markup::CompactPieces pieces(request_.mergeTolerance);
     std::u16string units;
     std::string bytes;
     std::size_t begin = 0;
@@ -200,7 +205,7 @@ bool PiecewiseBuild::buildCompactSolid(std::string_view text, const Sink& sink) 
         for (std::size_t k = 0; k < pieceCharacters_ && end < text.size(); ++k) {
             end = nextCharacter(text, end);
         }
-        while (end < text.size() && !compactSolidCut(text, end)) {
+        while (end < text.size() && !compactSolidCut(text, end, ends_ == Ends::Afresh)) {
             end = nextCharacter(text, end);
         }
         units.clear();
@@ -215,6 +220,9 @@ bool PiecewiseBuild::buildCompactSolid(std::string_view text, const Sink& sink) 
         }
         bytes.clear();
         appendUtf8(pieces.next(units), bytes);
+        if (end == text.size()) {
+            appendUtf8(pieces.finish(), bytes);
+        }
         if (!sink(bytes)) {
             return false;
         }

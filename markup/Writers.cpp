@@ -390,10 +390,7 @@ std::u16string writeHtml(const ColourPlan& plan, WriteOptions options) {
 
 // The compact form.
 
-namespace {
-
-using detail::fewerCharactersThan;
-using detail::nextMarkupUnit;
+namespace detail {
 
 // Writes drawn text back as the shortest game markup that draws it the same way: one colour code
 // per run of characters in the same drawn colour (alpha ignored, or within a tolerance), no code
@@ -418,14 +415,23 @@ public:
     // break followed by a LF break is kept apart so that they read back as two breaks.
     void blank(std::u16string_view units, std::optional<Argb> colour, bool joinsNext = false);
 
+    // Takes out what is written so far and can no longer change: all of it but from a drawn "c"
+    // that may yet need a separator before it. Blanks still waiting for the next run stay.
+    std::u16string takeSettled();
+
     // Ends the text in `endColour` (a reset when that is the default and a colour is in force).
     std::u16string finish(std::optional<Argb> endColour);
 
 private:
+    // Held by value, so that a text handed over a piece at a time may end among blanks: each is
+    // one whitespace character or one line break, at most two units.
     struct Blank {
-        std::u16string_view units;
+        std::array<char16_t, 2> stored;
+        std::uint8_t size;
         std::optional<Argb> colour;
         bool joinsNext;
+
+        std::u16string_view units() const { return {stored.data(), size}; }
     };
 
     // A drawn "c" right after a drawn bar, at `at` of the output, not yet known to draw as it
@@ -458,6 +464,14 @@ private:
     bool loneCrOpen_ = false;
 };
 
+}  // namespace detail
+
+using detail::CompactEmitter;
+using detail::fewerCharactersThan;
+using detail::nextMarkupUnit;
+
+namespace {
+
 bool closeChannel(int a, int b, int tolerance) {
     return std::abs(a - b) <= tolerance;
 }
@@ -478,6 +492,8 @@ std::u16string_view codeFor(const std::optional<Argb>& colour, char16_t (&code)[
     }
     return {code, 10};
 }
+
+}  // namespace
 
 CompactEmitter::CompactEmitter(int tolerance, std::size_t expectedUnits,
                                std::optional<Argb> inForce)
@@ -574,12 +590,12 @@ void CompactEmitter::afterBar(char16_t next) {
 }
 
 void CompactEmitter::putBlank(const Blank& blank) {
-    if (loneCrOpen_ && blank.units.front() == u'\n') {
+    if (loneCrOpen_ && blank.units().front() == u'\n') {
         putSeparator();
     }
-    append(blank.units);
+    append(blank.units());
     barOpen_ = false;
-    loneCrOpen_ = blank.units.back() == u'\r' && !blank.joinsNext;
+    loneCrOpen_ = blank.units().back() == u'\r' && !blank.joinsNext;
 }
 
 // Where among the pending blanks the code of a new run goes: between a lone CR and a LF, where it
@@ -589,8 +605,8 @@ std::size_t CompactEmitter::switchPoint() const {
     const std::size_t count = pending_.size();
     for (std::size_t k = 1; k < count; ++k) {
         const Blank& before = pending_[k - 1];
-        if (!before.joinsNext && before.units.back() == u'\r' &&
-            pending_[k].units.front() == u'\n') {
+        if (!before.joinsNext && before.units().back() == u'\r' &&
+            pending_[k].units().front() == u'\n') {
             return k;
         }
     }
@@ -647,9 +663,22 @@ void CompactEmitter::visible(std::u16string_view units, std::optional<Argb> colo
 }
 
 void CompactEmitter::blank(std::u16string_view units, std::optional<Argb> colour, bool joinsNext) {
-    if (!units.empty()) {
-        pending_.push_back({units, colour, joinsNext});
+    if (units.empty()) {
+        return;
     }
+    Blank blank{{}, static_cast<std::uint8_t>(units.size()), colour, joinsNext};
+    std::copy(units.begin(), units.end(), blank.stored.begin());
+    pending_.push_back(blank);
+}
+
+std::u16string CompactEmitter::takeSettled() {
+    const std::size_t settled = openCodes_.empty() ? out_.size() : openCodes_.front().at;
+    std::u16string taken(out_, 0, settled);
+    out_.erase(0, settled);
+    for (OpenCode& open : openCodes_) {
+        open.at -= settled;
+    }
+    return taken;
 }
 
 std::u16string CompactEmitter::finish(std::optional<Argb> endColour) {
@@ -670,6 +699,8 @@ std::u16string CompactEmitter::finish(std::optional<Argb> endColour) {
     }
     return std::move(out_);
 }
+
+namespace {
 
 // Hands drawn units to the emitter: whitespace before the first other character of each line as
 // blanks, since it may go before or after a code; from that character to the end of the line as
@@ -703,6 +734,20 @@ void emitDrawn(CompactEmitter& emitter, std::u16string_view units,
 
 std::uint8_t byteOf(std::int64_t index) {
     return static_cast<std::uint8_t>(index - 1);
+}
+
+// A code per character: each draws its character as it stands, a CR and a LF of two codes
+// included, which the classic codes between them part into two line breaks.
+void emitCodes(CompactEmitter& emitter, const ColourPlan& plan) {
+    const std::uint8_t alpha = byteOf(plan.alpha);
+    for (const PlannedCode& code : plan.codes) {
+        const PairColour& c = code.colour;
+        if (!indicesHold(c)) {
+            continue;
+        }
+        const Argb colour{alpha, {byteOf(c.red), byteOf(c.green), byteOf(c.blue)}};
+        emitDrawn(emitter, code.text, colour, false);
+    }
 }
 
 }  // namespace
@@ -753,6 +798,11 @@ std::u16string compactMarkup(std::u16string_view gameText, int mergeTolerance) {
     return emitter.finish(endColour);
 }
 
+CompactPieces::CompactPieces(int mergeTolerance)
+    : emitter_(std::make_unique<CompactEmitter>(mergeTolerance, kCompactPieceUnits + 16)) {}
+
+CompactPieces::~CompactPieces() = default;
+
 std::u16string CompactPieces::next(std::u16string_view piece) {
     // The piece is read after the code of the colour the text before it left in force, which
     // draws nothing and cannot join what follows: that code is complete.
@@ -764,29 +814,41 @@ std::u16string CompactPieces::next(std::u16string_view piece) {
         prefixed.append(codeFor(drawnColour_, code)).append(piece);
         read = prefixed;
     }
-    CompactEmitter emitter(tolerance_, piece.size() + 16, runColour_);
-    drawnColour_ = emitReading(emitter, read);
-    // A piece that the text goes on after ends on a character drawn in the run in force, with
-    // nothing waiting, so ending it writes nothing more.
-    std::u16string written = emitter.finish(drawnColour_);
-    runColour_ = emitter.inForce();
-    return written;
+    drawnColour_ = emitReading(*emitter_, read);
+    return emitter_->takeSettled();
 }
 
-std::size_t compactPieceEnd(std::u16string_view gameText) {
-    // 40 units without a bar are at least 20 characters, of which at most 8 are the digits of a
-    // code behind them: a code behind them is read whole and a drawn "c" behind them has the 8
-    // drawn characters that settle it, all within the piece.
-    constexpr std::size_t kClear = 40;
-    for (std::size_t at = kCompactPieceUnits; at < gameText.size(); ++at) {
-        const char16_t last = gameText[at - 1];
-        if (takesNoCode(last) || last == u'|' || takesNoCode(gameText[at]) ||
-            isLowSurrogate(gameText[at])) {
+std::u16string CompactPieces::next(const ColourPlan& piece) {
+    if (HexPairTable::holds(piece.alpha)) {
+        emitCodes(*emitter_, piece);
+    }
+    return emitter_->takeSettled();
+}
+
+std::u16string CompactPieces::finish() {
+    return emitter_->finish(drawnColour_);
+}
+
+std::size_t compactPieceEnd(std::u16string_view gameText, std::size_t atLeast) {
+    constexpr int kSettling = 9;
+    const auto barWithin = [&](std::size_t at) {
+        for (int characters = 0; characters < kSettling && at > 0; ++characters) {
+            --at;
+            if (at > 0 && isLowSurrogate(gameText[at]) && isHighSurrogate(gameText[at - 1])) {
+                --at;
+            }
+            if (gameText[at] == u'|') {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t at = std::max<std::size_t>(atLeast, 1); at < gameText.size(); ++at) {
+        if (isLowSurrogate(gameText[at]) || (gameText[at - 1] == u'\r' && gameText[at] == u'\n') ||
+            barWithin(at)) {
             continue;
         }
-        if (gameText.substr(at - kClear, kClear).find(u'|') == std::u16string_view::npos) {
-            return at;
-        }
+        return at;
     }
     return gameText.size();
 }
@@ -831,18 +893,8 @@ std::u16string writeCompact(const ColourPlan& plan, int mergeTolerance) {
         // the compact form is what that reading draws.
         return compactMarkup(writeClassic(plan), mergeTolerance);
     }
-    // A code per character: each draws its character as it stands, a CR and a LF of two codes
-    // included, which the classic codes between them part into two line breaks.
     CompactEmitter emitter(mergeTolerance, plan.codes.size() + 16);
-    const std::uint8_t alpha = byteOf(plan.alpha);
-    for (const PlannedCode& code : plan.codes) {
-        const PairColour& c = code.colour;
-        if (!indicesHold(c)) {
-            continue;
-        }
-        const Argb colour{alpha, {byteOf(c.red), byteOf(c.green), byteOf(c.blue)}};
-        emitDrawn(emitter, code.text, colour, false);
-    }
+    emitCodes(emitter, plan);
     return emitter.finish(std::nullopt);
 }
 

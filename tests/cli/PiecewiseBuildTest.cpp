@@ -74,8 +74,8 @@ std::string piecewiseBuild(const cli::ColouringRequest& request, const markup::G
     return bytes;
 }
 
-// Every form, with and without a code on spaces, for every gradient: all of them are built in
-// pieces.
+// Every form, with and without a code on spaces, and the compact form with near colours merged
+// and with every colour merged into one, for every gradient: all of them are built in pieces.
 std::vector<std::pair<cli::ColouringRequest, markup::Gradient>> requests() {
     std::vector<std::pair<cli::ColouringRequest, markup::Gradient>> all;
     for (const markup::Gradient& gradient : gradients()) {
@@ -86,6 +86,12 @@ std::vector<std::pair<cli::ColouringRequest, markup::Gradient>> requests() {
                 request.skipSpace = skipSpace;
                 all.emplace_back(request, gradient);
             }
+        }
+        for (const int tolerance : {16, 256}) {
+            cli::ColouringRequest request;
+            request.form = Form::Compact;
+            request.mergeTolerance = tolerance;
+            all.emplace_back(request, gradient);
         }
     }
     return all;
@@ -104,7 +110,8 @@ TEST(PiecewiseBuildTest, WritesWhatTheWholePlanWrites) {
             for (const std::size_t piece : {1, 2, 3, 7, 1000}) {
                 ASSERT_EQ(piecewiseBuild(request, gradient, text, piece), whole)
                     << "form " << static_cast<int>(form) << ", skip " << request.skipSpace
-                    << ", stops " << gradient.stops.size() << ", pieces of " << piece << ", text \""
+                    << ", merged " << request.mergeTolerance << ", stops "
+                    << gradient.stops.size() << ", pieces of " << piece << ", text \""
                     << text << "\"";
             }
         }

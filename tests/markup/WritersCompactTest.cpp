@@ -132,34 +132,47 @@ const SpansRow kSpansRows[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, WriteCompactRows, ::testing::ValuesIn(kSpansRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Written compact a piece at a time, a long text gives what it gives written compact whole, with
+// Written compact a piece at a time, a text gives what it gives written compact whole, with
 // colours kept apart and with every colour merged into the run in force: the cuts part no code,
-// bar or line break, and the colour read and the colour of the open run (the first of its run,
-// when colours merge) go on across them.
+// bar or line break, and the colour read, the open run (the first of its run, when colours
+// merge), the blanks waiting for a code and a drawn "c" not yet settled go on across them. Short
+// pieces put cuts among every kind of markup; a text with a bar every few characters (gradient
+// markup fed back in) is cut too.
 TEST(CompactPieces, JoinToTheWholeCompactText) {
     std::mt19937 random(20261224);
-    for (const int tolerance : {0, 255}) {
-        for (int round = 0; round < 12; ++round) {
-            std::u16string text;
-            // Now and then a stretch of plain words long enough to be cut in.
-            while (text.size() < 3 * kCompactPieceUnits) {
-                text += randomMarkupText(random, 64);
-                if (random() % 8 == 0) {
-                    text += u"a stretch of words long enough to cut within";
-                }
-            }
-            CompactPieces pieces(tolerance);
-            std::u16string joined;
-            std::size_t count = 0;
-            for (std::u16string_view rest = text; !rest.empty(); ++count) {
-                const std::size_t end = compactPieceEnd(rest);
-                joined += pieces.next(rest.substr(0, end));
-                rest.remove_prefix(end);
-            }
-            ASSERT_GT(count, 1u) << "round " << round;
-            ASSERT_EQ(joined, compactMarkup(text, tolerance))
-                << "tolerance " << tolerance << ", round " << round;
+    const auto joinedPieces = [](std::u16string_view text, int tolerance, std::size_t atLeast,
+                                 std::size_t& count) {
+        CompactPieces pieces(tolerance);
+        std::u16string joined;
+        count = 0;
+        for (std::u16string_view rest = text; !rest.empty(); ++count) {
+            const std::size_t end = compactPieceEnd(rest, atLeast);
+            joined += pieces.next(rest.substr(0, end));
+            rest.remove_prefix(end);
         }
+        return joined + pieces.finish();
+    };
+    std::u16string gradientMarkup;
+    for (int k = 0; k < 2000; ++k) {
+        gradientMarkup += k % 7 == 0 ? u" " : u"|cFF1020";
+        gradientMarkup += static_cast<char16_t>(u'A' + k % 6);
+        gradientMarkup += u"0x|r";
+    }
+    for (const int tolerance : {0, 8, 255}) {
+        for (int round = 0; round < 200; ++round) {
+            const std::u16string text = randomMarkupText(random, 400);
+            for (const std::size_t atLeast : {1, 7, 23}) {
+                std::size_t count = 0;
+                ASSERT_EQ(joinedPieces(text, tolerance, atLeast, count),
+                          compactMarkup(text, tolerance))
+                    << "tolerance " << tolerance << ", round " << round << ", pieces of at least "
+                    << atLeast;
+            }
+        }
+        std::size_t count = 0;
+        EXPECT_EQ(joinedPieces(gradientMarkup, tolerance, 100, count),
+                  compactMarkup(gradientMarkup, tolerance));
+        EXPECT_GT(count, 100u);
     }
 }
 

@@ -27,6 +27,9 @@ struct ColouringRequest {
     std::uint8_t presetAlpha = 0xFF;
     markup::ColourSpace space = markup::ColourSpace::Rgb;
     Form form = Form::Classic;
+    // Compact: neighbouring colours whose every channel differs by at most this much are
+    // written as one run (--fit sets it; 256 merges every colour into the first).
+    int mergeTolerance = 0;
     bool skipSpace = false;
     bool toEnd = false;
     std::optional<std::size_t> maxBytes;

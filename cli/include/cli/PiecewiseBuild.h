@@ -31,9 +31,9 @@ public:
     // code or line break stands across its end, and no bar near it waits on what follows).
     enum class Ends { Any, Afresh };
 
-    // Takes what `takes` takes. A piece holds at least `pieceCharacters` characters (a compact
-    // piece, or one that ends afresh, ends where the code writer starts afresh, which may be a
-    // little further on).
+    // Takes what `takes` takes. A piece holds at least `pieceCharacters` characters; one that
+    // ends afresh, or a piece of the compact form of one colour, which reads the markup the text
+    // holds, ends at the first place after them where it may.
     PiecewiseBuild(const ColouringRequest& request, const markup::Gradient& gradient,
                    std::size_t pieceCharacters = kPieceCharacters, Ends ends = Ends::Any);
 

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -84,28 +85,47 @@ std::u16string writeCompact(std::span<const ColouredSpan> spans, int mergeTolera
 // already compact comes back as it is, codes written with upper-case digits.
 std::u16string compactMarkup(std::u16string_view gameText, int mergeTolerance = 0);
 
-// compactMarkup a piece at a time, for a caller that writes the compact form as it comes instead
-// of holding the text whole: the pieces' compact forms joined are compactMarkup of the pieces
-// joined, when every piece but the last ends on a character that is neither whitespace, a line
-// break nor a bar, with no bar among the 20 characters it ends with, and the piece after it starts
-// with neither whitespace nor a line break. Carries the colour the reading leaves in force and
-// the colour of the run the writer has open.
+namespace detail {
+class CompactEmitter;
+}
+
+// compactMarkup (or writeCompact) a piece at a time, for a caller that writes the compact form as it comes instead
+// of holding the text whole: what next() returns for each piece, joined and followed by what
+// finish() returns, is compactMarkup of the pieces joined, when each piece ends where
+// compactPieceEnd allows. Carries the colour the reading leaves in force and what the writer
+// holds open: the run in force, the blanks waiting for the next run's code, a drawn bar, and a
+// drawn "c" whose separator is not yet known.
 class CompactPieces {
 public:
-    explicit CompactPieces(int mergeTolerance = 0) : tolerance_(mergeTolerance) {}
+    explicit CompactPieces(int mergeTolerance = 0);
+    ~CompactPieces();
+    CompactPieces(const CompactPieces&) = delete;
+    CompactPieces& operator=(const CompactPieces&) = delete;
 
+    // Reads the next piece of a game text; returns as much of the compact form as the text so
+    // far settles.
     std::u16string next(std::u16string_view piece);
 
+    // The same for the codes of a plan with a code per character, as a gradient of two or more
+    // stops is planned a piece at a time: the pieces joined and finished give writeCompact of
+    // the whole plan, wherever the plan is cut. One object takes pieces of one kind only.
+    std::u16string next(const ColourPlan& piece);
+
+    // The rest of the compact form, once the last piece is read.
+    std::u16string finish();
+
 private:
-    int tolerance_;
+    std::unique_ptr<detail::CompactEmitter> emitter_;
     std::optional<Argb> drawnColour_;
-    std::optional<Argb> runColour_;
 };
 
-// Where the first piece of `gameText` for CompactPieces ends, once it holds kCompactPieceUnits
-// units: at the first place where a piece may end. The whole text when there is none.
+// Where the first piece of `gameText` for CompactPieces ends, once it holds `atLeast` units: at
+// the first place where a piece may end. A piece may end before any character but the LF of a
+// CR LF (or the second unit of a surrogate pair) with no bar among the 9 characters before it:
+// then no code, reset or "|n" stands across the cut, and a "|c" before it has the 8 characters
+// that tell whether it is a code. The whole text when there is no such place.
 inline constexpr std::size_t kCompactPieceUnits = std::size_t{1} << 16;
-std::size_t compactPieceEnd(std::u16string_view gameText);
+std::size_t compactPieceEnd(std::u16string_view gameText, std::size_t atLeast = kCompactPieceUnits);
 
 // The drawn text of `gameText` without its colours: every colour code and reset taken out, "|n"
 // written as CR LF (what the boxes write for Enter), every other line break kept as written. It
