@@ -14,6 +14,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "cli/Colouring.h"
@@ -73,13 +74,12 @@ public:
                                  ", so no form fits");
         }
         if (takesInPieces(bytes)) {
-            if (const std::optional<ExitStatus> status = buildInPieces(bytes, offset)) {
-                if (*status != ExitStatus::Success) {
-                    return *status;
-                }
-                out_.append(after);
-                return out_.size() >= kFlushBytes ? flush() : ExitStatus::Success;
+            if (const ExitStatus status = buildInPieces(bytes, offset);
+                status != ExitStatus::Success) {
+                return status;
             }
+            out_.append(after);
+            return out_.size() >= kFlushBytes ? flush() : ExitStatus::Success;
         }
         if (directLines_) {
             if (!directLines_->append(bytes, out_)) {
@@ -190,17 +190,14 @@ private:
         return request;
     }
 
-    // The first of the forms --fit tries that fits, counted without being kept: the form asked
-    // for, then the classic and the compact form (told, as a fit is, when it is not the form
-    // asked for). nullopt when none of them fits, or one cannot be counted in pieces: the forms
-    // with colours merged are tried on the plan of the whole text.
-    std::optional<Form> fittingForm(std::string_view bytes) const {
+    // The request for the first of the forms --fit tries that fits, each counted a piece at a
+    // time without being kept, in the order a whole plan tries them: the form asked for, the
+    // classic and the compact form, then the compact form with near colours merged and in one
+    // colour (told, as a fit is, when it is not the form asked for). Why none fits when none
+    // does.
+    std::variant<ColouringRequest, std::string> fittingRequest(std::string_view bytes) const {
         const std::size_t budget = *request_.maxBytes;
-        const auto bytesOf = [&](Form form, bool stopOver) -> std::optional<std::size_t> {
-            const ColouringRequest request = unfitted(form);
-            if (!PiecewiseBuild::takes(request)) {
-                return std::nullopt;
-            }
+        const auto bytesOf = [&](const ColouringRequest& request, bool stopOver) {
             std::size_t counted = 0;
             PiecewiseBuild(request, *gradient_).write(bytes, [&](std::string_view piece) {
                 counted += piece.size();
@@ -208,26 +205,33 @@ private:
             });
             return counted;
         };
-        const std::optional<std::size_t> asked = bytesOf(request_.form, false);
-        if (!asked) {
-            return std::nullopt;
+        const ColouringRequest askedRequest = unfitted(request_.form);
+        const std::size_t asked = bytesOf(askedRequest, false);
+        if (asked <= budget) {
+            return askedRequest;
         }
-        if (*asked <= budget) {
-            return request_.form;
+        struct Tried {
+            ColouringRequest request;
+            markup::FitForm form;
+            int tolerance;
+        };
+        std::vector<Tried> tries{{unfitted(Form::Classic), markup::FitForm::Classic, 0},
+                                 {unfitted(Form::Compact), markup::FitForm::Compact, 0}};
+        for (const markup::MergedForm& merged : markup::kMergedForms) {
+            tries.push_back({unfitted(Form::Compact), merged.form, merged.tolerance});
+            tries.back().request.mergeTolerance = merged.tolerance;
         }
-        for (const auto& [form, fitForm] : {std::pair{Form::Classic, markup::FitForm::Classic},
-                                            std::pair{Form::Compact, markup::FitForm::Compact}}) {
-            const std::optional<std::size_t> counted = bytesOf(form, true);
-            if (!counted) {
-                return std::nullopt;
-            }
-            if (*counted <= budget) {
+        std::size_t counted = 0;
+        for (const Tried& tried : tries) {
+            // The one-colour form is the last: its whole size says by how much nothing fits.
+            counted = bytesOf(tried.request, &tried != &tries.back());
+            if (counted <= budget) {
                 report(errors_, whereInInput() + "fitted as " +
-                                    markup::fitReport(fitForm, 0, *asked, *counted));
-                return form;
+                                    markup::fitReport(tried.form, tried.tolerance, asked, counted));
+                return tried.request;
             }
         }
-        return std::nullopt;
+        return markup::noFormFits(counted, budget);
     }
 
     // Every form --fit tries holds the text at least: a long text that is over the budget on its
@@ -237,18 +241,17 @@ private:
                bytes.size() > *request_.maxBytes;
     }
 
-    // nullopt when the text is to be built whole after all (see fittingForm).
-    std::optional<ExitStatus> buildInPieces(std::string_view bytes, std::size_t offset) {
+    ExitStatus buildInPieces(std::string_view bytes, std::size_t offset) {
         if (const auto bad = countUtf8(bytes).invalidAt) {
             return invalidUtf8(offset + *bad);
         }
         ColouringRequest request = request_;
         if (request_.fit) {
-            const std::optional<Form> form = fittingForm(bytes);
-            if (!form) {
-                return std::nullopt;
+            auto fitted = fittingRequest(bytes);
+            if (const std::string* problem = std::get_if<std::string>(&fitted)) {
+                return overBudgetFor(*problem);
             }
-            request = unfitted(*form);
+            request = std::get<ColouringRequest>(std::move(fitted));
         }
         if (options_.preview) {
             return previewInPieces(request, bytes);

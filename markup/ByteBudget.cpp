@@ -4,14 +4,6 @@
 
 namespace markup {
 
-namespace {
-
-// No channel differs by more than 255, so at this tolerance every colour merges into the first:
-// one code around the whole text.
-constexpr int kMergeEverything = 256;
-
-}  // namespace
-
 std::optional<std::string> budgetProblem(std::u16string_view markup, std::size_t maxBytes) {
     const std::size_t bytes = utf8Bytes(markup);
     if (bytes <= maxBytes) {
@@ -35,17 +27,18 @@ Fit fitToBudget(const ColourPlan& plan, std::size_t maxBytes, WriteOptions class
         tryForm(FitForm::Compact, writeCompact(plan), 0)) {
         return fit;
     }
-    for (int tolerance = 1; tolerance < kMergeEverything; tolerance *= 2) {
-        if (tryForm(FitForm::Merged, writeCompact(plan, tolerance), tolerance)) {
+    for (const MergedForm& merged : kMergedForms) {
+        if (tryForm(merged.form, writeCompact(plan, merged.tolerance), merged.tolerance)) {
             return fit;
         }
     }
-    if (tryForm(FitForm::Solid, writeCompact(plan, kMergeEverything), kMergeEverything)) {
-        return fit;
-    }
-    fit.problem = "even one colour code around the whole text takes " + std::to_string(fit.bytes) +
-                  " bytes, over the limit of " + std::to_string(maxBytes);
+    fit.problem = noFormFits(fit.bytes, maxBytes);
     return fit;
+}
+
+std::string noFormFits(std::size_t solidBytes, std::size_t maxBytes) {
+    return "even one colour code around the whole text takes " + std::to_string(solidBytes) +
+           " bytes, over the limit of " + std::to_string(maxBytes);
 }
 
 TextFit fitText(std::u16string_view gameText, std::size_t maxBytes) {
@@ -66,13 +59,10 @@ TextFit fitText(std::u16string_view gameText, std::size_t maxBytes) {
         tryForm(FitForm::Compact, compactMarkup(gameText), 0)) {
         return fit;
     }
-    for (int tolerance = 1; tolerance < kMergeEverything; tolerance *= 2) {
-        if (tryForm(FitForm::Merged, compactMarkup(gameText, tolerance), tolerance)) {
+    for (const MergedForm& merged : kMergedForms) {
+        if (tryForm(merged.form, compactMarkup(gameText, merged.tolerance), merged.tolerance)) {
             return fit;
         }
-    }
-    if (tryForm(FitForm::Solid, compactMarkup(gameText, kMergeEverything), kMergeEverything)) {
-        return fit;
     }
     fit.problem = "even in one colour the text takes " + std::to_string(fit.bytesAfter) +
                   " bytes, over the limit of " + std::to_string(maxBytes) +

@@ -110,9 +110,8 @@ TEST(PiecewiseBuildTest, WritesWhatTheWholePlanWrites) {
             for (const std::size_t piece : {1, 2, 3, 7, 1000}) {
                 ASSERT_EQ(piecewiseBuild(request, gradient, text, piece), whole)
                     << "form " << static_cast<int>(form) << ", skip " << request.skipSpace
-                    << ", merged " << request.mergeTolerance << ", stops "
-                    << gradient.stops.size() << ", pieces of " << piece << ", text \""
-                    << text << "\"";
+                    << ", merged " << request.mergeTolerance << ", stops " << gradient.stops.size()
+                    << ", pieces of " << piece << ", text \"" << text << "\"";
             }
         }
     }

@@ -370,9 +370,13 @@ if not EMULATED and b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).s
                 failures.append(f"a 40 MB line within 256 MB, {args}: status "
                                 f"{result.returncode}, stderr {result.stderr!r}")
     # One colour written compact is what its one code around the text draws, the markup the
-    # text holds read: that too is read and written a piece at a time.
-    for lines in ([], ["--per-line"]):
-        args = ["-c", "gold", "--compact", "--file", long_line] + lines
+    # text holds read: that too is read and written a piece at a time, also when the text is
+    # gradient markup with a bar every few characters.
+    bar_line = os.path.join(workdir, "bars.txt")
+    with open(bar_line, "wb") as f:
+        f.write(b"|cFF20A0C0ab|cFF20A0C1c d|r|cFF20A0C2efg" * (40 * 1024 * 1024 // 40))
+    for text, lines in ((long_line, []), (long_line, ["--per-line"]), (bar_line, [])):
+        args = ["-c", "gold", "--compact", "--file", text] + lines
         result = run_limited(args, stdout=subprocess.DEVNULL)
         if result.returncode != 0:
             failures.append(f"a 40 MB line within 256 MB, {args}: status "
@@ -407,6 +411,21 @@ if not EMULATED and b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).s
         if result.returncode != 0 or message not in result.stderr:
             failures.append(f"a 40 MB line fitted within 256 MB, {args}: status "
                             f"{result.returncode}, stderr {result.stderr!r}")
+    # Past the compact form --fit merges near colours, and then all of them, in pieces too; one
+    # code around the text takes its 41943035 bytes and 12 more.
+    args = ["-c", "red", "-c", "blue", "--fit", "--max-bytes", "41944000", "--file", long_line]
+    result = run_limited(args)
+    if result.returncode != 0 or b"near colours merged (tolerance " not in result.stderr or \
+            not 41943047 < len(result.stdout) <= 41944000:
+        failures.append(f"a 40 MB line fitted within 256 MB, {args}: status "
+                        f"{result.returncode}, {len(result.stdout)} bytes, stderr "
+                        f"{result.stderr!r}")
+    args = ["-c", "red", "-c", "blue", "--fit", "--max-bytes", "41943046", "--file", long_line]
+    result = run_limited(args)
+    if result.returncode != 4 or result.stdout or b"even one colour code around the whole text " \
+            b"takes 41943047 bytes, over the limit of 41943046" not in result.stderr:
+        failures.append(f"a 40 MB line that no form fits, within 256 MB, {args}: status "
+                        f"{result.returncode}, stderr {result.stderr!r}")
     for args, stdin, status, message in (
             (["-c", "red", "--file", "/dev/zero"], b"", 1,
              b"the text is longer than 67108864 bytes"),

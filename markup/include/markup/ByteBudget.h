@@ -56,11 +56,31 @@ struct Fit {
     std::string problem;
 };
 
-// Tries, in order: the classic form (with `classic` options), the compact form, the compact form
+// The forms fitting tries after the classic and the compact form, in order: the compact form
 // with neighbouring colours merged where every channel differs by at most 1, 2, 4, ... 128, and
-// last every colour merged into the first: one code around the whole text (whitespace at its
-// edges left outside, as the compact form leaves it).
+// last every colour merged into the first, since no channel differs by more than 255: one code
+// around the whole text (whitespace at its edges left outside, as the compact form leaves it).
+struct MergedForm {
+    FitForm form;
+    int tolerance;
+};
+inline constexpr std::array<MergedForm, 9> kMergedForms{{
+    {FitForm::Merged, 1},
+    {FitForm::Merged, 2},
+    {FitForm::Merged, 4},
+    {FitForm::Merged, 8},
+    {FitForm::Merged, 16},
+    {FitForm::Merged, 32},
+    {FitForm::Merged, 64},
+    {FitForm::Merged, 128},
+    {FitForm::Solid, 256},
+}};
+
+// Tries, in order: the classic form (with `classic` options), the compact form and kMergedForms.
 Fit fitToBudget(const ColourPlan& plan, std::size_t maxBytes, WriteOptions classic = {});
+
+// Why a plan fits no form: its one-colour form takes `solidBytes`.
+std::string noFormFits(std::size_t solidBytes, std::size_t maxBytes);
 
 // Fitting a game text as it stands, built, typed or pasted: the forms of fitToBudget read from
 // the colours the text draws in rather than from a plan.

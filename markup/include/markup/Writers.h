@@ -89,10 +89,10 @@ namespace detail {
 class CompactEmitter;
 }
 
-// compactMarkup (or writeCompact) a piece at a time, for a caller that writes the compact form as it comes instead
-// of holding the text whole: what next() returns for each piece, joined and followed by what
-// finish() returns, is compactMarkup of the pieces joined, when each piece ends where
-// compactPieceEnd allows. Carries the colour the reading leaves in force and what the writer
+// compactMarkup (or writeCompact) a piece at a time, for a caller that writes the compact form as
+// it comes instead of holding the text whole: what next() returns for each piece, joined and
+// followed by what finish() returns, is compactMarkup of the pieces joined, when each piece ends
+// where compactPieceEnd allows. Carries the colour the reading leaves in force and what the writer
 // holds open: the run in force, the blanks waiting for the next run's code, a drawn bar, and a
 // drawn "c" whose separator is not yet known.
 class CompactPieces {
