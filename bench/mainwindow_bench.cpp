@@ -2,7 +2,8 @@
 // set and painted, against the bare markup builder and the window's builder method for the same
 // input. The gap between them is what the window's reads, the text boxes and the painting cost.
 // Then the ordinary edits on a 1 MB input with its 13 MB output, each from the key or the click
-// to the box painted, against the same edit in plain QPlainTextEdits holding the same texts.
+// to the box painted, against the same edit in plain QPlainTextEdits holding the same texts, the
+// two made in turn within one run.
 #include <benchmark/benchmark.h>
 
 #include "support/ApplicationMain.h"
@@ -18,8 +19,8 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
+#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -189,6 +190,7 @@ class PlainSide {
 public:
     PlainSide(EditedWindow& edited, const char* boxName)
         : edited_(edited),
+          frame_(std::make_unique<QWidget>()),
           input_(plainLike("Text1")),
           output_(plainLike("Text2")),
           box_(std::string_view(boxName) == "Text1" ? input_.get() : output_.get()),
@@ -197,6 +199,8 @@ public:
         text_ = edited.prepared.find<tk::TextBox>(boxName)->text();
         input_->setPlainText(edited.prepared.find<tk::TextBox>("Text1")->text());
         output_->setPlainText(edited.output);
+        frame_->resize(edited.prepared.window.size());
+        frame_->show();
         QCoreApplication::processEvents();
     }
 
@@ -231,17 +235,19 @@ public:
     void setOutputAgain() { output_->setPlainText(edited_.output); }
 
 private:
+    // Each in a window the size of the main window, where the box stands in it, so that both
+    // sides paint a box within a window.
     std::unique_ptr<QPlainTextEdit> plainLike(const char* boxName) {
-        auto plain = std::make_unique<QPlainTextEdit>();
+        auto plain = std::make_unique<QPlainTextEdit>(frame_.get());
         plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         plain->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        plain->resize(edited_.prepared.find<tk::TextBox>(boxName)->size());
-        plain->show();
+        plain->setGeometry(edited_.prepared.find<tk::TextBox>(boxName)->geometry());
         return plain;
     }
 
     EditedWindow& edited_;
+    std::unique_ptr<QWidget> frame_;
     std::unique_ptr<QPlainTextEdit> input_;
     std::unique_ptr<QPlainTextEdit> output_;
     QPlainTextEdit* box_;
@@ -250,67 +256,84 @@ private:
     QString redoSlot_;
 };
 
-// One edit per iteration; `before` brings the state back between them, outside the time.
-void timeEdits(benchmark::State& state, const std::function<void()>& edit,
-               const std::function<void()>& before) {
-    for (auto _ : state) {
-        if (before) {
-            state.PauseTiming();
-            before();
-            state.ResumeTiming();
-        }
-        edit();
+// The edit of the case, on either side.
+template <typename Side>
+void perform(Side& side, Edit edit) {
+    switch (edit) {
+        case Edit::TypedCharacter:
+            side.key(Qt::Key_X);
+            break;
+        case Edit::Backspace:
+            side.key(Qt::Key_Backspace);
+            break;
+        case Edit::Left:
+            side.key(Qt::Key_Left);
+            break;
+        case Edit::ControlZ:
+            side.key(Qt::Key_Z, Qt::ControlModifier);
+            break;
+        case Edit::Undo:
+            side.undo();
+            break;
+        case Edit::Redo:
+            side.redo();
+            break;
+        case Edit::AddTo:
+            side.addTo();
+            break;
     }
 }
 
+// One edit of the case, with what brings the state back before it outside the time; its seconds.
 template <typename Side>
+double timedEdit(Side& side, const EditCase& edit) {
+    if (edit.firstAfterSet) {
+        side.setTextAgain();
+        side.caretToMiddle();
+    }
+    if (edit.edit == Edit::ControlZ) {
+        side.key(Qt::Key_X);
+    } else if (edit.edit == Edit::AddTo) {
+        side.setOutputAgain();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    perform(side, edit.edit);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each iteration makes the edit in the window and in the plain boxes, one right after the other
+// and the first of them in turn, so that whatever else the machine does falls on both alike. The
+// time is the window's; the counters are the plain boxes' time and the ratio of the two sums.
 void BM_Edit(benchmark::State& state, EditCase edit) {
     EditedWindow edited;
-    Side side(edited, edit.box);
-    side.caretToMiddle();
-    side.key(Qt::Key_Left);
-    std::function<void()> setAgain;
-    if (edit.firstAfterSet) {
-        setAgain = [&] {
-            side.setTextAgain();
-            side.caretToMiddle();
-        };
+    WindowSide window(edited, edit.box);
+    PlainSide plain(edited, edit.box);
+    window.caretToMiddle();
+    window.key(Qt::Key_Left);
+    plain.caretToMiddle();
+    plain.key(Qt::Key_Left);
+    double windowSeconds = 0;
+    double plainSeconds = 0;
+    bool windowFirst = true;
+    for (auto _ : state) {
+        double windowTime = 0;
+        double plainTime = 0;
+        if (windowFirst) {
+            windowTime = timedEdit(window, edit);
+            plainTime = timedEdit(plain, edit);
+        } else {
+            plainTime = timedEdit(plain, edit);
+            windowTime = timedEdit(window, edit);
+        }
+        windowFirst = !windowFirst;
+        state.SetIterationTime(windowTime);
+        windowSeconds += windowTime;
+        plainSeconds += plainTime;
     }
-    switch (edit.edit) {
-        case Edit::TypedCharacter:
-            timeEdits(
-                state, [&] { side.key(Qt::Key_X); }, setAgain);
-            break;
-        case Edit::Backspace:
-            timeEdits(
-                state, [&] { side.key(Qt::Key_Backspace); }, setAgain);
-            break;
-        case Edit::Left:
-            timeEdits(
-                state, [&] { side.key(Qt::Key_Left); }, setAgain);
-            break;
-        case Edit::ControlZ:
-            timeEdits(
-                state, [&] { side.key(Qt::Key_Z, Qt::ControlModifier); },
-                [&] {
-                    if (setAgain) {
-                        setAgain();
-                    }
-                    side.key(Qt::Key_X);
-                });
-            break;
-        case Edit::Undo:
-            timeEdits(state, [&] { side.undo(); }, {});
-            break;
-        case Edit::Redo:
-            timeEdits(state, [&] { side.redo(); }, {});
-            break;
-        case Edit::AddTo:
-            timeEdits(
-                state, [&] { side.addTo(); }, [&] { side.setOutputAgain(); });
-            break;
-    }
-    state.counters["box_units"] = static_cast<double>(side.boxUnits());
+    state.counters["plain_ms"] =
+        benchmark::Counter(plainSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = plainSeconds > 0 ? windowSeconds / plainSeconds : 0;
+    state.counters["box_units"] = static_cast<double>(window.boxUnits());
 }
 
 const EditCase kEdits[] = {
@@ -336,17 +359,13 @@ constexpr benchmark::IterationCount kSetAgainIterations = 20;
 
 void registerEdits() {
     for (const EditCase& edit : kEdits) {
-        for (benchmark::internal::Benchmark* bench :
-             {benchmark::RegisterBenchmark((std::string("BM_WindowEdit/") + edit.name).c_str(),
-                                           BM_Edit<WindowSide>, edit),
-              benchmark::RegisterBenchmark((std::string("BM_PlainEdit/") + edit.name).c_str(),
-                                           BM_Edit<PlainSide>, edit)}) {
-            bench->Unit(benchmark::kMillisecond)->UseRealTime();
-            // Each of these sets a 13 MB text again outside the time, for every key timed; left
-            // to choose, the library would time keys until the sets had taken minutes.
-            if (edit.firstAfterSet) {
-                bench->Iterations(kSetAgainIterations);
-            }
+        benchmark::internal::Benchmark* bench = benchmark::RegisterBenchmark(
+            (std::string("BM_Edit/") + edit.name).c_str(), BM_Edit, edit);
+        bench->Unit(benchmark::kMillisecond)->UseManualTime();
+        // Each of these sets a 13 MB text again outside the time, for every key timed; left to
+        // choose, the library would time keys until the sets had taken minutes.
+        if (edit.firstAfterSet) {
+            bench->Iterations(kSetAgainIterations);
         }
     }
 }
