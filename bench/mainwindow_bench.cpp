@@ -235,10 +235,11 @@ public:
     void setOutputAgain() { output_->setPlainText(edited_.output); }
 
 private:
-    // Each in a window the size of the main window, where the box stands in it, so that both
-    // sides paint a box within a window.
+    // Each in a window the size of the main window, where the box stands in it, in the box's
+    // font, so that both sides lay out and paint the same text in a box within a window.
     std::unique_ptr<QPlainTextEdit> plainLike(const char* boxName) {
         auto plain = std::make_unique<QPlainTextEdit>(frame_.get());
+        plain->setFont(edited_.prepared.find<tk::TextBox>(boxName)->focusProxy()->font());
         plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         plain->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
