@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include <cstdint>
 #include <string>
@@ -92,6 +94,35 @@ void BM_BuildItNewInputClickToPaintWithPreview(benchmark::State& state) {
     newInputClickToPaint(state, true);
 }
 
+// A character typed in the middle of the output box, from the key to what the event loop paints
+// after it, with and without the preview open: the preview follows every edit of the output.
+void typedToPaint(benchmark::State& state, bool withPreview) {
+    PreparedWindow prepared(inputOf(state.range(0)));
+    click(prepared.find<tk::Button>("Command1"));
+    if (withPreview) {
+        openPreview(prepared);
+    }
+    tk::TextBox* output = prepared.find<tk::TextBox>("Text2");
+    auto* editor = qobject_cast<QPlainTextEdit*>(output->focusProxy());
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(editor->document()->characterCount() / 2);
+    editor->setTextCursor(cursor);
+    paintPending();
+    for (auto _ : state) {
+        benchsupport::keyClick(editor, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        paintPending();
+    }
+    state.counters["output_units"] = static_cast<double>(output->text().size());
+}
+
+void BM_TypedInTheOutputToPaint(benchmark::State& state) {
+    typedToPaint(state, false);
+}
+
+void BM_TypedInTheOutputToPaintWithPreview(benchmark::State& state) {
+    typedToPaint(state, true);
+}
+
 // The gradient output the window writes for the input.
 std::u16string outputOf(std::int64_t characters) {
     PreparedWindow prepared(inputOf(characters));
@@ -138,6 +169,16 @@ BENCHMARK(BM_BuildItNewInputClickToPaint)
     ->UseRealTime();
 BENCHMARK(BM_BuildItNewInputClickToPaintWithPreview)
     ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_TypedInTheOutputToPaint)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_TypedInTheOutputToPaintWithPreview)
     ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
