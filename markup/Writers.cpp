@@ -390,7 +390,10 @@ std::u16string writeHtml(const ColourPlan& plan, WriteOptions options) {
 
 // The compact form.
 
-namespace detail {
+using detail::fewerCharactersThan;
+using detail::nextMarkupUnit;
+
+namespace {
 
 // Writes drawn text back as the shortest game markup that draws it the same way: one colour code
 // per run of characters in the same drawn colour (alpha ignored, or within a tolerance), no code
@@ -464,14 +467,6 @@ private:
     bool loneCrOpen_ = false;
 };
 
-}  // namespace detail
-
-using detail::CompactEmitter;
-using detail::fewerCharactersThan;
-using detail::nextMarkupUnit;
-
-namespace {
-
 bool closeChannel(int a, int b, int tolerance) {
     return std::abs(a - b) <= tolerance;
 }
@@ -492,8 +487,6 @@ std::u16string_view codeFor(const std::optional<Argb>& colour, char16_t (&code)[
     }
     return {code, 10};
 }
-
-}  // namespace
 
 CompactEmitter::CompactEmitter(int tolerance, std::size_t expectedUnits,
                                std::optional<Argb> inForce)
@@ -700,8 +693,6 @@ std::u16string CompactEmitter::finish(std::optional<Argb> endColour) {
     return std::move(out_);
 }
 
-namespace {
-
 // Hands drawn units to the emitter: whitespace before the first other character of each line as
 // blanks, since it may go before or after a code; from that character to the end of the line as
 // visible text of one run; each CR, LF or CR LF as a blank. `lfFollows` tells whether the units
@@ -798,8 +789,13 @@ std::u16string compactMarkup(std::u16string_view gameText, int mergeTolerance) {
     return emitter.finish(endColour);
 }
 
+struct CompactPieces::Writer {
+    CompactEmitter emitter;
+};
+
 CompactPieces::CompactPieces(int mergeTolerance)
-    : emitter_(std::make_unique<CompactEmitter>(mergeTolerance, kCompactPieceUnits + 16)) {}
+    : writer_(std::make_unique<Writer>(
+          Writer{CompactEmitter(mergeTolerance, kCompactPieceUnits + 16)})) {}
 
 CompactPieces::~CompactPieces() = default;
 
@@ -814,19 +810,19 @@ std::u16string CompactPieces::next(std::u16string_view piece) {
         prefixed.append(codeFor(drawnColour_, code)).append(piece);
         read = prefixed;
     }
-    drawnColour_ = emitReading(*emitter_, read);
-    return emitter_->takeSettled();
+    drawnColour_ = emitReading(writer_->emitter, read);
+    return writer_->emitter.takeSettled();
 }
 
 std::u16string CompactPieces::next(const ColourPlan& piece) {
     if (HexPairTable::holds(piece.alpha)) {
-        emitCodes(*emitter_, piece);
+        emitCodes(writer_->emitter, piece);
     }
-    return emitter_->takeSettled();
+    return writer_->emitter.takeSettled();
 }
 
 std::u16string CompactPieces::finish() {
-    return emitter_->finish(drawnColour_);
+    return writer_->emitter.finish(drawnColour_);
 }
 
 std::size_t compactPieceEnd(std::u16string_view gameText, std::size_t atLeast) {

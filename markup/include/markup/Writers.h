@@ -85,10 +85,6 @@ std::u16string writeCompact(std::span<const ColouredSpan> spans, int mergeTolera
 // already compact comes back as it is, codes written with upper-case digits.
 std::u16string compactMarkup(std::u16string_view gameText, int mergeTolerance = 0);
 
-namespace detail {
-class CompactEmitter;
-}
-
 // compactMarkup (or writeCompact) a piece at a time, for a caller that writes the compact form as
 // it comes instead of holding the text whole: what next() returns for each piece, joined and
 // followed by what finish() returns, is compactMarkup of the pieces joined, when each piece ends
@@ -115,7 +111,8 @@ public:
     std::u16string finish();
 
 private:
-    std::unique_ptr<detail::CompactEmitter> emitter_;
+    struct Writer;
+    std::unique_ptr<Writer> writer_;
     std::optional<Argb> drawnColour_;
 };
 
