@@ -2,7 +2,7 @@
 // code units (little-endian pairs); an odd last byte, when there is one, is the merge tolerance.
 // The reader must agree with the plain model of the game's reading, the stripped text must draw
 // the pieces read without colour (their units joined when those alone draw so), and the compact
-// text must draw the same and come back unchanged when compacted.
+// text must draw the same, come back unchanged when compacted, and be what its pieces give.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -104,6 +104,17 @@ void checkCompact(std::u16string_view text, const markup::testing::PlainReading&
     }
     check(close(reading.endColour, original.endColour, tolerance));
     check(markup::compactMarkup(compact, tolerance) == compact);
+
+    // Written a piece at a time, cut wherever a piece may end, the text gives the same.
+    markup::CompactPieces pieces(tolerance);
+    std::u16string joined;
+    const std::size_t pieceUnits = 1 + text.size() % 13;
+    for (std::u16string_view rest = text; !rest.empty();) {
+        const std::size_t end = markup::compactPieceEnd(rest, pieceUnits);
+        joined += pieces.next(rest.substr(0, end));
+        rest.remove_prefix(end);
+    }
+    check(joined + pieces.finish() == compact);
 }
 
 }  // namespace
