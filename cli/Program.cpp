@@ -175,7 +175,6 @@ private:
     // --fit counts the forms it tries before writing the first that fits in pieces.
     bool takesInPieces(std::string_view bytes) const {
         return options_.action == Action::Build && bytes.size() > kLongTextBytes &&
-               PiecewiseBuild::takes(unfitted(request_.form)) &&
                !(options_.preview && options_.html && bytes.find('<') != std::string_view::npos);
     }
 
