@@ -1,0 +1,20 @@
+# Gives a Windows program the project's icon and version information, and links it without a time
+# stamp, so that the same tree always gives the same executable.
+#   tintwright_windows_program(TARGET "What Explorer shows as the file's description")
+set(TINTWRIGHT_COPYRIGHT_YEAR 2026)
+
+function(tintwright_windows_program target description)
+  if(NOT WIN32)
+    return()
+  endif()
+  set(TINTWRIGHT_RC_NAME ${target})
+  set(TINTWRIGHT_RC_DESCRIPTION "${description}")
+  set(TINTWRIGHT_RC_ICON ${PROJECT_SOURCE_DIR}/data/icons/tintwright.ico)
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}-version.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/VersionInfo.rc.in ${rc} @ONLY)
+  target_sources(${target} PRIVATE ${rc})
+  set_property(SOURCE ${rc} APPEND PROPERTY OBJECT_DEPENDS ${TINTWRIGHT_RC_ICON})
+  if(MINGW)
+    target_link_options(${target} PRIVATE -Wl,--no-insert-timestamp)
+  endif()
+endfunction()
