@@ -54,25 +54,33 @@ COlorMain::BuildArguments COlorMain::buildArguments() const {
 
 void COlorMain::buildIt() {
     UndoSlot = Text2->text();
+    keepReplacedOutput(UndoSlot);
     const QString input = Text1->text();
     const BuildArguments a = buildArguments();
-    Text2->setText(builtIT(input, a.red, a.blue, a.green, a.trans));
+    const QString built = builtIT(input, a.red, a.blue, a.green, a.trans);
+    Text2->setText(built);
+    keepOutput("Build It", built);
 }
 
 void COlorMain::addTo() {
     UndoSlot = Text2->text();
+    keepReplacedOutput(UndoSlot);
     const QString input = Text1->text();
     const BuildArguments a = buildArguments();
-    Text2->appendText(builtIT(input, a.red, a.blue, a.green, a.trans));
+    const QString built = builtIT(input, a.red, a.blue, a.green, a.trans);
+    Text2->appendText(built);
+    keepOutput("Add To", UndoSlot + built);
 }
 
 void COlorMain::undo() {
     RedoSlot = Text2->text();
+    keepReplacedOutput(RedoSlot);
     Text2->setText(UndoSlot);
 }
 
 void COlorMain::redo() {
     UndoSlot = Text2->text();
+    keepReplacedOutput(UndoSlot);
     Text2->setText(RedoSlot);
 }
 
@@ -89,6 +97,7 @@ void COlorMain::syncEndToStart() {
 }
 
 void COlorMain::clearOutput() {
+    keepReplacedOutput(Text2->text());
     Text2->setText(QString());
 }
 
@@ -107,7 +116,10 @@ void COlorMain::showTransparency() {
 void COlorMain::buildHtml() {
     const QString input = Text1->text();
     const BuildArguments a = buildArguments();
-    Text2->setText(builtIThtml(input, a.red, a.blue, a.green, a.trans));
+    keepReplacedOutput(Text2->text());
+    const QString built = builtIThtml(input, a.red, a.blue, a.green, a.trans);
+    Text2->setText(built);
+    keepOutput("HTML build", built);
 }
 
 }  // namespace mainwindow

@@ -59,13 +59,19 @@ void COlorMain::openDesigner() {
 
 void COlorMain::designerBuild() {
     UndoSlot = Text2->text();
-    Text2->setText(designer_->markupFor(Text1->text()));
+    keepReplacedOutput(UndoSlot);
+    const QString built = designer_->markupFor(Text1->text());
+    Text2->setText(built);
+    keepOutput("Gradient Designer: Build", built);
 }
 
 void COlorMain::designerAdd() {
     UndoSlot = Text2->text();
+    keepReplacedOutput(UndoSlot);
     const QString built = designer_->markupFor(Text1->text());
-    Text2->setText(UndoSlot + built);
+    const QString whole = UndoSlot + built;
+    Text2->setText(whole);
+    keepOutput("Gradient Designer: Add", whole);
 }
 
 // The alpha index k of the slider's position writes the byte k - 1.

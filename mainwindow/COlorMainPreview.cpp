@@ -46,6 +46,7 @@ void COlorMain::openGamePreview() {
         preview_ = new GamePreview(this);
         connect(preview_, &GamePreview::compactRequested, this, &COlorMain::compactOutput);
         connect(preview_, &GamePreview::fitRequested, this, &COlorMain::fitOutput);
+        connect(preview_, &GamePreview::historyRequested, this, &COlorMain::openHistory);
     }
     preview_->showOutput(Text2->text());
     preview_->show();
@@ -62,7 +63,10 @@ void COlorMain::followOutput() {
 
 void COlorMain::compactOutput() {
     UndoSlot = Text2->text();
-    Text2->setText(stringOf(markup::compactMarkup(unitsOf(UndoSlot))));
+    keepReplacedOutput(UndoSlot);
+    const QString compact = stringOf(markup::compactMarkup(unitsOf(UndoSlot)));
+    Text2->setText(compact);
+    keepOutput("Compact", compact);
 }
 
 // An output already within the budget, or one that cannot be made to fit, stays as it is and
@@ -74,15 +78,19 @@ void COlorMain::fitOutput(std::size_t maxBytes) {
             QStringLiteral("Does not fit: %1").arg(QString::fromStdString(fit.problem)));
         return;
     }
+    const std::string report =
+        markup::fitReport(fit.form, fit.tolerance, fit.bytesBefore, fit.bytesAfter);
     if (fit.form != markup::FitForm::Classic) {
         UndoSlot = Text2->text();
-        Text2->setText(stringOf(fit.markup));
+        keepReplacedOutput(UndoSlot);
+        const QString fitted = stringOf(fit.markup);
+        Text2->setText(fitted);
+        keepOutput(("Fit: " + report).c_str(), fitted);
     }
-    const QString report = QString::fromStdString(
-        markup::fitReport(fit.form, fit.tolerance, fit.bytesBefore, fit.bytesAfter));
+    const QString shown = QString::fromStdString(report);
     preview_->showFitReport(fit.form == markup::FitForm::Classic
-                                ? report + QStringLiteral(", already within the budget")
-                                : report);
+                                ? shown + QStringLiteral(", already within the budget")
+                                : shown);
 }
 
 void COlorMain::removeColourCodes() {

@@ -64,7 +64,8 @@ GamePreview::GamePreview(QWidget* owner)
       fitBudget_(new QComboBox(this)),
       fitBytes_(new QSpinBox(this)),
       fit_(new QPushButton(QStringLiteral("Fit"), this)),
-      fitReport_(new QLabel(this)) {
+      fitReport_(new QLabel(this)),
+      history_(new QPushButton(QStringLiteral("History\u2026"), this)) {
     setObjectName(QStringLiteral("GamePreview"));
     setWindowTitle(QStringLiteral("Game Preview"));
     setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
@@ -103,6 +104,8 @@ GamePreview::GamePreview(QWidget* owner)
     fitReport_->setObjectName(QStringLiteral("FitReport"));
     fitReport_->setWordWrap(true);
     fitReport_->setToolTip(QStringLiteral("What the last Fit did"));
+    history_->setObjectName(QStringLiteral("History"));
+    history_->setToolTip(QStringLiteral("Every output of this run, to bring one back"));
 
     auto* budgetGrid = new QGridLayout;
     for (std::size_t i = 0; i < budgets_.size(); ++i) {
@@ -121,6 +124,7 @@ GamePreview::GamePreview(QWidget* owner)
     fitRow->addWidget(fitBytes_);
     fitRow->addWidget(fit_);
     fitRow->addStretch(1);
+    fitRow->addWidget(history_);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(scroller_, 1);
@@ -131,6 +135,7 @@ GamePreview::GamePreview(QWidget* owner)
     column->addWidget(fitReport_);
 
     connect(compact_, &QPushButton::clicked, this, &GamePreview::compactRequested);
+    connect(history_, &QPushButton::clicked, this, &GamePreview::historyRequested);
     connect(fitBudget_, &QComboBox::currentIndexChanged, this, &GamePreview::chooseBudget);
     connect(fitBytes_, &QSpinBox::valueChanged, this, [this] {
         const QSignalBlocker quiet(fitBudget_);

@@ -3,6 +3,7 @@
 // The window answers the builders' reads (gradient switch, editor channels, input length).
 #pragma once
 
+#include "mainwindow/core/OutputHistory.h"
 #include "markup/WindowBuilders.h"
 #include "toolkit/Form.h"
 
@@ -28,6 +29,7 @@ namespace mainwindow {
 
 class GamePreview;
 class GradientDesigner;
+class OutputHistoryWindow;
 
 class COlorMain : public tk::Form, public markup::BuilderOwner {
     Q_OBJECT
@@ -45,6 +47,9 @@ public:
     // The one saved output each way: Build It, Add To and Redo fill UndoSlot, Undo fills RedoSlot.
     const QString& undoSlot() const { return UndoSlot; }
     const QString& redoSlot() const { return RedoSlot; }
+
+    // Every output of the run, with when and how it was made.
+    const core::OutputHistory& outputHistory() const { return history_; }
 
 private:
     std::u16string gradientCaption() const override;
@@ -86,6 +91,15 @@ private:
     void designerBuild();
     void designerAdd();
     void designerFromEditors();
+
+    // The output history: each command that writes the output keeps what it replaces when no
+    // entry holds it yet (an output edited by hand) and then what it made; the output box's menu
+    // and the Game Preview open the history, whose Restore is a command like Build It.
+    void connectHistory();
+    void keepReplacedOutput(const QString& replaced);
+    void keepOutput(const char* how, const QString& made);
+    void openHistory();
+    void restoreOutput(std::size_t index);
 
     // The alpha index for the slider's current position.
     std::int16_t transparencyIndex() const;
@@ -130,6 +144,9 @@ private:
     // Made when first opened.
     GamePreview* preview_ = nullptr;
     GradientDesigner* designer_ = nullptr;
+    OutputHistoryWindow* historyWindow_ = nullptr;
+
+    core::OutputHistory history_;
 };
 
 }  // namespace mainwindow

@@ -42,6 +42,8 @@ signals:
     void compactRequested();
     // The user pressed "Fit" with this budget.
     void fitRequested(std::size_t maxBytes);
+    // The user pressed "History…".
+    void historyRequested();
 
 private:
     void chooseBudget(int index);
@@ -58,6 +60,7 @@ private:
     QSpinBox* fitBytes_;
     QPushButton* fit_;
     QLabel* fitReport_;
+    QPushButton* history_;
 };
 
 }  // namespace mainwindow
