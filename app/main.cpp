@@ -2,12 +2,16 @@
 // window ends the program; nothing is read at start or kept at the end, not even
 // the colour dialog's custom colours. --help and --version print and end the program instead.
 #include "app/CommandLine.h"
+#include "app/PlatformArguments.h"
 #include "app/Version.h"
 #include "mainwindow/Appearance.h"
 #include "mainwindow/COlorMain.h"
 #include "mainwindow/ProgramIcon.h"
 
 #include <QApplication>
+
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     // Only the name: an explicit display name would be appended to every window title on X11,
@@ -17,6 +21,18 @@ int main(int argc, char** argv) {
     app::CommandLine commandLine;
     commandLine.answerTextRequests(argc, argv);
 
+#ifdef Q_OS_WIN
+    // Qt keeps pointers into the arguments it is given for the whole run.
+    static std::vector<std::string> arguments = app::withFreeTypeOnWindows(
+        {argv, argv + argc}, !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"));
+    static std::vector<char*> pointers;
+    for (std::string& argument : arguments) {
+        pointers.push_back(argument.data());
+    }
+    pointers.push_back(nullptr);
+    argc = static_cast<int>(arguments.size());
+    argv = pointers.data();
+#endif
     QApplication application(argc, argv);
     commandLine.checkRemaining(application);
     QApplication::setDesktopFileName(QStringLiteral("tintwright"));

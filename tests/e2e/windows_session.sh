@@ -2,8 +2,11 @@
 # Sourced by the end-to-end tests of the Windows program: the X session of x_session.sh with the
 # program under Wine on Qt's windows platform plugin.
 #   session_display                                 starts the X server, with Wine afresh on it
-#   session_start <tintwright.exe> <wine loader>   starts the program (and the X server unless it
-#                                                   runs) and waits for the main window
+#   session_start <tintwright.exe> <wine loader> [platform]
+#                                                   starts the program (and the X server unless it
+#                                                   runs) on the platform plugin (windows unless
+#                                                   named, with options) and waits for the main
+#                                                   window
 #   session_close                                   closes the main window as a window manager's
 #                                                   close box does; the program must end with 0
 # and x_session.sh's functions on the main window (click_control, expect_clipboard, ...).
@@ -39,11 +42,11 @@ session_display() {
 }
 
 session_start() {
-    local program=$1 wine=$2
+    local program=$1 wine=$2 platform=${3:-windows}
     [[ -n $xvfb_pid ]] || session_display
     # Qt on Windows reads no QT_QPA_PLATFORM from the Unix side: the plugin is named on the
     # command line.
-    timeout 120 "$wine" "$program" -platform windows >"$program_log" 2>&1 &
+    timeout 120 "$wine" "$program" -platform "$platform" >"$program_log" 2>&1 &
     program_pid=$!
     x_session_main_window 60
     sleep 0.5
