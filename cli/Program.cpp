@@ -671,3 +671,15 @@ ExitStatus runProgram(const Options& options, std::FILE* input, std::FILE* outpu
 }
 
 }  // namespace cli
+
+namespace cli {
+
+std::optional<BuildColouring> buildColouringFor(const Options& options, std::FILE* errors) {
+    auto request = requestFor(options, errors);
+    if (!request || !request->gradient) {
+        return std::nullopt;
+    }
+    return BuildColouring{std::move(request->colouring), std::move(*request->gradient)};
+}
+
+}  // namespace cli

@@ -14,6 +14,7 @@
 
 #include "cli/DecimalArgument.h"
 #include "cli/ExitStatus.h"
+#include "cli/MapMain.h"
 #include "cli/Options.h"
 #include "cli/Platform.h"
 #include "cli/Program.h"
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     for (const markup::Preset& preset : markup::presets()) {
         footer += "  " + std::string(preset.name) + ": " + std::string(preset.description) + "\n";
     }
-    app.footer(footer + "\n" + kExitStatuses);
+    app.footer(footer + "\n" + cli::kMapHelp + "\n" + kExitStatuses);
     app.set_version_flag("--version", "tintwright-cli " + std::string(cli::kVersion));
 
     app.add_option("text", options.words,
@@ -155,6 +156,9 @@ int main(int argc, char** argv) {
 
     cli::prepareStandardStreams();
     std::vector<std::string> arguments = cli::utf8Arguments(argc, argv);
+    if (arguments.size() >= 2 && arguments[1] == "map") {
+        return cli::runMapMain(arguments);
+    }
     std::vector<char*> argumentPointers;
     for (std::string& argument : arguments) {
         argumentPointers.push_back(argument.data());

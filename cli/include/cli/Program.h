@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
+
+#include "cli/Colouring.h"
 
 #include "cli/ExitStatus.h"
 #include "cli/Options.h"
@@ -15,5 +18,13 @@ namespace cli {
 // already been written.
 ExitStatus runProgram(const Options& options, std::FILE* input, std::FILE* output,
                       std::FILE* errors);
+
+// The request and gradient a build with `options` colours with, checked as a build checks them;
+// nullopt after a message on `errors` when the options describe none.
+struct BuildColouring {
+    ColouringRequest request;
+    markup::Gradient gradient;
+};
+std::optional<BuildColouring> buildColouringFor(const Options& options, std::FILE* errors);
 
 }  // namespace cli

@@ -1,0 +1,46 @@
+// make_map_fixture OUT FOLDER [--header] [--no-attributes]: an MPQ map at OUT holding every file
+// under FOLDER (folders joined by "\" in the archive), for the tests of the command-line program.
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "MapFixtures.h"
+#include "mapstrings/Files.h"
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: make_map_fixture OUT FOLDER [--header] [--no-attributes]\n");
+        return 2;
+    }
+    bool header = false;
+    bool attributes = true;
+    for (int i = 3; i < argc; ++i) {
+        header = header || std::string(argv[i]) == "--header";
+        attributes = attributes && std::string(argv[i]) != "--no-attributes";
+    }
+    namespace fs = std::filesystem;
+    const fs::path folder = mapstrings::pathOf(argv[2]);
+    std::vector<mapstrings::ArchivedFile> files;
+    std::vector<fs::path> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            paths.push_back(entry.path());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    for (const fs::path& path : paths) {
+        std::string name = mapstrings::utf8Of(path.lexically_relative(folder));
+        std::replace(name.begin(), name.end(), '/', '\\');
+        files.push_back({name, fixtures::readFile(path), 0, 0});
+    }
+    try {
+        fixtures::makeArchive(mapstrings::pathOf(argv[1]), files, header, attributes);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "make_map_fixture: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
