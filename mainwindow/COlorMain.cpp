@@ -84,6 +84,7 @@ COlorMain::COlorMain(QWidget* parent) : tk::Form(parent) {
     connectPreview();
     connectDesigner();
     connectHistory();
+    connectMapStrings();
     // The editors' swatch clicks open the colour dialog over this window.
     makeMainForm();
 }

@@ -43,6 +43,13 @@ void COlorMain::connectDesigner() {
 }
 
 void COlorMain::openDesigner() {
+    madeDesigner();
+    designer_->show();
+    designer_->raise();
+    designer_->activateWindow();
+}
+
+GradientDesigner* COlorMain::madeDesigner() {
     if (designer_ == nullptr) {
         designer_ = new GradientDesigner(this);
         connect(designer_, &GradientDesigner::buildRequested, this, &COlorMain::designerBuild);
@@ -52,9 +59,7 @@ void COlorMain::openDesigner() {
         designerFromEditors();
         designer_->showInput(Text1->text());
     }
-    designer_->show();
-    designer_->raise();
-    designer_->activateWindow();
+    return designer_;
 }
 
 void COlorMain::designerBuild() {

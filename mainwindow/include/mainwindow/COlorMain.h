@@ -29,6 +29,7 @@ namespace mainwindow {
 
 class GamePreview;
 class GradientDesigner;
+class MapStringsWindow;
 class OutputHistoryWindow;
 
 class COlorMain : public tk::Form, public markup::BuilderOwner {
@@ -88,6 +89,8 @@ private:
     // commands like Build It and Add To, and it starts from the editors' colours.
     void connectDesigner();
     void openDesigner();
+    // The designer, made (hidden) when it was never opened.
+    GradientDesigner* madeDesigner();
     void designerBuild();
     void designerAdd();
     void designerFromEditors();
@@ -100,6 +103,11 @@ private:
     void keepOutput(const char* how, const QString& made);
     void openHistory();
     void restoreOutput(std::size_t index);
+
+    // Map Strings: F4 and the output box's menu open it.
+    void connectMapStrings();
+    void openMapStrings();
+    void closeEvent(QCloseEvent* event) override;
 
     // The alpha index for the slider's current position.
     std::int16_t transparencyIndex() const;
@@ -145,6 +153,7 @@ private:
     GamePreview* preview_ = nullptr;
     GradientDesigner* designer_ = nullptr;
     OutputHistoryWindow* historyWindow_ = nullptr;
+    MapStringsWindow* mapStrings_ = nullptr;
 
     core::OutputHistory history_;
 };
