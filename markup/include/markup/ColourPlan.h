@@ -14,6 +14,7 @@
 
 #include "markup/Colour.h"
 #include "markup/ColourSpaces.h"
+#include "markup/Steps.h"
 
 namespace markup {
 
@@ -72,6 +73,11 @@ struct Gradient {
     // and none below the one before. Two stops at one position make a hard edge.
     std::vector<double> positions;
     ColourSpace space = ColourSpace::Rgb;
+    // In a space with a hue, which way round it turns between two stops.
+    HueDirection hue = HueDirection::Shorter;
+    // Hard steps instead of a colour per character; toEnd means nothing with them, since the
+    // last band always carries the last stop.
+    Steps steps;
     bool toEnd = false;
     std::uint8_t alpha = 0xFF;
 };
