@@ -73,13 +73,13 @@ struct Gradient {
     // and none below the one before. Two stops at one position make a hard edge.
     std::vector<double> positions;
     ColourSpace space = ColourSpace::Rgb;
+    bool toEnd = false;
+    std::uint8_t alpha = 0xFF;
     // In a space with a hue, which way round it turns between two stops.
     HueDirection hue = HueDirection::Shorter;
     // Hard steps instead of a colour per character; toEnd means nothing with them, since the
     // last band always carries the last stop.
-    Steps steps;
-    bool toEnd = false;
-    std::uint8_t alpha = 0xFF;
+    Steps steps{};
 };
 
 // Why the gradient cannot colour a text, as a sentence for the user; nullopt when it can.
