@@ -34,6 +34,12 @@ constexpr const char* kExitStatuses =
     "Colours are #RRGGBB, RRGGBB, AARRGGBB, a CSS colour name such as gold or teal, one of the\n"
     "game's 24 player colours as player:NAME (player:red, player:lightblue, player:peanut) or\n"
     "its gold text colour game:gold.\n"
+    "\n"
+    "Colour spaces: rgb steps the bytes as the window does; oklab and oklch are Oklab (lightness,\n"
+    "a, b and lightness, chroma, hue); lab and lch are CIELAB with the D50 white, as CSS writes\n"
+    "lab() and lch(); hsl and hsv. Each stop is converted, interpolated in the space and\n"
+    "converted back, each channel clamped to the sRGB gamut. A grey stop has no hue and takes\n"
+    "the other stop's.\n"
     "NO_COLOR in the environment turns the colour escapes of --preview off.";
 
 const std::map<std::string, markup::ColourSpace> kSpaces{
@@ -139,7 +145,13 @@ int main(int argc, char** argv) {
         app.add_option("--hue", hue,
                        "Which way round the hue turns in oklch, lch, hsl and hsv (default "
                        "shorter)")
-            ->check(CLI::IsMember(kHues))
+            ->check(CLI::Validator(
+                [](std::string& value) {
+                    return kHues.contains(value)
+                               ? std::string()
+                               : "unknown hue direction \"" + value + "\": use shorter or longer";
+                },
+                ""))
             ->type_name("shorter|longer");
     std::string steps;
     auto* stepsOption =
