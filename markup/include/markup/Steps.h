@@ -17,7 +17,6 @@ struct Steps {
     std::int64_t width = 0;
 
     bool any() const { return count != 0 || width != 0; }
-    bool operator==(const Steps&) const = default;
 };
 
 // Why the steps cannot cut a text, as a sentence for the user; nullopt when they can.
