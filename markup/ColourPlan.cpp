@@ -203,10 +203,9 @@ public:
         if (place.offset >= place.span) {
             return pairColourOf(gradient_.stops[k + 1]);
         }
-        const double fraction = place.offset / place.span;
         if (gradient_.space != ColourSpace::Rgb) {
-            return pairColourOf(
-                spaceBetween(gradient_, spaceColours_[k], spaceColours_[k + 1], fraction));
+            return pairColourOf(spaceBetween(gradient_, spaceColours_[k], spaceColours_[k + 1],
+                                             place.offset / place.span));
         }
         const Rgb& from = gradient_.stops[k];
         const RgbSteps& step = rgbSteps_[k];
