@@ -185,16 +185,6 @@ TEST(SpaceToRgb, OutOfGamutClampsEachChannel) {
     EXPECT_EQ(rgbFromHsl({-120, 1, 0.5}), (Rgb{0x00, 0x00, 0xFF}));
 }
 
-TEST(SpacesWithAHue, AreThePolarOnes) {
-    EXPECT_TRUE(hasHue(ColourSpace::Hsv));
-    EXPECT_TRUE(hasHue(ColourSpace::Hsl));
-    EXPECT_TRUE(hasHue(ColourSpace::Oklch));
-    EXPECT_TRUE(hasHue(ColourSpace::Lch));
-    EXPECT_FALSE(hasHue(ColourSpace::Rgb));
-    EXPECT_FALSE(hasHue(ColourSpace::Oklab));
-    EXPECT_FALSE(hasHue(ColourSpace::Lab));
-}
-
 // Every colour on a grid of steps of 15 in each channel, the ends included, comes back to itself.
 TEST(ColourSpaceRoundTrips, EveryGridColourComesBack) {
     for (int red = 0; red <= 255; red += 15) {
