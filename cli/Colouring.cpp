@@ -57,6 +57,8 @@ GradientOrProblem gradientFor(const ColouringRequest& request) {
         gradient.positions = request.positions;
     }
     gradient.space = request.space;
+    gradient.hue = request.hue;
+    gradient.steps = request.steps;
     gradient.toEnd = request.toEnd;
     if (auto problem = markup::gradientProblem(gradient)) {
         return {std::nullopt, std::move(*problem)};

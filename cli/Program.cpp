@@ -468,6 +468,12 @@ std::optional<Request> requestFor(const Options& options, std::FILE* errors) {
     colouring.preset = options.preset;
     colouring.presetAlpha = options.alpha;
     colouring.space = options.space;
+    if (options.hue == markup::HueDirection::Longer && !markup::hasHue(options.space)) {
+        report(errors, "--hue longer needs a colour space with a hue: oklch, lch, hsl or hsv");
+        return std::nullopt;
+    }
+    colouring.hue = options.hue;
+    colouring.steps = options.steps;
     colouring.form = options.html ? Form::Html : options.compact ? Form::Compact : Form::Classic;
     colouring.skipSpace = options.skipSpace;
     colouring.toEnd = options.toEnd;

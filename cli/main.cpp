@@ -35,17 +35,53 @@ constexpr const char* kExitStatuses =
     "Colours are #RRGGBB, RRGGBB, AARRGGBB, a CSS colour name such as gold or teal, one of the\n"
     "game's 24 player colours as player:NAME (player:red, player:lightblue, player:peanut) or\n"
     "its gold text colour game:gold.\n"
+    "\n"
+    "Colour spaces: rgb steps the bytes as the window does; oklab and oklch are Oklab (lightness,\n"
+    "a, b and lightness, chroma, hue); lab and lch are CIELAB with the D50 white, as CSS writes\n"
+    "lab() and lch(); hsl and hsv. Each stop is converted, interpolated in the space and\n"
+    "converted back, each channel clamped to the sRGB gamut. A grey stop has no hue and takes\n"
+    "the other stop's.\n"
     "NO_COLOR in the environment turns the colour escapes of --preview off.";
 
-const std::map<std::string, markup::ColourSpace> kSpaces{{"rgb", markup::ColourSpace::Rgb},
-                                                         {"oklab", markup::ColourSpace::Oklab},
-                                                         {"hsv", markup::ColourSpace::Hsv}};
+const std::map<std::string, markup::ColourSpace> kSpaces{
+    {"rgb", markup::ColourSpace::Rgb},     {"oklab", markup::ColourSpace::Oklab},
+    {"oklch", markup::ColourSpace::Oklch}, {"lab", markup::ColourSpace::Lab},
+    {"lch", markup::ColourSpace::Lch},     {"hsl", markup::ColourSpace::Hsl},
+    {"hsv", markup::ColourSpace::Hsv}};
+const std::map<std::string, markup::HueDirection> kHues{{"shorter", markup::HueDirection::Shorter},
+                                                        {"longer", markup::HueDirection::Longer}};
 
 // A check of CLI11 that takes a whole number in plain decimal from 0 to `largest`.
 CLI::Validator decimal(std::uint64_t largest) {
     return CLI::Validator(
         [largest](std::string& value) { return cli::readDecimalArgument(value, largest).problem; },
         "");
+}
+
+// A whole number in plain decimal of at least `smallest`.
+CLI::Validator atLeast(std::uint64_t smallest) {
+    return CLI::Validator(
+        [smallest](std::string& value) {
+            const cli::DecimalArgument number =
+                cli::readDecimalArgument(value, std::numeric_limits<std::int64_t>::max());
+            if (!number.value) {
+                // Digits alone are only too many; anything else is no number of this option.
+                const bool digits =
+                    !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+                return digits ? number.problem
+                              : "\"" + value + "\" is not a whole number of " +
+                                    std::to_string(smallest) + " or more in decimal digits";
+            }
+            return *number.value < smallest
+                       ? "\"" + value + "\" is less than " + std::to_string(smallest)
+                       : std::string();
+        },
+        "");
+}
+
+std::int64_t countOf(const std::string& text) {
+    return static_cast<std::int64_t>(
+        *cli::readDecimalArgument(text, std::numeric_limits<std::int64_t>::max()).value);
 }
 
 // Writes the help or the version; a failure to write it is a failure like any other output's.
@@ -100,10 +136,38 @@ int main(int argc, char** argv) {
                 [](std::string& value) {
                     return kSpaces.contains(value)
                                ? std::string()
-                               : "unknown colour space \"" + value + "\": use rgb, oklab or hsv";
+                               : "unknown colour space \"" + value +
+                                     "\": use rgb, oklab, oklch, lab, lch, hsl or hsv";
                 },
                 ""))
-            ->type_name("rgb|oklab|hsv");
+            ->type_name("rgb|oklab|oklch|lab|lch|hsl|hsv");
+    std::string hue = "shorter";
+    auto* hueOption =
+        app.add_option("--hue", hue,
+                       "Which way round the hue turns in oklch, lch, hsl and hsv (default "
+                       "shorter)")
+            ->check(CLI::Validator(
+                [](std::string& value) {
+                    return kHues.contains(value)
+                               ? std::string()
+                               : "unknown hue direction \"" + value + "\": use shorter or longer";
+                },
+                ""))
+            ->type_name("shorter|longer");
+    std::string steps;
+    auto* stepsOption =
+        app.add_option("--steps", steps,
+                       "Hard steps: N bands of one colour each, as equal as the text allows, the "
+                       "first in the first colour and the last in the last")
+            ->check(atLeast(2))
+            ->type_name("N");
+    std::string stepWidth;
+    auto* stepWidthOption =
+        app.add_option("--step-width", stepWidth,
+                       "Hard steps of K characters each, the last band in the last colour")
+            ->check(atLeast(1))
+            ->excludes(stepsOption)
+            ->type_name("K");
     std::string alpha = "255";
     auto* alphaOption =
         app.add_option("--alpha", alpha,
@@ -122,7 +186,9 @@ int main(int argc, char** argv) {
                  "Give each line of the input its own gradient; the line breaks stay between "
                  "the results");
     auto* toEnd =
-        app.add_flag("--to-end", options.toEnd, "Put the last character on the last colour");
+        app.add_flag("--to-end", options.toEnd, "Put the last character on the last colour")
+            ->excludes(stepsOption)
+            ->excludes(stepWidthOption);
     std::string maxBytesText;
     auto* maxBytes = app.add_option("--max-bytes", maxBytesText,
                                     "Fail when the result is longer than N bytes of UTF-8")
@@ -149,8 +215,9 @@ int main(int argc, char** argv) {
         ->excludes(decodeFlag);
     presetOption->excludes(app.get_option("--color"));
     // What only a build reads is refused with --strip and --decode rather than left unused.
-    for (CLI::Option* buildOnly : {app.get_option("--color"), presetOption, spaceOption,
-                                   alphaOption, compact, skipSpace, toEnd, maxBytes, fit}) {
+    for (CLI::Option* buildOnly :
+         {app.get_option("--color"), presetOption, spaceOption, hueOption, stepsOption,
+          stepWidthOption, alphaOption, compact, skipSpace, toEnd, maxBytes, fit}) {
         buildOnly->excludes(stripFlag)->excludes(decodeFlag);
     }
 
@@ -176,6 +243,13 @@ int main(int argc, char** argv) {
     }
 
     options.space = kSpaces.at(space);
+    options.hue = kHues.at(hue);
+    if (!steps.empty()) {
+        options.steps.count = countOf(steps);
+    }
+    if (!stepWidth.empty()) {
+        options.steps.width = countOf(stepWidth);
+    }
     options.alpha = static_cast<std::uint8_t>(*cli::readDecimalArgument(alpha, 0xFF).value);
     if (!maxBytesText.empty()) {
         options.maxBytes = static_cast<std::size_t>(

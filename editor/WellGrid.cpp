@@ -94,7 +94,11 @@ bool WellGrid::eventFilter(QObject* watched, QEvent* event) {
     }
     const auto at =
         static_cast<int>(std::find(wells_.begin(), wells_.end(), well) - wells_.begin());
-    const GridCell to = stepInGrid({at / columns_, at % columns_}, *key, rows_, columns_);
+    GridCell to = stepInGrid({at / columns_, at % columns_}, *key, rows_, columns_);
+    // The places left empty end the last row: a key that lands there takes the row's last well.
+    while (wellAt(to.row, to.column) == nullptr) {
+        --to.column;
+    }
     wellAt(to.row, to.column)->setFocus(Qt::OtherFocusReason);
     return true;
 }

@@ -34,7 +34,7 @@ void COlorMain::connectDesigner() {
 
     Text2->setPlaceholderText(
         QStringLiteral("F2: Game Preview (how the game draws the output, its byte budgets)\n"
-                       "F3: Gradient Designer (many colours, Oklab and HSV, presets)"));
+                       "F3: Gradient Designer (many colours, colour spaces, steps, presets)"));
     connect(Text1, &tk::TextBox::Change, this, [this] {
         if (designer_ != nullptr) {
             designer_->showInput(Text1->text());

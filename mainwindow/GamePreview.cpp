@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -199,6 +200,15 @@ void GamePreview::showFigures(std::size_t characters, std::size_t bytes) {
         colours.setColor(QPalette::WindowText, exceeded[i] ? kOverColour : kWithinColour);
         budgets_[i]->setPalette(colours);
     }
+}
+
+// Escape comes here from whichever control has the focus, none of which takes it for itself.
+void GamePreview::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace mainwindow

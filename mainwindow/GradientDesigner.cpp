@@ -1,5 +1,7 @@
 #include "mainwindow/GradientDesigner.h"
 
+#include "editor/ColourWell.h"
+#include "editor/WellGrid.h"
 #include "editor/cmmnDia.h"
 #include "mainwindow/GameCanvas.h"
 #include "mainwindow/StopBar.h"
@@ -14,13 +16,14 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QToolButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,7 +39,17 @@ constexpr int kDrawnLineHeight = 36;
 
 // The colour spaces in the order the space box lists them.
 constexpr markup::ColourSpace kSpaces[] = {markup::ColourSpace::Rgb, markup::ColourSpace::Oklab,
-                                           markup::ColourSpace::Hsv};
+                                           markup::ColourSpace::Hsv, markup::ColourSpace::Oklch,
+                                           markup::ColourSpace::Lab, markup::ColourSpace::Lch,
+                                           markup::ColourSpace::Hsl};
+// The hue box lists the ways round in this order.
+constexpr markup::HueDirection kHues[] = {markup::HueDirection::Shorter,
+                                          markup::HueDirection::Longer};
+// The player palette: the 24 player colours and the gold text colour in two rows.
+constexpr int kPaletteColumns = 13;
+constexpr int kPaletteRows = 2;
+// More bands than this would be narrower than a character of any text the game shows.
+constexpr int kMostSteps = 999;
 
 template <class Control>
 Control* named(Control* control, const char* name, const QString& toolTip) {
@@ -116,12 +129,36 @@ void GradientDesigner::createControls() {
                      QStringLiteral("Remove the selected stop; the last one stays"));
     space_ = named(new QComboBox(this), "ColourSpace",
                    QStringLiteral("The colour space the gradient runs through between stops"));
-    space_->addItems({QStringLiteral("RGB"), QStringLiteral("Oklab"), QStringLiteral("HSV")});
+    space_->addItems({QStringLiteral("RGB"), QStringLiteral("Oklab"), QStringLiteral("HSV"),
+                      QStringLiteral("OkLCh"), QStringLiteral("CIELAB"), QStringLiteral("CIE LCh"),
+                      QStringLiteral("HSL")});
     space_->setItemData(0, QStringLiteral("Straight between the bytes, as Build It"),
                         Qt::ToolTipRole);
     space_->setItemData(1, QStringLiteral("Even lightness, no muddy middle"), Qt::ToolTipRole);
-    space_->setItemData(2, QStringLiteral("Round the hue circle the short way"), Qt::ToolTipRole);
+    space_->setItemData(2, QStringLiteral("Round the hue circle, brightness as value"),
+                        Qt::ToolTipRole);
+    space_->setItemData(3, QStringLiteral("Round the hue circle at an even lightness"),
+                        Qt::ToolTipRole);
+    space_->setItemData(4, QStringLiteral("Even lightness as CSS lab() measures it"),
+                        Qt::ToolTipRole);
+    space_->setItemData(5, QStringLiteral("Round the hue circle as CSS lch() measures it"),
+                        Qt::ToolTipRole);
+    space_->setItemData(6, QStringLiteral("Round the hue circle, brightness as lightness"),
+                        Qt::ToolTipRole);
     space_->setAccessibleName(QStringLiteral("Colour space"));
+    hue_ = named(new QComboBox(this), "HueDirection",
+                 QStringLiteral("Which way round the hue circle the gradient turns between two "
+                                "stops, in OkLCh, CIE LCh, HSL and HSV"));
+    hue_->addItems({QStringLiteral("shorter way"), QStringLiteral("longer way")});
+    hue_->setAccessibleName(QStringLiteral("Hue direction"));
+    steps_ = named(new QSpinBox(this), "Steps",
+                   QStringLiteral("Hard steps: the text in this many bands of one colour each, "
+                                  "the first in the first stop's colour and the last in the "
+                                  "last's"));
+    steps_->setRange(1, kMostSteps);
+    // 1 stands for no steps: a single band would have to be both the first and the last colour.
+    steps_->setSpecialValueText(QStringLiteral("none"));
+    steps_->setAccessibleName(QStringLiteral("Steps"));
     preset_ = named(new QComboBox(this), "Preset",
                     QStringLiteral("Replace the stops with a named gradient"));
     preset_->addItem(QStringLiteral("Preset\u2026"));
@@ -142,36 +179,31 @@ void GradientDesigner::createControls() {
                           QStringLiteral("Start again from the main window's two colours and "
                                          "transparency"));
 
-    palette_ = named(new QWidget(this), "PlayerPalette",
+    // One Tab stop, its wells walked by the arrows, Home and End as the colour dialog's are.
+    auto* wells = new editor::WellGrid(kPaletteRows, kPaletteColumns, this);
+    palette_ = named(wells, "PlayerPalette",
                      QStringLiteral("The game's player colours and its gold text colour"));
     palette_->setAccessibleName(QStringLiteral("Player colours"));
-    auto* swatches = new QGridLayout(palette_);
-    swatches->setContentsMargins(0, 0, 0, 0);
-    swatches->setSpacing(2);
-    auto* paletteCaption = new QLabel(QStringLiteral("Player colours:"), palette_);
-    swatches->addWidget(paletteCaption, 0, 0, Qt::AlignTop | Qt::AlignLeft);
     std::vector<markup::NamedColour> colours = {markup::playerColours().begin(),
                                                 markup::playerColours().end()};
     colours.push_back(markup::goldTextColour());
     for (std::size_t k = 0; k < colours.size(); ++k) {
         const markup::NamedColour colour = colours[k];
-        auto* swatch = new QToolButton(palette_);
+        auto* swatch = new editor::ColourWell(palette_);
         const QString key = QString::fromStdString(markup::keyOf(colour));
         swatch->setObjectName(QStringLiteral("Swatch_") + key);
-        QPixmap fill(14, 14);
-        fill.fill(QColor(colour.rgb.red, colour.rgb.green, colour.rgb.blue));
-        swatch->setIcon(fill);
+        swatch->setColour(QColor(colour.rgb.red, colour.rgb.green, colour.rgb.blue));
         const QString name =
             QString::fromUtf8(colour.name.data(), static_cast<qsizetype>(colour.name.size()));
         swatch->setToolTip(QStringLiteral("%1 (%2, %3)").arg(name, key, colourText(colour.rgb)));
         swatch->setAccessibleName(name);
         swatch->setAccessibleDescription(
             QStringLiteral("Give the selected stop the colour %1").arg(name));
-        swatches->addWidget(swatch, static_cast<int>(k / 13), static_cast<int>(k % 13) + 1);
-        connect(swatch, &QToolButton::clicked, this,
+        wells->place(swatch, static_cast<int>(k) / kPaletteColumns,
+                     static_cast<int>(k) % kPaletteColumns);
+        connect(swatch, &editor::ColourWell::clicked, this,
                 [this, rgb = colour.rgb] { setSelectedColour(rgb); });
     }
-    swatches->setColumnStretch(14, 1);
 
     toEnd_ = option(this, "ToEnd", QStringLiteral("last character on the last colour"),
                     QStringLiteral("The last character gets the last stop's colour exactly"));
@@ -209,6 +241,10 @@ void GradientDesigner::placeControls() {
     auto* gradientRow = new QHBoxLayout;
     gradientRow->addWidget(caption(this, QStringLiteral("&Space:"), space_));
     gradientRow->addWidget(space_);
+    gradientRow->addWidget(caption(this, QStringLiteral("&Hue:"), hue_));
+    gradientRow->addWidget(hue_);
+    gradientRow->addWidget(caption(this, QStringLiteral("S&teps:"), steps_));
+    gradientRow->addWidget(steps_);
     gradientRow->addWidget(preset_);
     gradientRow->addWidget(reverse_);
     gradientRow->addWidget(spread_);
@@ -244,7 +280,12 @@ void GradientDesigner::placeControls() {
     column->addWidget(lineView);
     column->addLayout(stopRow);
     column->addLayout(gradientRow);
-    column->addWidget(palette_);
+    auto* paletteRow = new QHBoxLayout;
+    paletteRow->addWidget(caption(this, QStringLiteral("Pla&yer colours:"), palette_), 0,
+                          Qt::AlignTop);
+    paletteRow->addWidget(palette_);
+    paletteRow->addStretch(1);
+    column->addLayout(paletteRow);
     column->addLayout(options);
     column->addLayout(commandRow);
 }
@@ -262,6 +303,16 @@ void GradientDesigner::connectControls() {
             return;
         }
         changeDesign([index](markup::GradientDesign& design) { design.space = kSpaces[index]; });
+    });
+    connect(hue_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0) {
+            return;
+        }
+        changeDesign([index](markup::GradientDesign& design) { design.hue = kHues[index]; });
+    });
+    connect(steps_, &QSpinBox::valueChanged, this, [this](int steps) {
+        changeDesign(
+            [steps](markup::GradientDesign& design) { design.steps = steps > 1 ? steps : 0; });
     });
     connect(preset_, &QComboBox::activated, this, &GradientDesigner::choosePreset);
     connect(reverse_, &QPushButton::clicked, this, [this] {
@@ -334,6 +385,9 @@ void GradientDesigner::changeDesign(const std::function<void(markup::GradientDes
 void GradientDesigner::followDesign() {
     drawLine();
     remove_->setEnabled(design().stops.size() > 1);
+    hue_->setEnabled(markup::hasHue(design().space));
+    // In steps the last band carries the last stop anyway.
+    toEnd_->setEnabled(design().steps == 0);
     followSelection();
 }
 
@@ -410,6 +464,15 @@ void GradientDesigner::choosePreset(int index) {
 void GradientDesigner::copyCommandLine() {
     tk::clearClipboard();
     tk::putClipboardText(commandLineFor(input_));
+}
+
+// Escape comes here from whichever control has the focus, none of which takes it for itself.
+void GradientDesigner::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace mainwindow

@@ -161,10 +161,16 @@ void StopBar::paintEvent(QPaintEvent*) {
     for (std::size_t k = 0; k < design_.stops.size(); ++k) {
         const QRect handle = handleRect(k);
         const bool chosen = k == selected_;
-        painter.setPen(QPen(chosen ? palette().color(QPalette::Highlight) : QColor(Qt::black),
-                            chosen ? 2 : 1));
         painter.setBrush(qColour(design_.stops[k].colour));
-        painter.drawRect(handle.adjusted(0, 0, -1, -1));
+        // Each marker stays within its handle rectangle, the pixels a press takes it on: the
+        // wider pen of the selected one is drawn inside it rather than over its edge.
+        if (chosen) {
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            painter.drawRect(QRectF(handle).adjusted(1, 1, -1, -1));
+        } else {
+            painter.setPen(QPen(QColor(Qt::black), 1));
+            painter.drawRect(handle.adjusted(0, 0, -1, -1));
+        }
     }
     if (hasFocus() && selected_ < design_.stops.size()) {
         QStyleOptionFocusRect focus;
@@ -193,7 +199,11 @@ void StopBar::mousePressEvent(QMouseEvent* event) {
     }
     const markup::StripGeometry geometry = strip();
     const double position = markup::positionAtPixel(geometry, x);
-    const std::vector<markup::Rgb> colours = markup::stripColours(design_, geometry.width);
+    // Without its steps, so that the new stop leaves the colours between its neighbours as they
+    // were.
+    markup::GradientDesign smooth = design_;
+    smooth.steps = 0;
+    const std::vector<markup::Rgb> colours = markup::stripColours(smooth, geometry.width);
     const auto pixel =
         static_cast<std::size_t>(std::clamp(x - geometry.left, 0, geometry.width - 1));
     if (const auto added = markup::addStop(design_.stops, position, colours[pixel])) {

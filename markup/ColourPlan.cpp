@@ -74,28 +74,98 @@ double lerp(double from, double to, double fraction) {
     return from + (to - from) * fraction;
 }
 
-Rgb oklabBetween(const Oklab& from, const Oklab& to, double fraction) {
-    return rgbFromOklab(
-        {lerp(from.L, to.L, fraction), lerp(from.a, to.a, fraction), lerp(from.b, to.b, fraction)});
+// A stop's colour in the gradient's space, the hue last in spaces that have one, and whether it
+// is a grey, whose hue means nothing.
+struct SpaceColour {
+    double first = 0;
+    double second = 0;
+    double third = 0;
+    bool grey = false;
+};
+
+SpaceColour spaceColourOf(ColourSpace space, Rgb colour) {
+    const bool grey = colour.red == colour.green && colour.green == colour.blue;
+    switch (space) {
+        case ColourSpace::Oklab: {
+            const Oklab lab = oklabFromRgb(colour);
+            return {lab.L, lab.a, lab.b, grey};
+        }
+        case ColourSpace::Lab: {
+            const Lab lab = labFromRgb(colour);
+            return {lab.L, lab.a, lab.b, grey};
+        }
+        case ColourSpace::Hsv: {
+            const Hsv hsv = hsvFromRgb(colour);
+            return {hsv.saturation, hsv.value, hsv.hue, grey};
+        }
+        case ColourSpace::Hsl: {
+            const Hsl hsl = hslFromRgb(colour);
+            return {hsl.saturation, hsl.lightness, hsl.hue, grey};
+        }
+        case ColourSpace::Oklch: {
+            const Oklch lch = oklchFromRgb(colour);
+            return {lch.L, lch.C, lch.h, grey};
+        }
+        case ColourSpace::Lch: {
+            const Lch lch = lchFromRgb(colour);
+            return {lch.L, lch.C, lch.h, grey};
+        }
+        case ColourSpace::Rgb:
+            break;
+    }
+    return {};
 }
 
-// The hue turns the shorter way round; a grey has no hue of its own and takes the other's.
-Rgb hsvBetween(Hsv from, Hsv to, double fraction) {
-    if (from.saturation == 0) {
-        from.hue = to.hue;
+Rgb rgbOfSpaceColour(ColourSpace space, const SpaceColour& colour) {
+    switch (space) {
+        case ColourSpace::Oklab:
+            return rgbFromOklab({colour.first, colour.second, colour.third});
+        case ColourSpace::Lab:
+            return rgbFromLab({colour.first, colour.second, colour.third});
+        case ColourSpace::Hsv:
+            return rgbFromHsv({colour.third, colour.first, colour.second});
+        case ColourSpace::Hsl:
+            return rgbFromHsl({colour.third, colour.first, colour.second});
+        case ColourSpace::Oklch:
+            return rgbFromOklch({colour.first, colour.second, colour.third});
+        case ColourSpace::Lch:
+            return rgbFromLch({colour.first, colour.second, colour.third});
+        case ColourSpace::Rgb:
+            break;
     }
-    if (to.saturation == 0) {
-        to.hue = from.hue;
+    return {};
+}
+
+// The hue turns the chosen way round. A grey has no hue of its own and takes the other stop's,
+// so between a grey and a colour the hue stays and there is no way round to choose.
+double hueBetween(const SpaceColour& from, const SpaceColour& to, double fraction,
+                  HueDirection direction) {
+    if (from.grey || to.grey) {
+        return from.grey ? to.third : from.third;
     }
-    double turn = to.hue - from.hue;
-    if (turn > 180) {
+    double turn = to.third - from.third;
+    if (direction == HueDirection::Shorter) {
+        if (turn > 180) {
+            turn -= 360;
+        } else if (turn < -180) {
+            turn += 360;
+        }
+    } else if (turn > 0 && turn < 180) {
         turn -= 360;
-    } else if (turn < -180) {
+    } else if (turn > -180 && turn <= 0) {
         turn += 360;
     }
-    return rgbFromHsv({std::fmod(from.hue + turn * fraction + 360.0, 360.0),
-                       lerp(from.saturation, to.saturation, fraction),
-                       lerp(from.value, to.value, fraction)});
+    const double hue = from.third + turn * fraction;
+    return hue < 0 ? hue + 360 : hue >= 360 ? hue - 360 : hue;
+}
+
+Rgb spaceBetween(const Gradient& gradient, const SpaceColour& from, const SpaceColour& to,
+                 double fraction) {
+    const double third = hasHue(gradient.space) ? hueBetween(from, to, fraction, gradient.hue)
+                                                : lerp(from.third, to.third, fraction);
+    const SpaceColour between{lerp(from.first, to.first, fraction),
+                              lerp(from.second, to.second, fraction), third, false};
+    return rgbOfSpaceColour(gradient.space, between);
 }
 
 // The colour at each place, with the stops converted once. In rgb each channel's stored value
@@ -107,10 +177,8 @@ public:
         const std::vector<Rgb>& stops = gradient.stops;
         // Only the space in use: a list of short lines plans each line on its own.
         for (std::size_t k = 0; k < stops.size(); ++k) {
-            if (gradient.space == ColourSpace::Oklab) {
-                oklab_.push_back(oklabFromRgb(stops[k]));
-            } else if (gradient.space == ColourSpace::Hsv) {
-                hsv_.push_back(hsvFromRgb(stops[k]));
+            if (gradient.space != ColourSpace::Rgb) {
+                spaceColours_.push_back(spaceColourOf(gradient.space, stops[k]));
             }
             if (k + 1 == stops.size()) {
                 break;
@@ -135,14 +203,9 @@ public:
         if (place.offset >= place.span) {
             return pairColourOf(gradient_.stops[k + 1]);
         }
-        const double fraction = place.offset / place.span;
-        switch (gradient_.space) {
-            case ColourSpace::Oklab:
-                return pairColourOf(oklabBetween(oklab_[k], oklab_[k + 1], fraction));
-            case ColourSpace::Hsv:
-                return pairColourOf(hsvBetween(hsv_[k], hsv_[k + 1], fraction));
-            case ColourSpace::Rgb:
-                break;
+        if (gradient_.space != ColourSpace::Rgb) {
+            return pairColourOf(spaceBetween(gradient_, spaceColours_[k], spaceColours_[k + 1],
+                                             place.offset / place.span));
         }
         const Rgb& from = gradient_.stops[k];
         const RgbSteps& step = rgbSteps_[k];
@@ -161,8 +224,7 @@ private:
     };
 
     const Gradient& gradient_;
-    std::vector<Oklab> oklab_;
-    std::vector<Hsv> hsv_;
+    std::vector<SpaceColour> spaceColours_;
     std::vector<RgbSteps> rgbSteps_;
 };
 
@@ -173,6 +235,9 @@ std::optional<std::string> gradientProblem(const Gradient& gradient) {
     if (stops == 0 || stops > kMaxStops) {
         return "a gradient takes 1 to " + std::to_string(kMaxStops) + " colours, not " +
                std::to_string(stops);
+    }
+    if (auto problem = stepsProblem(gradient.steps)) {
+        return problem;
     }
     const std::vector<double>& positions = gradient.positions;
     if (positions.empty()) {
@@ -210,7 +275,13 @@ ColourPlan gradientPlan(const Gradient& gradient, std::u16string_view piece,
         return plan;
     }
     const std::int64_t pieceCharacters = characterCount(piece);
-    const std::int64_t steps = gradient.toEnd ? characters - 1 : characters;
+    // In hard steps the places along the gradient are the bands' rather than the characters':
+    // band b of B sits at b / (B - 1), so that the last band carries the last stop.
+    const bool banded = gradient.steps.any();
+    const StepBands bands(gradient.steps, characters);
+    const std::int64_t steps = banded           ? bands.bands() - 1
+                               : gradient.toEnd ? characters - 1
+                                                : characters;
     const StopColours colours(gradient, steps);
     // Field by field through a pointer: a push_back or a whole-struct store per character costs
     // more than working out its colour.
@@ -220,9 +291,10 @@ ColourPlan gradientPlan(const Gradient& gradient, std::u16string_view piece,
     std::size_t position = 0;
     for (std::int64_t character = first; character < first + pieceCharacters; ++character) {
         const std::size_t units = characterUnits(piece, position);
+        const std::int64_t along = banded ? bands.bandOf(character) : character;
         const Place place = gradient.positions.empty()
-                                ? evenPlaces.of(character)
-                                : positionedPlace(character, steps, gradient.positions);
+                                ? evenPlaces.of(along)
+                                : positionedPlace(along, steps, gradient.positions);
         code->text = std::u16string_view(piece.data() + position, units);
         code->colour = colours.at(place);
         ++code;

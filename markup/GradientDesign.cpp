@@ -54,6 +54,14 @@ const char* spaceName(ColourSpace space) {
             return "oklab";
         case ColourSpace::Hsv:
             return "hsv";
+        case ColourSpace::Oklch:
+            return "oklch";
+        case ColourSpace::Lab:
+            return "lab";
+        case ColourSpace::Lch:
+            return "lch";
+        case ColourSpace::Hsl:
+            return "hsl";
         case ColourSpace::Rgb:
             break;
     }
@@ -78,6 +86,8 @@ Gradient gradientOf(const GradientDesign& design) {
         }
     }
     gradient.space = design.space;
+    gradient.hue = design.hue;
+    gradient.steps.count = design.steps;
     gradient.toEnd = design.toEnd;
     gradient.alpha = design.alpha;
     return gradient;
@@ -119,11 +129,20 @@ std::vector<std::string> commandLineArguments(const GradientDesign& design,
         arguments.push_back("--space");
         arguments.push_back(spaceName(design.space));
     }
+    if (hasHue(design.space) && design.hue == HueDirection::Longer) {
+        arguments.push_back("--hue");
+        arguments.push_back("longer");
+    }
+    if (design.steps != 0) {
+        arguments.push_back("--steps");
+        arguments.push_back(std::to_string(design.steps));
+    }
     if (design.alpha != 0xFF) {
         arguments.push_back("--alpha");
         arguments.push_back(std::to_string(design.alpha));
     }
-    if (design.toEnd) {
+    // With steps the last band carries the last stop anyway, and the program refuses both.
+    if (design.toEnd && design.steps == 0) {
         arguments.push_back("--to-end");
     }
     if (design.skipSpace) {

@@ -62,7 +62,11 @@ std::vector<Rgb> stripColours(const GradientDesign& design, int width) {
 }
 
 Rgb colourAtPosition(const GradientDesign& design, double position) {
-    const std::vector<Rgb> strip = stripColours(design, kSamplePixels);
+    // A stop added where the design is in steps takes the colour of the smooth gradient, so
+    // that adding it changes none of the colours between the stops around it.
+    GradientDesign smooth = design;
+    smooth.steps = 0;
+    const std::vector<Rgb> strip = stripColours(smooth, kSamplePixels);
     return strip[static_cast<std::size_t>(
         pixelOfPosition(StripGeometry{0, kSamplePixels}, position))];
 }

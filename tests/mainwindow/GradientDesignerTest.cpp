@@ -4,6 +4,7 @@
 // (and with two stops in rgb Build writes exactly what Build It writes), and the copied command
 // line makes tintwright-cli write the same output.
 #include "MainWindowHarness.h"
+#include "editor/ColourWell.h"
 #include "mainwindow/AlphaIndex.h"
 #include "mainwindow/GameCanvas.h"
 #include "mainwindow/GradientDesigner.h"
@@ -27,7 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QToolButton>
+#include <QSpinBox>
 
 #include <optional>
 #include <random>
@@ -275,8 +276,9 @@ TEST_P(GradientDesignerPaint, TheStripShowsTheColoursOfTheChosenSpace) {
 
 // Worked out by hand. rgb: stored values 1 + 255 x / 256, halves to even (128.5 gives 128).
 // Oklab: lightness x / 256 is a linear grey of its cube, 0.25 gives sRGB 0.1315 (byte 34) and 0.5
-// gives 0.3884 (byte 99). HSV: red to blue turns back through magenta; a quarter along is hue
-// 330, blue 127.5, to even 128.
+// gives 0.3884 (byte 99). HSV and HSL: red to blue turns back through magenta; a quarter along is
+// hue 330, blue 127.5, to even 128. OkLCh, CIELAB and CIE LCh were worked out apart from this
+// code from CSS Color 4's matrices: CIELAB's L 25 and 50 are the greys 3B and 77.
 INSTANTIATE_TEST_SUITE_P(
     Spaces, GradientDesignerPaint,
     ::testing::Values(PaintRow{"Rgb",
@@ -291,6 +293,26 @@ INSTANTIATE_TEST_SUITE_P(
                                {{0, 0, 0}, {34, 34, 34}, {99, 99, 99}, {255, 255, 255}}},
                       PaintRow{"Hsv",
                                2,
+                               {255, 0, 0},
+                               {0, 0, 255},
+                               {{255, 0, 0}, {255, 0, 128}, {255, 0, 255}, {0, 0, 255}}},
+                      PaintRow{"Oklch",
+                               3,
+                               {255, 0, 0},
+                               {0, 0, 255},
+                               {{255, 0, 0}, {232, 0, 123}, {186, 0, 194}, {0, 0, 255}}},
+                      PaintRow{"Lab",
+                               4,
+                               {0, 0, 0},
+                               {255, 255, 255},
+                               {{0, 0, 0}, {59, 59, 59}, {119, 119, 119}, {255, 255, 255}}},
+                      PaintRow{"Lch",
+                               5,
+                               {255, 0, 0},
+                               {0, 0, 255},
+                               {{255, 0, 0}, {255, 0, 72}, {245, 0, 134}, {0, 0, 255}}},
+                      PaintRow{"Hsl",
+                               6,
                                {255, 0, 0},
                                {0, 0, 255},
                                {{255, 0, 0}, {255, 0, 128}, {255, 0, 255}, {0, 0, 255}}}),
@@ -345,12 +367,13 @@ TEST(GradientDesignerEntries, PaletteSpacePresetsReverseAndSpread) {
     setEditor(w.ColorControl2.control, 256, 256, 256);
     GradientDesigner* designer = openWithF3(w);
     ASSERT_NE(designer, nullptr);
-    auto* navy = partOf<QToolButton>(designer, "Swatch_player:navy");
+    auto* navy = partOf<editor::ColourWell>(designer, "Swatch_player:navy");
     EXPECT_TRUE(navy->toolTip().startsWith(u"Navy"));
     WindowUnderTest::click(navy);
     EXPECT_EQ(designer->design().stops[0].colour, (markup::Rgb{0x00, 0x00, 0xC3}));
-    EXPECT_TRUE(partOf<QToolButton>(designer, "Swatch_game:gold")->toolTip().contains(u"#FFCC00"));
-    EXPECT_EQ(designer->findChildren<QToolButton*>().size(), 25);
+    EXPECT_TRUE(
+        partOf<editor::ColourWell>(designer, "Swatch_game:gold")->toolTip().contains(u"#FFCC00"));
+    EXPECT_EQ(designer->findChildren<editor::ColourWell*>().size(), 25);
 
     auto* bar = partOf<StopBar>(designer, "StopBar");
     bar->setFocus(Qt::TabFocusReason);
@@ -534,6 +557,8 @@ TEST(GradientDesignerCommands, TheCopiedCommandLineMakesTintwrightCliWriteTheSam
         int space;
         int inserts;
         std::vector<const char*> options;
+        int hue = 0;
+        int steps = 1;
     } rows[] = {
         {"plain", QStringLiteral("Hello"), 0, 0, {}},
         {"quotes and shell characters", QStringLiteral("it's $(no) `x` \"q\" \\ *"), 0, 1, {}},
@@ -544,7 +569,19 @@ TEST(GradientDesignerCommands, TheCopiedCommandLineMakesTintwrightCliWriteTheSam
          2,
          {"PerLine", "SkipSpace"}},
         {"compact with positions", QStringLiteral("a b  c"), 1, 1, {"CompactForm"}},
+        {"oklch the longer way in steps", QStringLiteral("Hello world"), 3, 1, {"SkipSpace"}, 1, 4},
+        {"lab compact", QStringLiteral("a b  c"), 4, 0, {"CompactForm"}},
+        {"lch the longer way", QStringLiteral("Hello"), 5, 1, {"ToEnd"}, 1},
+        {"hsl in steps, to-end left out",
+         QStringLiteral("one\ntwo"),
+         6,
+         0,
+         {"PerLine", "ToEnd"},
+         0,
+         2},
     };
+    auto* hue = partOf<QComboBox>(designer, "HueDirection");
+    auto* steps = partOf<QSpinBox>(designer, "Steps");
     for (const auto& row : rows) {
         WindowUnderTest::click(partOf<QPushButton>(designer, "FromEditors"));
         for (QCheckBox* box : designer->findChildren<QCheckBox*>()) {
@@ -554,6 +591,8 @@ TEST(GradientDesignerCommands, TheCopiedCommandLineMakesTintwrightCliWriteTheSam
             partOf<QCheckBox>(designer, option)->setChecked(true);
         }
         space->setCurrentIndex(row.space);
+        hue->setCurrentIndex(row.hue);
+        steps->setValue(row.steps);
         bar->setFocus(Qt::TabFocusReason);
         for (int k = 0; k < row.inserts; ++k) {
             QTest::keyClick(bar, Qt::Key_Insert);

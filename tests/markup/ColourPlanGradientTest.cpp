@@ -1,6 +1,7 @@
 // Multi-stop gradient plans written in the classic form: one table of named rows per colour space
-// and per option. The Oklab and HSV rows were worked out apart from this code, from the published
-// formulas, rounding bytes half to even.
+// and per option. The rows of every space but rgb were worked out apart from this code, from the
+// published formulas (CSS Color 4's matrices for CIELAB, Oklab's own), rounding bytes half to
+// even.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,6 +98,21 @@ Gradient at(Gradient gradient, std::vector<double> positions) {
     return gradient;
 }
 
+Gradient longer(Gradient gradient) {
+    gradient.hue = HueDirection::Longer;
+    return gradient;
+}
+
+Gradient inSteps(Gradient gradient, std::int64_t count) {
+    gradient.steps.count = count;
+    return gradient;
+}
+
+Gradient stepsOfWidth(Gradient gradient, std::int64_t width) {
+    gradient.steps.width = width;
+    return gradient;
+}
+
 Gradient withAlpha(Gradient gradient, std::uint8_t alpha) {
     gradient.alpha = alpha;
     return gradient;
@@ -153,10 +169,106 @@ const Row kHsvRows[] = {
      u"|cFFFF0000a|r|cFFFFAA00b|r|cFFAAFF00c|r|cFF00FF00d|r|cFF00FFAAe|r|cFF00AAFFf|r"},
 };
 
+constexpr Rgb kGrey{0x80, 0x80, 0x80};
+constexpr Rgb kTeal{0x00, 0x80, 0x80};
+constexpr Rgb kGold{0xFF, 0xD7, 0x00};
+
+// The hue of red is 29 degrees in OkLCh and 41 in LCh, blue's 264 and 301: the shorter way runs
+// down through magenta, the longer up through yellow and green.
+const Row kOklchRows[] = {
+    {"RedToBlueTheShorterWay", of({kRed, kBlue}, ColourSpace::Oklch), u"abcd",
+     u"|cFFFF0000a|r|cFFE8007Bb|r|cFFBA00C2c|r|cFF7A00F4d|r"},
+    {"RedToBlueTheLongerWay", longer(of({kRed, kBlue}, ColourSpace::Oklch)), u"abcd",
+     u"|cFFFF0000a|r|cFFBC6300b|r|cFF009300c|r|cFF0082B2d|r"},
+    {"TealToGold", of({kTeal, kGold}, ColourSpace::Oklch), u"abcd",
+     u"|cFF008080a|r|cFF259F7Eb|r|cFF67B96Bc|r|cFFB1CC47d|r"},
+    // A grey has no hue: the chroma grows towards red's hue, whichever way is asked for.
+    {"GreyTakesTheOtherStopsHue", longer(of({kGrey, kRed}, ColourSpace::Oklch)), u"abcd",
+     u"|cFF808080a|r|cFFA5746Cb|r|cFFC66356c|r|cFFE3493Ad|r"},
+    // Two stops of one hue the longer way turn the whole circle.
+    {"OneHueTheLongerWayTurnsAWholeCircle",
+     longer(of({kRed, {0x80, 0x00, 0x00}}, ColourSpace::Oklch)), u"abcd",
+     u"|cFFFF0000a|r|cFF6A8400b|r|cFF007DA2c|r|cFF632EA5d|r"},
+};
+
+const Row kLabRows[] = {
+    {"BlackToWhiteStepsInLightness", of({kBlack, kWhite}, ColourSpace::Lab), u"abcd",
+     u"|cFF000000a|r|cFF3B3B3Bb|r|cFF777777c|r|cFFB9B9B9d|r"},
+    {"RedToBlue", of({kRed, kBlue}, ColourSpace::Lab), u"abcd",
+     u"|cFFFF0000a|r|cFFE3004Fb|r|cFFC10088c|r|cFF9100C2d|r"},
+    {"TealToGold", of({kTeal, kGold}, ColourSpace::Lab), u"abcd",
+     u"|cFF008080a|r|cFF689670b|r|cFF9EAB5Cc|r|cFFCFC142d|r"},
+};
+
+const Row kLchRows[] = {
+    {"RedToBlueTheShorterWay", of({kRed, kBlue}, ColourSpace::Lch), u"abcd",
+     u"|cFFFF0000a|r|cFFFF0048b|r|cFFF50086c|r|cFFBB00C8d|r"},
+    {"RedToBlueTheLongerWay", longer(of({kRed, kBlue}, ColourSpace::Lch)), u"abcd",
+     u"|cFFFF0000a|r|cFF557F00b|r|cFF008240c|r|cFF0072FFd|r"},
+    {"TealToGold", of({kTeal, kGold}, ColourSpace::Lch), u"abcd",
+     u"|cFF008080a|r|cFF009F7Ab|r|cFF4EBA5Fc|r|cFFA1CE34d|r"},
+    {"GreyTakesTheOtherStopsHue", longer(of({kGrey, kRed}, ColourSpace::Lch)), u"abcd",
+     u"|cFF808080a|r|cFFA87363b|r|cFFC86147c|r|cFFE54729d|r"},
+};
+
+// From 0 degrees to 240 the shorter way is back through magenta (300), the longer on through
+// yellow (60), green (120) and cyan (180).
+const Row kHslRows[] = {
+    {"RedToBlueTheShorterWay", of({kRed, kBlue}, ColourSpace::Hsl), u"abcd",
+     u"|cFFFF0000a|r|cFFFF0080b|r|cFFFF00FFc|r|cFF8000FFd|r"},
+    {"RedToBlueTheLongerWay", longer(of({kRed, kBlue}, ColourSpace::Hsl)), u"abcd",
+     u"|cFFFF0000a|r|cFFFFFF00b|r|cFF00FF00c|r|cFF00FFFFd|r"},
+    // HSL keeps the lightness of the grey's middle where HSV would keep its value.
+    {"GreyTakesTheOtherStopsHue", longer(of({kGrey, kRed}, ColourSpace::Hsl)), u"abcd",
+     u"|cFF808080a|r|cFFA06060b|r|cFFBF4040c|r|cFFDF2020d|r"},
+};
+
+const Row kHsvLongerRows[] = {
+    {"RedToBlueTheLongerWay", longer(of({kRed, kBlue}, ColourSpace::Hsv)), u"abcd",
+     u"|cFFFF0000a|r|cFFFFFF00b|r|cFF00FF00c|r|cFF00FFFFd|r"},
+    {"GreyTakesTheOtherStopsHue", longer(of({kGrey, kRed}, ColourSpace::Hsv)), u"abcd",
+     u"|cFF808080a|r|cFFA07878b|r|cFFC06060c|r|cFFDF3838d|r"},
+};
+
+// Band b of B sits at b / (B - 1) along the gradient; rgb steps each channel by the difference
+// over B - 1, so the middle of three bands from 00 to FF is 7F (stored 1 + 127.5, halves to even).
+const Row kStepRows[] = {
+    {"TwoStepsSplitTheText", inSteps(of({kBlack, kRed}), 2), u"abcd",
+     u"|cFF000000a|r|cFF000000b|r|cFFFF0000c|r|cFFFF0000d|r"},
+    {"SevenCharactersInThreeBandsOfThreeTwoAndTwo", inSteps(of({kBlack, kRed}), 3), u"abcdefg",
+     u"|cFF000000a|r|cFF000000b|r|cFF000000c|r|cFF7F0000d|r|cFF7F0000e|r|cFFFF0000f|r"
+     u"|cFFFF0000g|r"},
+    {"MoreStepsThanCharactersGiveABandEach", inSteps(of({kBlack, kRed}), 5), u"ab",
+     u"|cFF000000a|r|cFFFF0000b|r"},
+    {"OneCharacterTakesTheFirstStop", inSteps(of({kBlack, kRed}), 3), u"x", u"|cFF000000x|r"},
+    {"ToEndChangesNothing", toEnd(inSteps(of({kBlack, kRed}), 2)), u"abcd",
+     u"|cFF000000a|r|cFF000000b|r|cFFFF0000c|r|cFFFF0000d|r"},
+    {"ThreeStopsInThreeSteps", inSteps(of({kBlack, kRed, kWhite}), 3), u"abc",
+     u"|cFF000000a|r|cFFFF0000b|r|cFFFFFFFFc|r"},
+    {"PositionedStops", inSteps(at(of({kBlack, kWhite}), {0.5, 1}), 3), u"abc",
+     u"|cFF000000a|r|cFF000000b|r|cFFFFFFFFc|r"},
+    {"StepsInASpace", inSteps(of({kRed, kBlue}, ColourSpace::Oklch), 3), u"abc",
+     u"|cFFFF0000a|r|cFFBA00C2b|r|cFF0000FFc|r"},
+    {"StepsTheLongerWay", longer(inSteps(of({kRed, kBlue}, ColourSpace::Hsl), 3)), u"abc",
+     u"|cFFFF0000a|r|cFF00FF00b|r|cFF0000FFc|r"},
+    {"AWidthHoldsEachColour", stepsOfWidth(of({kBlack, kRed}), 2), u"abcde",
+     u"|cFF000000a|r|cFF000000b|r|cFF7F0000c|r|cFF7F0000d|r|cFFFF0000e|r"},
+    {"AWidthPastTheTextIsOneBand", stepsOfWidth(of({kBlack, kRed}), 10), u"abc",
+     u"|cFF000000a|r|cFF000000b|r|cFF000000c|r"},
+    {"ASurrogatePairIsOneCharacterOfABand", stepsOfWidth(of({kBlack, kRed}), 2), u"a\U0001F600bc",
+     u"|cFF000000a|r|cFF000000\U0001F600|r|cFFFF0000b|r|cFFFF0000c|r"},
+};
+
 const auto kName = [](const auto& info) { return std::string(info.param.name); };
 INSTANTIATE_TEST_SUITE_P(Rgb, GradientPlans, ::testing::ValuesIn(kRgbRows), kName);
 INSTANTIATE_TEST_SUITE_P(Oklab, GradientPlans, ::testing::ValuesIn(kOklabRows), kName);
 INSTANTIATE_TEST_SUITE_P(Hsv, GradientPlans, ::testing::ValuesIn(kHsvRows), kName);
+INSTANTIATE_TEST_SUITE_P(HsvLonger, GradientPlans, ::testing::ValuesIn(kHsvLongerRows), kName);
+INSTANTIATE_TEST_SUITE_P(Oklch, GradientPlans, ::testing::ValuesIn(kOklchRows), kName);
+INSTANTIATE_TEST_SUITE_P(Lab, GradientPlans, ::testing::ValuesIn(kLabRows), kName);
+INSTANTIATE_TEST_SUITE_P(Lch, GradientPlans, ::testing::ValuesIn(kLchRows), kName);
+INSTANTIATE_TEST_SUITE_P(Hsl, GradientPlans, ::testing::ValuesIn(kHslRows), kName);
+INSTANTIATE_TEST_SUITE_P(Steps, GradientPlans, ::testing::ValuesIn(kStepRows), kName);
 
 struct ProblemRow {
     const char* name;
@@ -189,6 +301,11 @@ const ProblemRow kProblemRows[] = {
      "position 2 lies outside 0 to 1"},
     {"PositionsGoingBack", at(of({kRed, kBlue, kGreen}), {0, 0.6, 0.4}),
      "position 3 lies before position 2"},
+    {"OneStep", inSteps(of({kRed, kBlue}), 1), "a gradient in steps takes at least 2 steps, not 1"},
+    {"StepsAndAWidth", stepsOfWidth(inSteps(of({kRed, kBlue}), 3), 2),
+     "give either a number of steps or a step width, not both"},
+    {"NegativeWidth", stepsOfWidth(of({kRed, kBlue}), -1),
+     "a step is at least 1 character wide, not -1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, GradientProblems, ::testing::ValuesIn(kProblemRows), kName);

@@ -1,5 +1,5 @@
 // The colour space conversions against published reference values, and round trips of every
-// byte colour on a grid back to itself.
+// byte colour on a grid back to itself in every space.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -95,6 +95,96 @@ const HsvRow kHsvRows[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, HsvReference, ::testing::ValuesIn(kHsvRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Each space's three numbers for a colour, in the order CSS writes them: lab(L a b), lch(L C h),
+// oklch(L C h), hsl(h s l) with s and l from 0 to 1.
+struct SpaceRow {
+    const char* name;
+    ColourSpace space;
+    Rgb colour;
+    double first;
+    double second;
+    double third;
+};
+
+void PrintTo(const SpaceRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class SpaceReference : public ::testing::TestWithParam<SpaceRow> {};
+
+// Worked out apart from this code with CSS Color 4's matrices (sRGB to XYZ, Bradford to D50) and
+// its CIELAB and Oklab definitions; red, green and blue agree with the lab() and oklch() values
+// CSS lists for them.
+TEST_P(SpaceReference, MatchesTheDefinitions) {
+    const SpaceRow& row = GetParam();
+    double got[3] = {};
+    switch (row.space) {
+        case ColourSpace::Lab: {
+            const Lab lab = labFromRgb(row.colour);
+            got[0] = lab.L, got[1] = lab.a, got[2] = lab.b;
+            break;
+        }
+        case ColourSpace::Lch: {
+            const Lch lch = lchFromRgb(row.colour);
+            got[0] = lch.L, got[1] = lch.C, got[2] = lch.h;
+            break;
+        }
+        case ColourSpace::Oklch: {
+            const Oklch lch = oklchFromRgb(row.colour);
+            got[0] = lch.L, got[1] = lch.C, got[2] = lch.h;
+            break;
+        }
+        default: {
+            const Hsl hsl = hslFromRgb(row.colour);
+            got[0] = hsl.hue, got[1] = hsl.saturation, got[2] = hsl.lightness;
+            break;
+        }
+    }
+    EXPECT_NEAR(got[0], row.first, 5e-6);
+    EXPECT_NEAR(got[1], row.second, 5e-6);
+    EXPECT_NEAR(got[2], row.third, 5e-6);
+}
+
+const SpaceRow kSpaceRows[] = {
+    {"LabRed", ColourSpace::Lab, {0xFF, 0x00, 0x00}, 54.290541, 80.804928, 69.890965},
+    {"LabGreen", ColourSpace::Lab, {0x00, 0xFF, 0x00}, 87.818534, -79.271061, 80.994581},
+    {"LabBlue", ColourSpace::Lab, {0x00, 0x00, 0xFF}, 29.568302, 68.287365, -112.029710},
+    {"LabWhite", ColourSpace::Lab, {0xFF, 0xFF, 0xFF}, 100, 0, 0},
+    {"LabGrey", ColourSpace::Lab, {0x80, 0x80, 0x80}, 53.585013, 0, 0},
+    {"LabDarkBlue", ColourSpace::Lab, {0x10, 0x20, 0x30}, 11.483139, -2.429149, -12.886132},
+    {"LchRed", ColourSpace::Lch, {0xFF, 0x00, 0x00}, 54.290541, 106.837182, 40.857657},
+    {"LchBlue", ColourSpace::Lch, {0x00, 0x00, 0xFF}, 29.568302, 131.201448, 301.364268},
+    {"LchTeal", ColourSpace::Lch, {0x00, 0x80, 0x80}, 47.985827, 31.685066, 196.454789},
+    {"LchGreyHasNoHue", ColourSpace::Lch, {0x80, 0x80, 0x80}, 53.585013, 0, 0},
+    {"OklchRed", ColourSpace::Oklch, {0xFF, 0x00, 0x00}, 0.627955, 0.257683, 29.233885},
+    {"OklchGreen", ColourSpace::Oklch, {0x00, 0xFF, 0x00}, 0.866440, 0.294827, 142.495339},
+    {"OklchBlue", ColourSpace::Oklch, {0x00, 0x00, 0xFF}, 0.452014, 0.313214, 264.052021},
+    {"OklchGold", ColourSpace::Oklch, {0xFF, 0xD7, 0x00}, 0.886771, 0.182186, 95.330493},
+    {"OklchWhiteHasNoHue", ColourSpace::Oklch, {0xFF, 0xFF, 0xFF}, 1, 0, 0},
+    {"OklchGreyHasNoHue", ColourSpace::Oklch, {0x80, 0x80, 0x80}, 0.599871, 0, 0},
+    {"HslRed", ColourSpace::Hsl, {0xFF, 0x00, 0x00}, 0, 1, 0.5},
+    {"HslTeal", ColourSpace::Hsl, {0x00, 0x80, 0x80}, 180, 1, 64.0 / 255},
+    {"HslGold", ColourSpace::Hsl, {0xFF, 0xD7, 0x00}, 215.0 / 255 * 60, 1, 0.5},
+    {"HslDarkBlue", ColourSpace::Hsl, {0x10, 0x20, 0x30}, 210, 0.5, 32.0 / 255},
+    {"HslPale", ColourSpace::Hsl, {0xFF, 0xC0, 0xC0}, 0, 1, (255.0 + 192) / 510},
+    {"HslGrey", ColourSpace::Hsl, {0x80, 0x80, 0x80}, 0, 0, 128.0 / 255},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, SpaceReference, ::testing::ValuesIn(kSpaceRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpaceToRgb, OutOfGamutClampsEachChannel) {
+    // L 100 with a large chroma lies outside sRGB: the channels clamp rather than wrap.
+    EXPECT_EQ(rgbFromLab({100, 0, 0}), (Rgb{0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(rgbFromLab({120, 0, 0}), (Rgb{0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(rgbFromLab({-5, 0, 0}), (Rgb{0x00, 0x00, 0x00}));
+    EXPECT_EQ(rgbFromLch({50, 200, 40}), (Rgb{0xFF, 0x00, 0x00}));
+    EXPECT_EQ(rgbFromOklch({0.6, 0.6, 29}), (Rgb{0xFF, 0x00, 0x00}));
+    // A hue past a whole turn is the same hue.
+    EXPECT_EQ(rgbFromHsl({480, 1, 0.5}), (Rgb{0x00, 0xFF, 0x00}));
+    EXPECT_EQ(rgbFromHsl({-120, 1, 0.5}), (Rgb{0x00, 0x00, 0xFF}));
+}
+
 // Every colour on a grid of steps of 15 in each channel, the ends included, comes back to itself.
 TEST(ColourSpaceRoundTrips, EveryGridColourComesBack) {
     for (int red = 0; red <= 255; red += 15) {
@@ -105,6 +195,14 @@ TEST(ColourSpaceRoundTrips, EveryGridColourComesBack) {
                 ASSERT_EQ(rgbFromOklab(oklabFromRgb(colour)), colour)
                     << red << " " << green << " " << blue;
                 ASSERT_EQ(rgbFromHsv(hsvFromRgb(colour)), colour)
+                    << red << " " << green << " " << blue;
+                ASSERT_EQ(rgbFromOklch(oklchFromRgb(colour)), colour)
+                    << red << " " << green << " " << blue;
+                ASSERT_EQ(rgbFromLab(labFromRgb(colour)), colour)
+                    << red << " " << green << " " << blue;
+                ASSERT_EQ(rgbFromLch(lchFromRgb(colour)), colour)
+                    << red << " " << green << " " << blue;
+                ASSERT_EQ(rgbFromHsl(hslFromRgb(colour)), colour)
                     << red << " " << green << " " << blue;
             }
         }

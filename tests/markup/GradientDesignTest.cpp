@@ -56,6 +56,59 @@ TEST(GradientDesignArguments, GiveEveryStopOptionAndTheTextAfterTheOptionsEnd) {
                                         "--skip-space", "--compact", "--per-line", "--", "a b"}));
 }
 
+// Each space by the name the program reads; the hue's way round only where the space has a hue
+// and it is not the default; steps in place of --to-end, which the program refuses beside them.
+TEST(GradientDesignArguments, NameTheSpaceTheHueAndTheSteps) {
+    const struct {
+        ColourSpace space;
+        HueDirection hue;
+        std::int64_t steps;
+        std::vector<std::string> options;
+    } rows[] = {
+        {ColourSpace::Oklch, HueDirection::Shorter, 0, {"--space", "oklch", "--to-end"}},
+        {ColourSpace::Oklch,
+         HueDirection::Longer,
+         0,
+         {"--space", "oklch", "--hue", "longer", "--to-end"}},
+        {ColourSpace::Lch,
+         HueDirection::Longer,
+         0,
+         {"--space", "lch", "--hue", "longer", "--to-end"}},
+        {ColourSpace::Hsl,
+         HueDirection::Longer,
+         5,
+         {"--space", "hsl", "--hue", "longer", "--steps", "5"}},
+        {ColourSpace::Hsv,
+         HueDirection::Longer,
+         0,
+         {"--space", "hsv", "--hue", "longer", "--to-end"}},
+        {ColourSpace::Lab, HueDirection::Longer, 0, {"--space", "lab", "--to-end"}},
+        {ColourSpace::Rgb, HueDirection::Longer, 2, {"--steps", "2"}},
+    };
+    for (const auto& row : rows) {
+        GradientDesign design = blackToRed();
+        design.space = row.space;
+        design.hue = row.hue;
+        design.steps = row.steps;
+        design.toEnd = true;
+        std::vector<std::string> expected = {"-c", "#000000", "-c", "#FE0000"};
+        expected.insert(expected.end(), row.options.begin(), row.options.end());
+        expected.insert(expected.end(), {"--", "x"});
+        EXPECT_EQ(commandLineArguments(design, "x"), expected) << row.options[1];
+    }
+}
+
+TEST(GradientDesignMarkup, StepsAndTheHueReachTheMarkup) {
+    GradientDesign design = blackToRed();
+    design.steps = 2;
+    EXPECT_EQ(designMarkup(design, u"abc"), u"|cFF000000a|r|cFF000000b|r|cFFFE0000c|r");
+    design.stops = {{0, {0xFF, 0, 0}}, {1, {0, 0, 0xFF}}};
+    design.steps = 0;
+    design.space = ColourSpace::Hsl;
+    design.hue = HueDirection::Longer;
+    EXPECT_EQ(designMarkup(design, u"ab"), u"|cFFFF0000a|r|cFF00FF00b|r");
+}
+
 TEST(ShellQuoting, QuotesEveryWordAShellWouldChange) {
     const struct {
         std::string_view word;

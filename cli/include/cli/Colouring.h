@@ -1,5 +1,6 @@
 // The step from options to markup: the gradient the options describe (colours or a preset, the
-// colour space, --to-end, the alpha), the form it is written in, and the byte budget.
+// colour space and the way its hue turns, the steps, --to-end, the alpha), the form it is written
+// in, and the byte budget.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include "markup/Colour.h"
 #include "markup/ColourPlan.h"
 #include "markup/ColourSpaces.h"
+#include "markup/Steps.h"
 
 namespace cli {
 
@@ -26,6 +28,8 @@ struct ColouringRequest {
     // The alpha of a preset's codes (--alpha); colours carry their own.
     std::uint8_t presetAlpha = 0xFF;
     markup::ColourSpace space = markup::ColourSpace::Rgb;
+    markup::HueDirection hue = markup::HueDirection::Shorter;
+    markup::Steps steps;
     Form form = Form::Classic;
     // Compact: neighbouring colours whose every channel differs by at most this much are
     // written as one run (--fit sets it; 256 merges every colour into the first).

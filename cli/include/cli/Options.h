@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "markup/ColourSpaces.h"
+#include "markup/Steps.h"
 
 namespace cli {
 
@@ -25,6 +26,8 @@ struct Options {
     std::vector<std::string> colours;
     std::optional<std::string> preset;
     markup::ColourSpace space = markup::ColourSpace::Rgb;
+    markup::HueDirection hue = markup::HueDirection::Shorter;
+    markup::Steps steps;
     std::uint8_t alpha = 0xFF;
     bool html = false;
     bool compact = false;

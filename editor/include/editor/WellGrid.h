@@ -17,7 +17,8 @@ class WellGrid : public QWidget {
 public:
     WellGrid(int rows, int columns, QWidget* parent);
 
-    // Every place is filled before the grid is shown; the first well placed is the Tab stop.
+    // Every place is filled before the grid is shown, except perhaps the last few of the last
+    // row; the first well placed is the Tab stop.
     void place(ColourWell* well, int row, int column);
     ColourWell* wellAt(int row, int column) const;
     // The well Tab lands on, and that the grid's caption gives the focus to.

@@ -2,6 +2,7 @@
 // bytes against the game's budgets (each with where its figure comes from), a button that asks
 // for the output in compact form and one that asks for it fitted to a chosen budget. The main
 // window owns it, feeds it every change of the output and runs the compact and fit commands.
+// Escape closes it.
 #pragma once
 
 #include "markup/ByteBudget.h"
@@ -44,6 +45,9 @@ signals:
     void fitRequested(std::size_t maxBytes);
     // The user pressed "History…".
     void historyRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void chooseBudget(int index);

@@ -1,8 +1,9 @@
 // The "Gradient Designer" window: a gradient of up to 16 stops on a stop bar, the selected stop's
 // position and colour typed or picked (the colour dialog, the game's player colours), the colour
-// space, presets, Reverse, Spread evenly, the writing options, and a line of the input drawn as
-// the game draws it with the gradient. The main window owns it, hands it the editors' colours
-// and the input, and runs its Build and Add as commands beside Build It and Add To.
+// space and the way its hue turns, hard steps, presets, Reverse, Spread evenly, the writing
+// options, and a line of the input drawn as the game draws it with the gradient. The main window
+// owns it, hands it the editors' colours and the input, and runs its Build and Add as commands
+// beside Build It and Add To. Escape closes it.
 #pragma once
 
 #include "editor/ColorPickResult.h"
@@ -19,6 +20,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace mainwindow {
 
@@ -54,6 +56,9 @@ signals:
     void addRequested();
     void editorColoursRequested();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void createControls();
     void placeControls();
@@ -77,6 +82,8 @@ private:
     QPushButton* pick_ = nullptr;
     QPushButton* remove_ = nullptr;
     QComboBox* space_ = nullptr;
+    QComboBox* hue_ = nullptr;
+    QSpinBox* steps_ = nullptr;
     QComboBox* preset_ = nullptr;
     QPushButton* reverse_ = nullptr;
     QPushButton* spread_ = nullptr;

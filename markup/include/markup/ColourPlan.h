@@ -14,6 +14,7 @@
 
 #include "markup/Colour.h"
 #include "markup/ColourSpaces.h"
+#include "markup/Steps.h"
 
 namespace markup {
 
@@ -74,6 +75,11 @@ struct Gradient {
     ColourSpace space = ColourSpace::Rgb;
     bool toEnd = false;
     std::uint8_t alpha = 0xFF;
+    // In a space with a hue, which way round it turns between two stops.
+    HueDirection hue = HueDirection::Shorter;
+    // Hard steps instead of a colour per character; toEnd means nothing with them, since the
+    // last band always carries the last stop.
+    Steps steps{};
 };
 
 // Why the gradient cannot colour a text, as a sentence for the user; nullopt when it can.

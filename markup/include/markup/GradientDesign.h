@@ -32,6 +32,10 @@ struct GradientDesign {
     bool compact = false;
     // Each line of the text its own gradient, the line breaks between them (--per-line).
     bool perLine = false;
+    // Which way round the hue turns, in a space that has one (--hue).
+    HueDirection hue = HueDirection::Shorter;
+    // 0, or the number of hard steps, at least 2 (--steps).
+    std::int64_t steps = 0;
 };
 
 // Stops spread evenly over 0 to 1 are given without positions, so that two of them step exactly

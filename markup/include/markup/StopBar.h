@@ -33,7 +33,8 @@ std::optional<std::size_t> stopAtPixel(const std::vector<DesignStop>& stops,
 // colour space.
 std::vector<Rgb> stripColours(const GradientDesign& design, int width);
 
-// The colour the design gives at `position`, read from a strip of 1001 pixels.
+// The colour the design gives at `position`, read from a strip of 1001 pixels, as if it had no
+// steps.
 Rgb colourAtPosition(const GradientDesign& design, double position);
 
 // `position` moved by `hundredths` and put on a whole hundredth, clamped to 0..1.
