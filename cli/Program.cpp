@@ -189,11 +189,11 @@ private:
         return request;
     }
 
-    // The request for the first of the forms --fit tries that fits, each counted a piece at a
-    // time without being kept, in the order a whole plan tries them: the form asked for, the
-    // classic and the compact form, then the compact form with near colours merged and in one
-    // colour (told, as a fit is, when it is not the form asked for). Why none fits when none
-    // does.
+    // The request for the finest form --fit finds that fits, each form counted a piece at a time
+    // without being kept, in the order a whole plan tries them: the form asked for, the classic
+    // and the compact form, then the compact form with near colours merged at the least
+    // tolerance that fits, and in one colour (told, as a fit is, when it is not the form asked
+    // for). Bands are a step of a whole plan only. Why none fits when none does.
     std::variant<ColouringRequest, std::string> fittingRequest(std::string_view bytes) const {
         const std::size_t budget = *request_.maxBytes;
         const auto bytesOf = [&](const ColouringRequest& request, bool stopOver) {
@@ -209,26 +209,41 @@ private:
         if (asked <= budget) {
             return askedRequest;
         }
-        struct Tried {
-            ColouringRequest request;
-            markup::FitForm form;
-            int tolerance;
+        const auto fitted = [&](const ColouringRequest& request, markup::FitForm form,
+                                int tolerance, std::size_t counted) {
+            report(errors_, whereInInput() + "fitted as " +
+                                markup::fitReport(form, tolerance, 0, asked, counted, budget));
+            return request;
         };
-        std::vector<Tried> tries{{unfitted(Form::Classic), markup::FitForm::Classic, 0},
-                                 {unfitted(Form::Compact), markup::FitForm::Compact, 0}};
-        for (const markup::MergedForm& merged : markup::kMergedForms) {
-            tries.push_back({unfitted(Form::Compact), merged.form, merged.tolerance});
-            tries.back().request.mergeTolerance = merged.tolerance;
-        }
-        std::size_t counted = 0;
-        for (const Tried& tried : tries) {
-            // The one-colour form is the last: its whole size says by how much nothing fits.
-            counted = bytesOf(tried.request, &tried != &tries.back());
-            if (counted <= budget) {
-                report(errors_, whereInInput() + "fitted as " +
-                                    markup::fitReport(tried.form, tried.tolerance, asked, counted));
-                return tried.request;
+        for (const auto& [form, fitForm] : {std::pair{Form::Classic, markup::FitForm::Classic},
+                                            std::pair{Form::Compact, markup::FitForm::Compact}}) {
+            const ColouringRequest request = unfitted(form);
+            if (const std::size_t counted = bytesOf(request, true); counted <= budget) {
+                return fitted(request, fitForm, 0, counted);
             }
+        }
+        ColouringRequest merged = unfitted(Form::Compact);
+        const auto mergedAt = [&](int tolerance) {
+            merged.mergeTolerance = tolerance;
+            return merged;
+        };
+        // The search ends on the last tolerance that fitted, so its count is the last kept.
+        std::size_t mergedBytes = 0;
+        if (const auto tolerance = markup::leastFittingTolerance([&](int t) {
+                const std::size_t counted = bytesOf(mergedAt(t), true);
+                if (counted > budget) {
+                    return false;
+                }
+                mergedBytes = counted;
+                return true;
+            })) {
+            return fitted(mergedAt(*tolerance), markup::FitForm::Merged, *tolerance, mergedBytes);
+        }
+        // The one-colour form is the last: its whole size says by how much nothing fits.
+        const ColouringRequest solid = mergedAt(markup::kSolidTolerance);
+        const std::size_t counted = bytesOf(solid, false);
+        if (counted <= budget) {
+            return fitted(solid, markup::FitForm::Solid, markup::kSolidTolerance, counted);
         }
         return markup::noFormFits(counted, budget);
     }

@@ -78,8 +78,8 @@ void COlorMain::fitOutput(std::size_t maxBytes) {
         UndoSlot = Text2->text();
         Text2->setText(stringOf(fit.markup));
     }
-    const QString report = QString::fromStdString(
-        markup::fitReport(fit.form, fit.tolerance, fit.bytesBefore, fit.bytesAfter));
+    const QString report = QString::fromStdString(markup::fitReport(
+        fit.form, fit.tolerance, fit.bands, fit.bytesBefore, fit.bytesAfter, maxBytes));
     preview_->showFitReport(fit.form == markup::FitForm::Classic
                                 ? report + QStringLiteral(", already within the budget")
                                 : report);

@@ -150,17 +150,18 @@ ROWS = [
         "blue", "abc"], stdout=RED_TO_BLUE_ABC + b"\n"),
     Row("fit takes the compact form", ["--max-bytes", "35", "--fit", "-c", "red", "-c", "blue",
         "abc"], stdout=b"|cFFFF0000a|cFFAA0055b|cFF5500AAc|r\n",
-        stderr="fitted as compact: 39 \u2192 35 bytes\n".encode()),
+        stderr="fitted as compact: 39 \u2192 35 of 35 bytes\n".encode()),
+    # a and b differ by 85 in red and blue: the least tolerance that merges them.
     Row("fit merges near colours", ["--max-bytes", "30", "--fit", "-c", "red", "-c", "blue",
         "abc"], stdout=b"|cFFFF0000ab|cFF5500AAc|r\n",
-        stderr="fitted as compact, near colours merged (tolerance 128): 39 \u2192 25 bytes\n"
+        stderr="fitted as compact, near colours merged (tolerance 85): 39 \u2192 25 of 30 bytes\n"
         .encode()),
     Row("fit down to one code", ["--max-bytes", "15", "--fit", "-c", "red", "-c", "blue",
         "abc"], stdout=b"|cFFFF0000abc|r\n",
-        stderr="fitted as one colour: 39 \u2192 15 bytes\n".encode()),
+        stderr="fitted as one colour: 39 \u2192 15 of 15 bytes\n".encode()),
     Row("per-line fit names the line", ["--per-line", "--max-bytes", "20", "--fit", "-c", "red",
         "-c", "blue"], stdin=b"a\nabc\n", stdout=b"|cFFFF0000a|r\n|cFFFF0000abc|r\n",
-        stderr="line 2: fitted as one colour: 39 \u2192 15 bytes\n".encode()),
+        stderr="line 2: fitted as one colour: 39 \u2192 15 of 20 bytes\n".encode()),
     Row("fit cannot go below one code", ["--max-bytes", "14", "--fit", "-c", "red", "-c",
         "blue", "abc"], stderr=b"even one colour code", status=4),
     Row("per-line budget names the line", ["--per-line", "--max-bytes", "13", "-c", "red"],
@@ -405,7 +406,7 @@ if not EMULATED and b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).s
     # --fit counts the forms it tries and writes the one that fits in pieces.
     for budget, message in (
             ("900000000", b""),
-            ("50000000", "fitted as compact: 545259455 \u2192 41945597 bytes".encode())):
+            ("50000000", "fitted as compact: 545259455 \u2192 41945597 of 50000000 bytes".encode())):
         args = ["-c", "red", "-c", "blue", "--fit", "--max-bytes", budget, "--file", long_line]
         result = run_limited(args, stdout=subprocess.DEVNULL)
         if result.returncode != 0 or message not in result.stderr:

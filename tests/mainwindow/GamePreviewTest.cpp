@@ -444,7 +444,7 @@ void typeBudget(QWidget* preview, const QString& bytes) {
               QStringLiteral("bytes typed"));
 }
 
-TEST(GamePreviewFit, RewritesPastedOutputInTheFirstFormThatFitsAsOneUndoableStep) {
+TEST(GamePreviewFit, RewritesPastedOutputInTheFinestFormThatFitsAsOneUndoableStep) {
     WindowUnderTest w;
     QWidget* preview = openWithF2(w);
     ASSERT_NE(preview, nullptr);
@@ -452,13 +452,16 @@ TEST(GamePreviewFit, RewritesPastedOutputInTheFirstFormThatFitsAsOneUndoableStep
     w.Text2->setText(kEightClassic);
     typeBudget(preview, QStringLiteral("89"));
     QTest::mouseClick(partOf<QPushButton>(preview, "Fit"), Qt::LeftButton);
-    const QString merged = QStringLiteral("|cFF000000ab|cFF400000cd|cFF7F0000ef|cFFBF0000gh|r");
+    // 7F after 60 is the one pair 31 apart: the least tolerance that fits merges it alone.
+    const QString merged = QStringLiteral(
+        "|cFF000000a|cFF200000b|cFF400000c|cFF600000de|cFF9F0000f|cFFBF0000g|cFFDF0000h|r");
     EXPECT_EQ(w.Text2->text(), merged);
     EXPECT_EQ(w.window->undoSlot(), kEightClassic);
-    EXPECT_EQ(partOf<QLabel>(preview, "FitReport")->text(),
-              QStringLiteral("compact, near colours merged (tolerance 32): 104 \u2192 50 bytes"));
+    EXPECT_EQ(
+        partOf<QLabel>(preview, "FitReport")->text(),
+        QStringLiteral("compact, near colours merged (tolerance 31): 104 \u2192 80 of 89 bytes"));
     EXPECT_EQ(partOf<QLabel>(preview, "Figures")->text(),
-              QStringLiteral("50 characters, 50 UTF-8 bytes"));
+              QStringLiteral("80 characters, 80 UTF-8 bytes"));
 
     w.click(w.Command3);  // Undo
     EXPECT_EQ(w.Text2->text(), kEightClassic);
@@ -484,7 +487,7 @@ TEST(GamePreviewFit, AChosenBudgetThatHoldsTheOutputOrCannotChangesNothing) {
     EXPECT_EQ(w.Text2->text(), kEightClassic);
     EXPECT_EQ(w.window->undoSlot(), slot);
     EXPECT_EQ(partOf<QLabel>(preview, "FitReport")->text(),
-              QStringLiteral("classic: 104 \u2192 104 bytes, already within the budget"));
+              QStringLiteral("classic: 104 \u2192 104 of 127 bytes, already within the budget"));
 
     typeBudget(preview, QStringLiteral("19"));
     QTest::mouseClick(partOf<QPushButton>(preview, "Fit"), Qt::LeftButton);
