@@ -5,6 +5,7 @@
 #include "markup/Characters.h"
 #include "markup/Colour.h"
 #include "markup/Reader.h"
+#include "markup/Writers.h"
 
 namespace markup {
 namespace {
@@ -167,34 +168,79 @@ bool clusterBreakBetween(char32_t before, char32_t after) {
     return true;
 }
 
+namespace {
+
+// The text read once for cutting: its drawn items, where clusters end and its bytes.
+struct Cutting {
+    std::u16string_view markup;
+    std::vector<DrawnItem> items;
+    std::vector<bool> ends;
+    std::vector<std::size_t> before;
+
+    explicit Cutting(std::u16string_view text)
+        : markup(text),
+          items(drawnItems(text)),
+          ends(clusterEnds(items)),
+          before(bytesBefore(text)) {}
+
+    // The line of items[first..last] within maxBytes that draws as that part of the text, if
+    // any. It ends after its last character; failing that, a drawn bar or a broken code near its
+    // end reads as in the whole text when a reset, which draws nothing at the end of a line,
+    // follows it, or the markup that follows it up to the next character.
+    std::optional<std::u16string> lineOf(std::size_t first, std::size_t last,
+                                         std::size_t maxBytes) const {
+        std::u16string line;
+        const auto tryLine = [&](std::size_t end, std::u16string_view closing) {
+            line.clear();
+            if (items[first].colour) {
+                appendCode(*items[first].colour, line);
+            }
+            line += markup.substr(items[first].begin, end - items[first].begin);
+            line += closing;
+            return utf8Bytes(line) <= maxBytes && drawsAsPart(line, markup, items, first, last);
+        };
+        if (tryLine(items[last].end, u"") || tryLine(items[last].end, u"|r") ||
+            (last + 1 < items.size() && items[last + 1].begin > items[last].end &&
+             tryLine(items[last + 1].begin, u""))) {
+            return line;
+        }
+        return std::nullopt;
+    }
+};
+
+ChatLines refused(std::string problem) {
+    return ChatLines{{}, {}, std::move(problem)};
+}
+
+}  // namespace
+
 ChatLines splitIntoLines(std::u16string_view markup, std::size_t maxBytes) {
     ChatLines result;
-    const std::vector<DrawnItem> items = drawnItems(markup);
-    const std::vector<bool> ends = clusterEnds(items);
-    const std::vector<std::size_t> before = bytesBefore(markup);
+    const Cutting cutting(markup);
+    const std::vector<DrawnItem>& items = cutting.items;
     const std::string limit = std::to_string(maxBytes);
     std::vector<std::size_t> fitting;
+    std::vector<std::size_t> order;
     for (std::size_t first = 0; first < items.size();) {
         const std::size_t opening = items[first].colour ? kCodeBytes : 0;
         fitting.clear();
         for (std::size_t last = first; last < items.size(); ++last) {
-            if (!ends[last]) {
+            if (!cutting.ends[last]) {
                 continue;
             }
-            if (opening + before[items[last].end] - before[items[first].begin] > maxBytes) {
+            if (opening + cutting.before[items[last].end] - cutting.before[items[first].begin] >
+                maxBytes) {
                 break;
             }
             fitting.push_back(last);
         }
         if (fitting.empty()) {
-            result.lines.clear();
-            result.problem = "the text cannot be cut into lines of " + limit +
-                             " bytes: its drawn character " + std::to_string(first + 1) +
-                             " with the code of its colour takes more";
-            return result;
+            return refused("the text cannot be cut into lines of " + limit +
+                           " bytes: its drawn character " + std::to_string(first + 1) +
+                           " with the code of its colour takes more");
         }
         // The rest whole when it fits, else the last space, else the last cluster.
-        std::vector<std::size_t> order;
+        order.clear();
         if (fitting.back() == items.size() - 1) {
             order.push_back(fitting.back());
         }
@@ -208,37 +254,75 @@ ChatLines splitIntoLines(std::u16string_view markup, std::size_t maxBytes) {
                 order.push_back(*at);
             }
         }
-        std::optional<std::size_t> taken;
-        std::u16string line;
-        // A line ends after its last character. Failing that, a drawn bar or a broken code near
-        // its end reads as in the whole text when a reset, which draws nothing at the end of a
-        // line, follows it, or the markup that follows it up to the next character.
-        const auto tryLine = [&](std::size_t last, std::size_t end, std::u16string_view closing) {
-            line.clear();
-            if (items[first].colour) {
-                appendCode(*items[first].colour, line);
-            }
-            line += markup.substr(items[first].begin, end - items[first].begin);
-            line += closing;
-            return utf8Bytes(line) <= maxBytes && drawsAsPart(line, markup, items, first, last);
-        };
+        std::optional<std::u16string> line;
+        std::size_t taken = 0;
         for (const std::size_t last : order) {
-            if (tryLine(last, items[last].end, u"") || tryLine(last, items[last].end, u"|r") ||
-                (last + 1 < items.size() && items[last + 1].begin > items[last].end &&
-                 tryLine(last, items[last + 1].begin, u""))) {
+            if ((line = cutting.lineOf(first, last, maxBytes))) {
                 taken = last;
                 break;
             }
         }
-        if (!taken) {
-            result.lines.clear();
-            result.problem = "the text cannot be cut into lines of " + limit +
-                             " bytes after its drawn character " + std::to_string(first) +
-                             ": no line that fits draws as that part of the text draws";
-            return result;
+        if (!line) {
+            return refused("the text cannot be cut into lines of " + limit +
+                           " bytes after its drawn character " + std::to_string(first) +
+                           ": no line that fits draws as that part of the text draws");
         }
-        result.lines.push_back(std::move(line));
-        first = *taken + 1;
+        result.lines.push_back(std::move(*line));
+        result.drawnEnds.push_back(taken + 1);
+        first = taken + 1;
+    }
+    return result;
+}
+
+ChatLines cutAtDrawn(std::u16string_view markup, std::span<const std::size_t> drawnEnds) {
+    ChatLines result;
+    const Cutting cutting(markup);
+    std::size_t first = 0;
+    for (const std::size_t end : drawnEnds) {
+        if (end <= first || end > cutting.items.size()) {
+            return refused("the text has no drawn character " + std::to_string(end) +
+                           " to end a line after");
+        }
+        auto line = cutting.lineOf(first, end - 1, static_cast<std::size_t>(-1));
+        if (!line) {
+            return refused("the text cannot be cut after its drawn character " +
+                           std::to_string(end) + ": no line draws as that part of the text draws");
+        }
+        result.lines.push_back(std::move(*line));
+        result.drawnEnds.push_back(end);
+        first = end;
+    }
+    if (first != cutting.items.size()) {
+        return refused("the lines end at drawn character " + std::to_string(first) + " of " +
+                       std::to_string(cutting.items.size()));
+    }
+    return result;
+}
+
+FittedLines fitLines(std::u16string_view markup, std::size_t maxBytes) {
+    FittedLines result;
+    const std::u16string solid = compactMarkup(markup, kSolidTolerance);
+    ChatLines coarse = splitIntoLines(solid, maxBytes);
+    if (!coarse.problem.empty()) {
+        result.problem = std::move(coarse.problem);
+        return result;
+    }
+    const ChatLines parts = cutAtDrawn(markup, coarse.drawnEnds);
+    for (std::size_t i = 0; i < coarse.lines.size(); ++i) {
+        TextFit fit;
+        if (parts.problem.empty()) {
+            fit = fitText(parts.lines[i], maxBytes);
+        }
+        if (!fit.fits) {
+            const std::size_t before =
+                utf8Bytes(parts.problem.empty() ? std::u16string_view(parts.lines[i])
+                                                : std::u16string_view(coarse.lines[i]));
+            fit = TextFit{
+                true, FitForm::Solid, kSolidTolerance, 0, std::move(coarse.lines[i]), before, 0,
+                {}};
+            fit.bytesAfter = utf8Bytes(fit.markup);
+        }
+        result.lines.push_back(std::move(fit));
     }
     return result;
 }

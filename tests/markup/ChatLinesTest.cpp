@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "markup/ByteBudget.h"
 #include "markup/Characters.h"
 #include "markup/ChatLines.h"
 #include "markup/ColourPlan.h"
@@ -139,6 +140,53 @@ TEST(ChatLines, ALineTooShortForOneCharacterAndItsCodeIsRefused) {
     EXPECT_EQ(cluster.problem,
               "the text cannot be cut into lines of 10 bytes: its drawn character 3 with the "
               "code of its colour takes more");
+}
+
+// The drawn units without their colours: what fitting a line keeps.
+std::vector<DrawnUnit> uncoloured(std::vector<DrawnUnit> drawn) {
+    for (DrawnUnit& unit : drawn) {
+        unit.colour.reset();
+    }
+    return drawn;
+}
+
+TEST(ChatLines, FittingPerLineTakesAsFewLinesAsOneColourAndTheFinestFormInEach) {
+    // Eight characters from black to red, a code each: 13 bytes a character. Four go into a line
+    // of 60 bytes as they stand; fitted, the whole text goes into one, merged at tolerance 32.
+    constexpr std::u16string_view classic =
+        u"|cFF000000a|r|cFF200000b|r|cFF400000c|r|cFF600000d|r"
+        u"|cFF7F0000e|r|cFF9F0000f|r|cFFBF0000g|r|cFFDF0000h|r";
+    EXPECT_EQ(splitIntoLines(classic, 60).lines,
+              (std::vector<std::u16string>{u"|cFF000000a|r|cFF200000b|r|cFF400000c|r|cFF600000d",
+                                           u"|cFF7F0000e|r|cFF9F0000f|r|cFFBF0000g|r|cFFDF0000h"}));
+    const FittedLines fitted = fitLines(classic, 60);
+    ASSERT_EQ(fitted.problem, "");
+    ASSERT_EQ(fitted.lines.size(), 1u);
+    // The line ends after h, so the reset after it stays behind and the merged form ends in red.
+    EXPECT_EQ(fitted.lines[0].markup, u"|cFF000000ab|cFF400000cd|cFF7F0000ef|cFFBF0000gh");
+    EXPECT_EQ(fitted.lines[0].form, FitForm::Merged);
+    EXPECT_EQ(fitted.lines[0].tolerance, 32);
+    EXPECT_EQ(fitted.lines[0].bytesBefore, 102u);
+
+    Gradient gradient;
+    gradient.stops = {{255, 0, 0}, {0, 64, 255}, {255, 220, 0}};
+    const std::u16string text =
+        writeClassic(gradientPlan(gradient,
+                                  u"Defend the gates until dawn, heroes! Hold the "
+                                  u"line at the river and do not let them cross."));
+    for (const std::size_t maxBytes : {std::size_t{24}, std::size_t{60}, std::size_t{127}}) {
+        SCOPED_TRACE(::testing::Message() << maxBytes << " bytes");
+        const FittedLines lines = fitLines(text, maxBytes);
+        ASSERT_EQ(lines.problem, "");
+        EXPECT_EQ(lines.lines.size(),
+                  splitIntoLines(compactMarkup(text, 256), maxBytes).lines.size());
+        std::vector<std::u16string> markups;
+        for (const TextFit& line : lines.lines) {
+            EXPECT_LE(utf8Bytes(line.markup), maxBytes);
+            markups.push_back(line.markup);
+        }
+        EXPECT_EQ(uncoloured(drawnOfLines(markups)), uncoloured(plainRead(text).drawn));
+    }
 }
 
 TEST(ChatLines, ClusterBreaks) {

@@ -6,9 +6,12 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "markup/ByteBudget.h"
 
 namespace markup {
 
@@ -30,6 +33,8 @@ inline constexpr std::array<ChatLimit, 3> kChatLimits{{
 
 struct ChatLines {
     std::vector<std::u16string> lines;
+    // For each line, how many code points and line breaks the text draws up to its end.
+    std::vector<std::size_t> drawnEnds;
     // Why the text cannot be cut into lines of the size asked for; empty when it can.
     std::string problem;
 };
@@ -42,6 +47,23 @@ struct ChatLines {
 // `maxBytes`, or where a cut would change how the text around it is drawn (a bar that the whole
 // text draws as a bar but a line of its own would read as markup) at every place that fits.
 ChatLines splitIntoLines(std::u16string_view markup, std::size_t maxBytes);
+
+// Cuts game markup into lines that end where `drawnEnds` says, as splitIntoLines counts, with
+// no limit on their bytes: the lines of another form of the same drawn text, cut where that form
+// was cut. Fails when an end is out of order, out of the text or does not end the text, or a
+// line cannot draw as its part of the text.
+ChatLines cutAtDrawn(std::u16string_view markup, std::span<const std::size_t> drawnEnds);
+
+// Fitting per line: the text cut where its one-colour form is cut, which takes the fewest lines,
+// and each line then written in the finest form that fits `maxBytes`, as fitText fits a whole
+// text, or in one colour where the line of the one-colour form is the only one that fits.
+struct FittedLines {
+    // One fit per line: its markup and the form it took, bytesBefore the line's part of the text
+    // as written.
+    std::vector<TextFit> lines;
+    std::string problem;
+};
+FittedLines fitLines(std::u16string_view markup, std::size_t maxBytes);
 
 // True when a grapheme cluster may end between the code points `before` and `after`, leaving out
 // the pairing of regional indicators, which needs the count before them: no break before a
