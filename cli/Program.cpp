@@ -29,6 +29,7 @@
 #include "cli/Utf8.h"
 #include "markup/ByteBudget.h"
 #include "markup/Characters.h"
+#include "markup/ChatLines.h"
 #include "markup/ColourNames.h"
 #include "markup/Reader.h"
 #include "markup/Writers.h"
@@ -175,6 +176,7 @@ private:
     // --fit counts the forms it tries before writing the first that fits in pieces.
     bool takesInPieces(std::string_view bytes) const {
         return options_.action == Action::Build && bytes.size() > kLongTextBytes &&
+               !options_.split &&
                !(options_.preview && options_.html && bytes.find('<') != std::string_view::npos);
     }
 
@@ -251,8 +253,8 @@ private:
     // Every form --fit tries holds the text at least: a long text that is over the budget on its
     // own is refused before any of them is counted or built.
     bool cannotFit(std::string_view bytes) const {
-        return options_.action == Action::Build && request_.fit && bytes.size() > kLongTextBytes &&
-               bytes.size() > *request_.maxBytes;
+        return options_.action == Action::Build && request_.fit && request_.maxBytes &&
+               bytes.size() > kLongTextBytes && bytes.size() > *request_.maxBytes;
     }
 
     ExitStatus buildInPieces(std::string_view bytes, std::size_t offset) {
@@ -346,7 +348,7 @@ private:
 
     bool takesDirectLines() const {
         return options_.action == Action::Build && options_.perLine && !options_.preview &&
-               !request_.maxBytes;
+               !request_.maxBytes && !options_.split;
     }
 
     ExitStatus invalidUtf8(std::size_t offset) {
@@ -419,6 +421,9 @@ private:
             // An empty line of a list stays empty rather than getting a code around nothing.
             return ExitStatus::Success;
         }
+        if (options_.split) {
+            return appendLines();
+        }
         const Colouring built = colourText(request_, *gradient_, text_);
         if (!built.overBudget.empty()) {
             return overBudgetFor(built.overBudget);
@@ -432,6 +437,53 @@ private:
             out_.append(listing_);
         } else {
             appendUtf8(built.markup, out_);
+        }
+        return ExitStatus::Success;
+    }
+
+    // --split: the result cut into chat lines, one per line of the output; with --fit each
+    // line fitted on its own, and told when it is not in the form asked for.
+    ExitStatus appendLines() {
+        const std::size_t lineBytes = *options_.split;
+        ColouringRequest request = request_;
+        request.fit = false;
+        const std::u16string built = colourText(request, *gradient_, text_).markup;
+        std::vector<std::u16string> lines;
+        if (options_.fit) {
+            markup::FittedLines fitted = markup::fitLines(built, lineBytes);
+            if (!fitted.problem.empty()) {
+                return overBudgetFor(fitted.problem);
+            }
+            const std::string count = std::to_string(fitted.lines.size());
+            for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
+                const markup::TextFit& fit = fitted.lines[i];
+                if (fit.form != markup::FitForm::Classic) {
+                    report(errors_,
+                           whereInInput() + "chat line " + std::to_string(i + 1) + " of " + count +
+                               " fitted as " +
+                               markup::fitReport(fit.form, fit.tolerance, fit.bands,
+                                                 fit.bytesBefore, fit.bytesAfter, lineBytes));
+                }
+                lines.push_back(std::move(fitted.lines[i].markup));
+            }
+        } else {
+            markup::ChatLines split = markup::splitIntoLines(built, lineBytes);
+            if (!split.problem.empty()) {
+                return overBudgetFor(split.problem);
+            }
+            lines = std::move(split.lines);
+        }
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0) {
+                out_.append("\n");
+            }
+            if (options_.preview) {
+                listing_.clear();
+                appendTerminalPreview(read(lines[i]), lines[i], !options_.noColor, listing_);
+                out_.append(listing_);
+            } else {
+                appendUtf8(lines[i], out_);
+            }
         }
         return ExitStatus::Success;
     }

@@ -239,18 +239,23 @@ ChatLines splitIntoLines(std::u16string_view markup, std::size_t maxBytes) {
                            " bytes: its drawn character " + std::to_string(first + 1) +
                            " with the code of its colour takes more");
         }
-        // The rest whole when it fits, else the last space, else the last cluster.
+        // The rest whole when it fits, else the last space after a word, else the last cluster:
+        // a space that did not fit at the end of the line before does not make a line alone.
         order.clear();
         if (fitting.back() == items.size() - 1) {
             order.push_back(fitting.back());
         }
+        std::size_t leadingBlanks = first;
+        while (leadingBlanks < items.size() && isSpace(items[leadingBlanks])) {
+            ++leadingBlanks;
+        }
         for (auto at = fitting.rbegin(); at != fitting.rend(); ++at) {
-            if (isSpace(items[*at])) {
+            if (isSpace(items[*at]) && *at > leadingBlanks) {
                 order.push_back(*at);
             }
         }
         for (auto at = fitting.rbegin(); at != fitting.rend(); ++at) {
-            if (!isSpace(items[*at])) {
+            if (!isSpace(items[*at]) || *at <= leadingBlanks) {
                 order.push_back(*at);
             }
         }
