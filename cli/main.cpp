@@ -17,7 +17,9 @@
 #include "cli/Options.h"
 #include "cli/Platform.h"
 #include "cli/Program.h"
+#include "cli/Utf8.h"
 #include "cli/Version.h"
+#include "markup/ChatLines.h"
 #include "markup/ColourPlan.h"
 
 namespace {
@@ -74,6 +76,18 @@ int main(int argc, char** argv) {
     std::string footer = "Presets:\n";
     for (const markup::Preset& preset : markup::presets()) {
         footer += "  " + std::string(preset.name) + ": " + std::string(preset.description) + "\n";
+    }
+    footer += "\nChat lines for --split, in bytes of one line:\n";
+    const auto utf8Of = [](std::u16string_view text) {
+        std::string bytes;
+        cli::appendUtf8(text, bytes);
+        return bytes;
+    };
+    for (const markup::ChatLimit& limit : markup::kChatLimits) {
+        footer +=
+            "  " + utf8Of(limit.name) + ": " + std::to_string(limit.bytes) + " (" +
+            (limit.source.empty() ? std::string("unverified") : "from " + utf8Of(limit.source)) +
+            ")\n";
     }
     app.footer(footer + "\n" + kExitStatuses);
     app.set_version_flag("--version", "tintwright-cli " + std::string(cli::kVersion));

@@ -26,8 +26,8 @@ struct ChatLimit {
 inline constexpr std::array<ChatLimit, 3> kChatLimits{{
     // A lobby sender over it is kicked.
     {u"lobby chat", 254, u"the public gowarcraft3 library, network/lobby/lobby.go"},
-    // 224 bytes with the terminating NUL.
-    {u"Battle.net chat", 223, u"the public protocol documentation of packet 0x0E"},
+    {u"Battle.net chat", 223,
+     u"224 bytes with the terminating NUL, the public protocol documentation of packet 0x0E"},
     {u"chat line", 127, u""},
 }};
 
