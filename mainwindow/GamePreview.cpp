@@ -2,13 +2,20 @@
 
 #include "mainwindow/GameCanvas.h"
 #include "mainwindow/UnitsOf.h"
+#include "markup/Characters.h"
+#include "markup/ChatLines.h"
 #include "markup/Reader.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QColor>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
+#include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
@@ -28,7 +35,8 @@ constexpr std::array<const char*, markup::kGameBudgets.size()> kBudgetObjectName
 constexpr std::array<const char*, markup::kGameBudgets.size()> kBudgetSources{
     "Unverified: no source is known for 127 bytes,\nnor the game version it held in.\nA chat "
     "line longer than that may be cut.",
-    "Unverified: no source is known for 254 bytes,\nnor the game version it held in.",
+    "A lobby sender over 254 bytes is kicked:\nthe public gowarcraft3 library,\n"
+    "network/lobby/lobby.go.",
     "A string of the map's object data (names, tooltips, descriptions)\nover 1023 bytes crashes "
     "the game when a saved game is loaded;\nmap makers' reports, game version not recorded.\nA "
     "building's extended tooltip itself holds 8191 characters\n(seen in 1.32.10), but a map that "
@@ -36,7 +44,7 @@ constexpr std::array<const char*, markup::kGameBudgets.size()> kBudgetSources{
     "A string in the map's script holds about 4096 characters;\nmap makers' reports, game "
     "version not recorded.",
 };
-constexpr std::array<bool, markup::kGameBudgets.size()> kBudgetVerified{false, false, true, true};
+constexpr std::array<bool, markup::kGameBudgets.size()> kBudgetVerified{false, true, true, true};
 
 constexpr QColor kOverColour{176, 0, 0};
 constexpr QColor kWithinColour{0, 96, 0};
@@ -64,7 +72,11 @@ GamePreview::GamePreview(QWidget* owner)
       fitBudget_(new QComboBox(this)),
       fitBytes_(new QSpinBox(this)),
       fit_(new QPushButton(QStringLiteral("Fit"), this)),
-      fitReport_(new QLabel(this)) {
+      fitReport_(new QLabel(this)),
+      split_(new QPushButton(QStringLiteral("Split into lines"), this)),
+      linesReport_(new QLabel(this)),
+      lineList_(new QListWidget(this)),
+      copyLine_(new QPushButton(this)) {
     setObjectName(QStringLiteral("GamePreview"));
     setWindowTitle(QStringLiteral("Game Preview"));
     setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
@@ -104,6 +116,24 @@ GamePreview::GamePreview(QWidget* owner)
     fitReport_->setWordWrap(true);
     fitReport_->setToolTip(QStringLiteral("What the last Fit did"));
 
+    split_->setObjectName(QStringLiteral("SplitLines"));
+    split_->setToolTip(
+        QStringLiteral("Cuts the output into chat lines within the budget, each opening\nwith "
+                       "the colour in force; a line breaks after a space"));
+    linesReport_->setObjectName(QStringLiteral("LinesReport"));
+    lineList_->setObjectName(QStringLiteral("ChatLines"));
+    lineList_->setAccessibleName(QStringLiteral("Chat lines"));
+    lineList_->setToolTip(QStringLiteral("The chat lines with their sizes"));
+    lineList_->setMaximumHeight(fontMetrics().height() * 8);
+    copyLine_->setObjectName(QStringLiteral("CopyLine"));
+    // F8 copies at once, where a button's own shortcut would click it a moment later.
+    auto* copyAndNext = new QAction(QStringLiteral("Copy line and choose the next"), this);
+    copyAndNext->setShortcut(Qt::Key_F8);
+    copyAndNext->setShortcutContext(Qt::WindowShortcut);
+    addAction(copyAndNext);
+    connect(copyAndNext, &QAction::triggered, this, &GamePreview::copyLine);
+    copyLine_->setToolTip(QStringLiteral("Copies the chosen line and chooses the next (F8)"));
+
     auto* budgetGrid = new QGridLayout;
     for (std::size_t i = 0; i < budgets_.size(); ++i) {
         budgets_[i] = new QLabel(this);
@@ -120,7 +150,12 @@ GamePreview::GamePreview(QWidget* owner)
     fitRow->addWidget(fitBudget_);
     fitRow->addWidget(fitBytes_);
     fitRow->addWidget(fit_);
+    fitRow->addWidget(split_);
     fitRow->addStretch(1);
+
+    auto* linesRow = new QHBoxLayout;
+    linesRow->addWidget(linesReport_, 1);
+    linesRow->addWidget(copyLine_);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(scroller_, 1);
@@ -129,6 +164,8 @@ GamePreview::GamePreview(QWidget* owner)
     column->addLayout(budgetGrid);
     column->addLayout(fitRow);
     column->addWidget(fitReport_);
+    column->addLayout(linesRow);
+    column->addWidget(lineList_);
 
     connect(compact_, &QPushButton::clicked, this, &GamePreview::compactRequested);
     connect(fitBudget_, &QComboBox::currentIndexChanged, this, &GamePreview::chooseBudget);
@@ -138,8 +175,68 @@ GamePreview::GamePreview(QWidget* owner)
     });
     connect(fit_, &QPushButton::clicked, this,
             [this] { emit fitRequested(static_cast<std::size_t>(fitBytes_->value())); });
+    connect(split_, &QPushButton::clicked, this, &GamePreview::splitIntoLines);
+    connect(copyLine_, &QPushButton::clicked, this, &GamePreview::copyLine);
+    connect(lineList_, &QListWidget::currentRowChanged, this, &GamePreview::showChosenLine);
     chooseBudget(0);
+    lineList_->hide();
+    showChosenLine();
     showOutput(QString());
+}
+
+void GamePreview::splitIntoLines() {
+    const std::size_t budget = static_cast<std::size_t>(fitBytes_->value());
+    const markup::ChatLines split = markup::splitIntoLines(unitsOf(output_), budget);
+    lines_.clear();
+    lineList_->clear();
+    // Only the long sentence of a refusal wraps; the count of lines stays one line beside the
+    // copy button.
+    linesReport_->setWordWrap(!split.problem.empty());
+    if (!split.problem.empty()) {
+        linesReport_->setText(
+            QStringLiteral("Cannot split: %1").arg(QString::fromStdString(split.problem)));
+    } else {
+        for (const std::u16string& line : split.lines) {
+            lines_.append(stringOf(line));
+            lineList_->addItem(QStringLiteral("%1. %2 bytes: %3")
+                                   .arg(lines_.size())
+                                   .arg(markup::utf8Bytes(line))
+                                   .arg(lines_.back()));
+        }
+        linesReport_->setText((lines_.size() == 1 ? QStringLiteral("%1 line of at most %2 bytes")
+                                                  : QStringLiteral("%1 lines of at most %2 bytes"))
+                                  .arg(lines_.size())
+                                  .arg(budget));
+    }
+    lineList_->setVisible(!lines_.isEmpty());
+    lineList_->setCurrentRow(lines_.isEmpty() ? -1 : 0);
+    showChosenLine();
+    // The list and the copy button take room of their own: the window grows rather than press
+    // the controls above them.
+    const int wanted = layout()->totalSizeHint().height();
+    if (height() < wanted) {
+        resize(width(), wanted);
+    }
+}
+
+void GamePreview::copyLine() {
+    const int row = lineList_->currentRow();
+    if (row < 0 || row >= lines_.size()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(lines_[row]);
+    if (row + 1 < lines_.size()) {
+        lineList_->setCurrentRow(row + 1);
+    }
+}
+
+void GamePreview::showChosenLine() {
+    const int row = lineList_->currentRow();
+    const bool chosen = row >= 0 && row < lines_.size();
+    copyLine_->setVisible(chosen);
+    copyLine_->setText(chosen ? QStringLiteral("Copy line %1 of %2").arg(row + 1).arg(lines_.size())
+                              : QString());
+    copyLine_->setAccessibleName(copyLine_->text());
 }
 
 void GamePreview::chooseBudget(int index) {
@@ -156,6 +253,16 @@ void GamePreview::showFitReport(const QString& report) {
 }
 
 void GamePreview::showOutput(const QString& output) {
+    output_ = output;
+    // Lines cut from the output before are not its lines any more. Only a report that shows
+    // something is cleared, so that a new output repaints no empty caption.
+    if (!lines_.isEmpty() || !linesReport_->text().isEmpty()) {
+        lines_.clear();
+        lineList_->clear();
+        lineList_->setVisible(false);
+        linesReport_->clear();
+        showChosenLine();
+    }
     const markup::DrawnText drawn =
         markup::readDrawnText(unitsOf(output), {kShownCharacters, kShownLines});
     canvas_->showDrawnText(output, drawn);
@@ -170,6 +277,7 @@ void GamePreview::showOutput(const QString& output) {
     const bool html = drawn.kind == markup::MarkupKind::Html;
     compact_->setEnabled(!html);
     fit_->setEnabled(!html);
+    split_->setEnabled(!html);
     fit_->setToolTip(
         html ? QStringLiteral("Fit rewrites game colour codes; HTML font tags stay as built")
              : QStringLiteral("Rewrites the output in the first form within the budget:\nas it "

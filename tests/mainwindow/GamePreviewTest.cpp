@@ -506,7 +506,7 @@ TEST(GamePreviewFit, EachBudgetSaysWhereItsFigureComesFrom) {
         const char* name;
         const char* tipHolds;
     } rows[] = {{"ChatLineBudget", "Unverified"},
-                {"LobbyChatBudget", "Unverified"},
+                {"LobbyChatBudget", "gowarcraft3"},
                 {"ObjectDataBudget", "saved game is loaded"},
                 {"ScriptStringBudget", "about 4096 characters"}};
     for (const auto& row : rows) {
@@ -553,7 +553,7 @@ TEST_P(GamePreviewBudgets, MarksEachBudgetTheOutputExceeds) {
 }
 
 const char* const kChatFits = "\u2713 chat line (127 bytes, unverified)";
-const char* const kLobbyFits = "\u2713 lobby chat (254 bytes, unverified)";
+const char* const kLobbyFits = "\u2713 lobby chat (254 bytes)";
 const char* const kObjectFits = "\u2713 object data string (1023 bytes)";
 const char* const kScriptFits = "\u2713 script string (4096 bytes)";
 
@@ -573,11 +573,11 @@ INSTANTIATE_TEST_SUITE_P(
         BudgetRow{"Ascii255Bytes",
                   QString(243, u'a'),
                   {"\u2717 chat line (127 bytes, unverified): 128 over",
-                   "\u2717 lobby chat (254 bytes, unverified): 1 over", kObjectFits, kScriptFits}},
+                   "\u2717 lobby chat (254 bytes): 1 over", kObjectFits, kScriptFits}},
         BudgetRow{"Ascii4097Bytes",
                   QString(4085, u'a'),
                   {"\u2717 chat line (127 bytes, unverified): 3970 over",
-                   "\u2717 lobby chat (254 bytes, unverified): 3843 over",
+                   "\u2717 lobby chat (254 bytes): 3843 over",
                    "\u2717 object data string (1023 bytes): 3074 over",
                    "\u2717 script string (4096 bytes): 1 over"}}),
     [](const auto& info) { return std::string(info.param.name); });
