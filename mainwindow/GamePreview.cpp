@@ -280,9 +280,9 @@ void GamePreview::showOutput(const QString& output) {
     split_->setEnabled(!html);
     fit_->setToolTip(
         html ? QStringLiteral("Fit rewrites game colour codes; HTML font tags stay as built")
-             : QStringLiteral("Rewrites the output in the first form within the budget:\nas it "
-                              "is, compact, compact with near colours merged, one colour;\nUndo "
-                              "brings it back"));
+             : QStringLiteral("Rewrites the output in the finest form of the first step\nwithin "
+                              "the budget: as it is, compact, near colours merged,\nbands of "
+                              "one colour, one colour; Undo brings it back"));
     // Clearing a label repaints it even when it is empty already; setting the same text does not.
     fitReport_->setText(QString());
     compact_->setToolTip(

@@ -10,8 +10,8 @@
 namespace markup {
 namespace {
 
-// One drawn grapheme piece of the text: a character or a line break, where it stands in the
-// source and the colour it is drawn in.
+// One drawn code point of the text, or a line break: where it stands in the source and the colour
+// it is drawn in. Grapheme clusters are runs of these that no line may end inside.
 struct DrawnItem {
     std::size_t begin;
     std::size_t end;

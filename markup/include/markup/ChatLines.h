@@ -40,12 +40,14 @@ struct ChatLines {
 };
 
 // Cuts game markup into lines of at most `maxBytes` UTF-8 bytes. Drawn text is kept whole: a
-// line ends after the last space (or line break) that fits, and only a word longer than a line
-// is cut between clusters. The markup after a line's last drawn character belongs to no line:
-// the next line opens with the colour in force at its first character. A text that draws
-// nothing gives no lines. Fails when a grapheme cluster with the code before it is longer than
-// `maxBytes`, or where a cut would change how the text around it is drawn (a bar that the whole
-// text draws as a bar but a line of its own would read as markup) at every place that fits.
+// line ends after the last space (or line break) that fits after a word, and only a word longer
+// than a line is cut between clusters. The markup after a line's last drawn character belongs
+// to no line, the next line opening with the colour in force at its first character, except
+// where a drawn bar or a broken code near the end needs what follows to read as in the whole
+// text: then the line ends with that markup, or with a reset, which draws nothing there. A text
+// that draws nothing gives no lines. Fails when a grapheme cluster with the code before it is
+// longer than `maxBytes`, or when no line that fits draws as its part of the text (a bar the
+// whole text draws as a bar where everything after a broken code is drawn as it stands).
 ChatLines splitIntoLines(std::u16string_view markup, std::size_t maxBytes);
 
 // Cuts game markup into lines that end where `drawnEnds` says, as splitIntoLines counts, with
