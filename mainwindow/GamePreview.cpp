@@ -46,6 +46,10 @@ constexpr std::array<const char*, markup::kGameBudgets.size()> kBudgetSources{
 };
 constexpr std::array<bool, markup::kGameBudgets.size()> kBudgetVerified{false, true, true, true};
 
+// The budget list holds the game's budgets, then the Battle.net chat line, then "bytes typed".
+using markup::kBattleNetChat;
+constexpr std::size_t kBattleNetIndex = markup::kGameBudgets.size();
+
 constexpr QColor kOverColour{176, 0, 0};
 constexpr QColor kWithinColour{0, 96, 0};
 
@@ -101,6 +105,14 @@ GamePreview::GamePreview(QWidget* owner)
         fitBudget_->setItemData(static_cast<int>(i), QString::fromUtf8(kBudgetSources[i]),
                                 Qt::ToolTipRole);
     }
+    // The chat budget of the Battle.net protocol, which no figure of the preview counts against.
+    fitBudget_->addItem(stringOf(kBattleNetChat.name));
+    fitBudget_->setItemData(static_cast<int>(kBattleNetIndex),
+                            QStringLiteral("%1 bytes of one line,\n%2")
+                                .arg(kBattleNetChat.bytes)
+                                .arg(stringOf(kBattleNetChat.source)
+                                         .replace(QStringLiteral(", "), QStringLiteral(",\n"))),
+                            Qt::ToolTipRole);
     fitBudget_->addItem(QStringLiteral("bytes typed"));
     fitBudget_->setToolTip(QStringLiteral("The budget Fit makes the output fit"));
     fitBudget_->setAccessibleName(QStringLiteral("Budget to fit"));
@@ -171,7 +183,7 @@ GamePreview::GamePreview(QWidget* owner)
     connect(fitBudget_, &QComboBox::currentIndexChanged, this, &GamePreview::chooseBudget);
     connect(fitBytes_, &QSpinBox::valueChanged, this, [this] {
         const QSignalBlocker quiet(fitBudget_);
-        fitBudget_->setCurrentIndex(static_cast<int>(markup::kGameBudgets.size()));
+        fitBudget_->setCurrentIndex(static_cast<int>(kBattleNetIndex + 1));
     });
     connect(fit_, &QPushButton::clicked, this,
             [this] { emit fitRequested(static_cast<std::size_t>(fitBytes_->value())); });
@@ -240,12 +252,14 @@ void GamePreview::showChosenLine() {
 }
 
 void GamePreview::chooseBudget(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= markup::kGameBudgets.size()) {
+    if (index < 0 || static_cast<std::size_t>(index) > kBattleNetIndex) {
         return;
     }
     const QSignalBlocker quiet(fitBytes_);
     fitBytes_->setValue(
-        static_cast<int>(markup::kGameBudgets[static_cast<std::size_t>(index)].bytes));
+        static_cast<int>(static_cast<std::size_t>(index) == kBattleNetIndex
+                             ? kBattleNetChat.bytes
+                             : markup::kGameBudgets[static_cast<std::size_t>(index)].bytes));
 }
 
 void GamePreview::showFitReport(const QString& report) {

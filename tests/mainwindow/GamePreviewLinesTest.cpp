@@ -94,6 +94,23 @@ TEST(GamePreviewLines, SplitsTheOutputForTheTypedBudgetAndListsTheLinesWithTheir
     EXPECT_EQ(w.Text2->text(), QStringLiteral("|cFFFF0000Defend the gates|r"));
 }
 
+// The Battle.net chat line is a budget of its own in the list, after the game's.
+TEST(GamePreviewLines, TheBattleNetChatLineIsABudgetToChoose) {
+    WindowUnderTest w;
+    QWidget* preview = openPreview(w);
+    ASSERT_NE(preview, nullptr);
+    auto* budget = partOf<QComboBox>(preview, "FitBudget");
+    const int battleNet = budget->findText(QStringLiteral("Battle.net chat"));
+    ASSERT_EQ(battleNet, 4);
+    budget->setCurrentIndex(battleNet);
+    EXPECT_EQ(partOf<QSpinBox>(preview, "FitBytes")->value(), 223);
+    EXPECT_TRUE(budget->itemData(battleNet, Qt::ToolTipRole).toString().contains(u"0x0E"));
+    budget->setCurrentIndex(1);
+    EXPECT_EQ(partOf<QSpinBox>(preview, "FitBytes")->value(), 254);
+    QTest::keyClicks(partOf<QSpinBox>(preview, "FitBytes"), QStringLiteral("9"));
+    EXPECT_EQ(budget->currentText(), QStringLiteral("bytes typed"));
+}
+
 TEST(GamePreviewLines, CopiesOneLineAtATimeAndMovesToTheNext) {
     WindowUnderTest w;
     QWidget* preview = openPreview(w);

@@ -23,13 +23,14 @@ struct ChatLimit {
     std::u16string_view source;
 };
 
-inline constexpr std::array<ChatLimit, 3> kChatLimits{{
-    // A lobby sender over it is kicked.
-    {u"lobby chat", 254, u"the public gowarcraft3 library, network/lobby/lobby.go"},
-    {u"Battle.net chat", 223,
-     u"224 bytes with the terminating NUL, the public protocol documentation of packet 0x0E"},
-    {u"chat line", 127, u""},
-}};
+// A lobby sender over it is kicked.
+inline constexpr ChatLimit kLobbyChat{u"lobby chat", 254,
+                                      u"the public gowarcraft3 library, network/lobby/lobby.go"};
+inline constexpr ChatLimit kBattleNetChat{
+    u"Battle.net chat", 223,
+    u"224 bytes with the terminating NUL, the public protocol documentation of packet 0x0E"};
+inline constexpr ChatLimit kGameChatLine{u"chat line", 127, u""};
+inline constexpr std::array<ChatLimit, 3> kChatLimits{kLobbyChat, kBattleNetChat, kGameChatLine};
 
 struct ChatLines {
     std::vector<std::u16string> lines;
