@@ -80,6 +80,16 @@ const Row kRows[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, FittingABudget, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Each row's forms fit from a tolerance on: the search finds that one, also where it lies
+// between the powers of two and at either end.
+TEST(FittingABudget, TheSearchFindsTheLeastToleranceThatFits) {
+    for (const int least : {1, 2, 3, 31, 32, 33, 64, 65, 96, 127, 128}) {
+        EXPECT_EQ(leastFittingTolerance([&](int tolerance) { return tolerance >= least; }), least);
+    }
+    EXPECT_EQ(leastFittingTolerance([](int) { return false; }), std::nullopt);
+    EXPECT_EQ(leastFittingTolerance([](int tolerance) { return tolerance > 128; }), std::nullopt);
+}
+
 TEST(FittingABudget, FailsWhenEvenOneCodeAroundTheWholeTextIsOver) {
     const Fit fit = fitToBudget(wideGradient(), 19);
     EXPECT_FALSE(fit.fits);

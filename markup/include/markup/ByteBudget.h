@@ -69,8 +69,10 @@ inline constexpr int kMostMergeTolerance = 128;
 inline constexpr int kSolidTolerance = 256;
 
 // The least tolerance from 1 to kMostMergeTolerance for which fits(tolerance) holds, when it
-// holds for kMostMergeTolerance; fewer codes are written the more colours merge, so it is found
-// by halving the range, not by trying each. nullopt when even kMostMergeTolerance does not fit.
+// holds for kMostMergeTolerance; fewer codes are written the more colours merge. Found by trying
+// 1, 2, 4, ... until one fits and halving the range below it, so that a small tolerance costs few
+// tries and a large one no more than twice the halving. nullopt when even kMostMergeTolerance does
+// not fit.
 template <class Fits>
 std::optional<int> leastFittingTolerance(Fits&& fits) {
     if (!fits(kMostMergeTolerance)) {
@@ -78,6 +80,13 @@ std::optional<int> leastFittingTolerance(Fits&& fits) {
     }
     int over = 0;
     int fitting = kMostMergeTolerance;
+    for (int tolerance = 1; tolerance < kMostMergeTolerance; tolerance *= 2) {
+        if (fits(tolerance)) {
+            fitting = tolerance;
+            break;
+        }
+        over = tolerance;
+    }
     while (fitting - over > 1) {
         const int middle = over + (fitting - over) / 2;
         (fits(middle) ? fitting : over) = middle;
