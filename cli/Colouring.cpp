@@ -89,7 +89,8 @@ Colouring colourText(const ColouringRequest& request, const markup::Gradient& gr
     }
     // The form asked for did not fit, so the one that did is another.
     result.fitted =
-        markup::fitReport(fit.form, fit.tolerance, markup::utf8Bytes(result.markup), fit.bytes);
+        markup::fitReport(fit.form, fit.tolerance, fit.bands, markup::utf8Bytes(result.markup),
+                          fit.bytes, *request.maxBytes);
     result.markup = std::move(fit.markup);
     return result;
 }

@@ -29,6 +29,7 @@
 #include "cli/Utf8.h"
 #include "markup/ByteBudget.h"
 #include "markup/Characters.h"
+#include "markup/ChatLines.h"
 #include "markup/ColourNames.h"
 #include "markup/Reader.h"
 #include "markup/Writers.h"
@@ -175,6 +176,7 @@ private:
     // --fit counts the forms it tries before writing the first that fits in pieces.
     bool takesInPieces(std::string_view bytes) const {
         return options_.action == Action::Build && bytes.size() > kLongTextBytes &&
+               !options_.split &&
                !(options_.preview && options_.html && bytes.find('<') != std::string_view::npos);
     }
 
@@ -189,11 +191,11 @@ private:
         return request;
     }
 
-    // The request for the first of the forms --fit tries that fits, each counted a piece at a
-    // time without being kept, in the order a whole plan tries them: the form asked for, the
-    // classic and the compact form, then the compact form with near colours merged and in one
-    // colour (told, as a fit is, when it is not the form asked for). Why none fits when none
-    // does.
+    // The request for the finest form --fit finds that fits, each form counted a piece at a time
+    // without being kept, in the order a whole plan tries them: the form asked for, the classic
+    // and the compact form, then the compact form with near colours merged at the least
+    // tolerance that fits, and in one colour (told, as a fit is, when it is not the form asked
+    // for). Bands are a step of a whole plan only. Why none fits when none does.
     std::variant<ColouringRequest, std::string> fittingRequest(std::string_view bytes) const {
         const std::size_t budget = *request_.maxBytes;
         const auto bytesOf = [&](const ColouringRequest& request, bool stopOver) {
@@ -209,26 +211,41 @@ private:
         if (asked <= budget) {
             return askedRequest;
         }
-        struct Tried {
-            ColouringRequest request;
-            markup::FitForm form;
-            int tolerance;
+        const auto fitted = [&](const ColouringRequest& request, markup::FitForm form,
+                                int tolerance, std::size_t counted) {
+            report(errors_, whereInInput() + "fitted as " +
+                                markup::fitReport(form, tolerance, 0, asked, counted, budget));
+            return request;
         };
-        std::vector<Tried> tries{{unfitted(Form::Classic), markup::FitForm::Classic, 0},
-                                 {unfitted(Form::Compact), markup::FitForm::Compact, 0}};
-        for (const markup::MergedForm& merged : markup::kMergedForms) {
-            tries.push_back({unfitted(Form::Compact), merged.form, merged.tolerance});
-            tries.back().request.mergeTolerance = merged.tolerance;
-        }
-        std::size_t counted = 0;
-        for (const Tried& tried : tries) {
-            // The one-colour form is the last: its whole size says by how much nothing fits.
-            counted = bytesOf(tried.request, &tried != &tries.back());
-            if (counted <= budget) {
-                report(errors_, whereInInput() + "fitted as " +
-                                    markup::fitReport(tried.form, tried.tolerance, asked, counted));
-                return tried.request;
+        for (const auto& [form, fitForm] : {std::pair{Form::Classic, markup::FitForm::Classic},
+                                            std::pair{Form::Compact, markup::FitForm::Compact}}) {
+            const ColouringRequest request = unfitted(form);
+            if (const std::size_t counted = bytesOf(request, true); counted <= budget) {
+                return fitted(request, fitForm, 0, counted);
             }
+        }
+        ColouringRequest merged = unfitted(Form::Compact);
+        const auto mergedAt = [&](int tolerance) {
+            merged.mergeTolerance = tolerance;
+            return merged;
+        };
+        // The search ends on the last tolerance that fitted, so its count is the last kept.
+        std::size_t mergedBytes = 0;
+        if (const auto tolerance = markup::leastFittingTolerance([&](int t) {
+                const std::size_t counted = bytesOf(mergedAt(t), true);
+                if (counted > budget) {
+                    return false;
+                }
+                mergedBytes = counted;
+                return true;
+            })) {
+            return fitted(mergedAt(*tolerance), markup::FitForm::Merged, *tolerance, mergedBytes);
+        }
+        // The one-colour form is the last: its whole size says by how much nothing fits.
+        const ColouringRequest solid = mergedAt(markup::kSolidTolerance);
+        const std::size_t counted = bytesOf(solid, false);
+        if (counted <= budget) {
+            return fitted(solid, markup::FitForm::Solid, markup::kSolidTolerance, counted);
         }
         return markup::noFormFits(counted, budget);
     }
@@ -236,8 +253,8 @@ private:
     // Every form --fit tries holds the text at least: a long text that is over the budget on its
     // own is refused before any of them is counted or built.
     bool cannotFit(std::string_view bytes) const {
-        return options_.action == Action::Build && request_.fit && bytes.size() > kLongTextBytes &&
-               bytes.size() > *request_.maxBytes;
+        return options_.action == Action::Build && request_.fit && request_.maxBytes &&
+               bytes.size() > kLongTextBytes && bytes.size() > *request_.maxBytes;
     }
 
     ExitStatus buildInPieces(std::string_view bytes, std::size_t offset) {
@@ -331,7 +348,7 @@ private:
 
     bool takesDirectLines() const {
         return options_.action == Action::Build && options_.perLine && !options_.preview &&
-               !request_.maxBytes;
+               !request_.maxBytes && !options_.split;
     }
 
     ExitStatus invalidUtf8(std::size_t offset) {
@@ -404,6 +421,9 @@ private:
             // An empty line of a list stays empty rather than getting a code around nothing.
             return ExitStatus::Success;
         }
+        if (options_.split) {
+            return appendLines();
+        }
         const Colouring built = colourText(request_, *gradient_, text_);
         if (!built.overBudget.empty()) {
             return overBudgetFor(built.overBudget);
@@ -417,6 +437,53 @@ private:
             out_.append(listing_);
         } else {
             appendUtf8(built.markup, out_);
+        }
+        return ExitStatus::Success;
+    }
+
+    // --split: the result cut into chat lines, one per line of the output; with --fit each
+    // line fitted on its own, and told when it is not in the form asked for.
+    ExitStatus appendLines() {
+        const std::size_t lineBytes = *options_.split;
+        ColouringRequest request = request_;
+        request.fit = false;
+        const std::u16string built = colourText(request, *gradient_, text_).markup;
+        std::vector<std::u16string> lines;
+        if (options_.fit) {
+            markup::FittedLines fitted = markup::fitLines(built, lineBytes);
+            if (!fitted.problem.empty()) {
+                return overBudgetFor(fitted.problem);
+            }
+            const std::string count = std::to_string(fitted.lines.size());
+            for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
+                const markup::TextFit& fit = fitted.lines[i];
+                if (fit.form != markup::FitForm::Classic) {
+                    report(errors_,
+                           whereInInput() + "chat line " + std::to_string(i + 1) + " of " + count +
+                               " fitted as " +
+                               markup::fitReport(fit.form, fit.tolerance, fit.bands,
+                                                 fit.bytesBefore, fit.bytesAfter, lineBytes));
+                }
+                lines.push_back(std::move(fitted.lines[i].markup));
+            }
+        } else {
+            markup::ChatLines split = markup::splitIntoLines(built, lineBytes);
+            if (!split.problem.empty()) {
+                return overBudgetFor(split.problem);
+            }
+            lines = std::move(split.lines);
+        }
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0) {
+                out_.append("\n");
+            }
+            if (options_.preview) {
+                listing_.clear();
+                appendTerminalPreview(read(lines[i]), lines[i], !options_.noColor, listing_);
+                out_.append(listing_);
+            } else {
+                appendUtf8(lines[i], out_);
+            }
         }
         return ExitStatus::Success;
     }

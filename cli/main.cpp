@@ -18,7 +18,9 @@
 #include "cli/Options.h"
 #include "cli/Platform.h"
 #include "cli/Program.h"
+#include "cli/Utf8.h"
 #include "cli/Version.h"
+#include "markup/ChatLines.h"
 #include "markup/ColourPlan.h"
 
 namespace {
@@ -30,7 +32,8 @@ constexpr const char* kExitStatuses =
     "     for the text\n"
     "  2  an unknown option, a bad option value or an unknown colour\n"
     "  3  the input is not UTF-8 (the message gives the byte offset)\n"
-    "  4  the result is longer than --max-bytes and --fit was not given or could not help\n"
+    "  4  the result is longer than --max-bytes and --fit was not given or could not help, or\n"
+    "     --split cannot cut it into lines of its size\n"
     "\n"
     "Colours are #RRGGBB, RRGGBB, AARRGGBB, a CSS colour name such as gold or teal, one of the\n"
     "game's 24 player colours as player:NAME (player:red, player:lightblue, player:peanut) or\n"
@@ -110,6 +113,18 @@ int main(int argc, char** argv) {
     std::string footer = "Presets:\n";
     for (const markup::Preset& preset : markup::presets()) {
         footer += "  " + std::string(preset.name) + ": " + std::string(preset.description) + "\n";
+    }
+    footer += "\nChat lines for --split, in bytes of one line:\n";
+    const auto utf8Of = [](std::u16string_view text) {
+        std::string bytes;
+        cli::appendUtf8(text, bytes);
+        return bytes;
+    };
+    for (const markup::ChatLimit& limit : markup::kChatLimits) {
+        footer +=
+            "  " + utf8Of(limit.name) + ": " + std::to_string(limit.bytes) + " (" +
+            (limit.source.empty() ? std::string("unverified") : "from " + utf8Of(limit.source)) +
+            ")\n";
     }
     app.footer(footer + "\n" + cli::kMapHelp + "\n" + kExitStatuses);
     app.set_version_flag("--version", "tintwright-cli " + std::string(cli::kVersion));
@@ -194,12 +209,21 @@ int main(int argc, char** argv) {
                                     "Fail when the result is longer than N bytes of UTF-8")
                          ->check(decimal(std::numeric_limits<std::size_t>::max()))
                          ->type_name("N");
-    auto* fit =
-        app.add_flag("--fit", options.fit,
-                     "Within --max-bytes, use the first form that fits: classic, compact, then "
-                     "compact with near colours merged")
-            ->needs(maxBytes)
-            ->excludes(html);
+    auto* fit = app.add_flag("--fit", options.fit,
+                             "Within --max-bytes, use the finest form that fits: classic, "
+                             "compact, compact with near colours merged, bands, one colour; "
+                             "with --split, fit each line")
+                    ->excludes(html);
+    std::string splitText;
+    auto* split =
+        app.add_option("--split", splitText,
+                       "Cut the result into lines of at most BYTES bytes of UTF-8, one per line, "
+                       "each drawing on its own as its part of the whole (lobby chat 254, "
+                       "Battle.net chat 223)")
+            ->check(decimal(std::numeric_limits<std::size_t>::max()))
+            ->excludes(html)
+            ->excludes(maxBytes)
+            ->type_name("BYTES");
     bool strip = false;
     bool decode = false;
     auto* stripFlag =
@@ -217,7 +241,7 @@ int main(int argc, char** argv) {
     // What only a build reads is refused with --strip and --decode rather than left unused.
     for (CLI::Option* buildOnly :
          {app.get_option("--color"), presetOption, spaceOption, hueOption, stepsOption,
-          stepWidthOption, alphaOption, compact, skipSpace, toEnd, maxBytes, fit}) {
+          stepWidthOption, alphaOption, compact, skipSpace, toEnd, maxBytes, fit, split}) {
         buildOnly->excludes(stripFlag)->excludes(decodeFlag);
     }
 
@@ -242,6 +266,12 @@ int main(int argc, char** argv) {
         return cli::toInt(cli::ExitStatus::Usage);
     }
 
+    if (options.fit && maxBytesText.empty() && splitText.empty()) {
+        std::fprintf(stderr,
+                     "tintwright-cli: --fit needs --max-bytes or --split\nRun with --help for more "
+                     "information.\n");
+        return cli::toInt(cli::ExitStatus::Usage);
+    }
     options.space = kSpaces.at(space);
     options.hue = kHues.at(hue);
     if (!steps.empty()) {
@@ -254,6 +284,10 @@ int main(int argc, char** argv) {
     if (!maxBytesText.empty()) {
         options.maxBytes = static_cast<std::size_t>(
             *cli::readDecimalArgument(maxBytesText, std::numeric_limits<std::size_t>::max()).value);
+    }
+    if (!splitText.empty()) {
+        options.split = static_cast<std::size_t>(
+            *cli::readDecimalArgument(splitText, std::numeric_limits<std::size_t>::max()).value);
     }
     options.action = strip ? cli::Action::Strip : decode ? cli::Action::Decode : cli::Action::Build;
     const char* noColor = std::getenv("NO_COLOR");

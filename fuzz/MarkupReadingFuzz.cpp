@@ -2,7 +2,9 @@
 // code units (little-endian pairs); an odd last byte, when there is one, is the merge tolerance.
 // The reader must agree with the plain model of the game's reading, the stripped text must draw
 // the pieces read without colour (their units joined when those alone draw so), and the compact
-// text must draw the same, come back unchanged when compacted, and be what its pieces give.
+// text must draw the same, come back unchanged when compacted, and be what its pieces give. Cut
+// into chat lines, the text must give lines within the limit that together draw it, each line
+// its part.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "markup/Characters.h"
+#include "markup/ChatLines.h"
 #include "markup/PlainGameReader.h"
 #include "markup/Reader.h"
 #include "markup/Writers.h"
@@ -117,6 +120,24 @@ void checkCompact(std::u16string_view text, const markup::testing::PlainReading&
     check(joined + pieces.finish() == compact);
 }
 
+// Either lines within the limit that draw the text one after another, or a reason and no lines.
+void checkChatLines(std::u16string_view text, const markup::testing::PlainReading& original,
+                    std::size_t maxBytes) {
+    const markup::ChatLines split = markup::splitIntoLines(text, maxBytes);
+    if (!split.problem.empty()) {
+        check(split.lines.empty());
+        return;
+    }
+    std::vector<DrawnUnit> drawn;
+    for (const std::u16string& line : split.lines) {
+        check(markup::utf8Bytes(line) <= maxBytes);
+        const std::vector<DrawnUnit> part = markup::testing::plainRead(line).drawn;
+        check(!part.empty());
+        drawn.insert(drawn.end(), part.begin(), part.end());
+    }
+    check(drawn == original.drawn);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -135,6 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkStripped(text, reading);
 
     checkCompact(text, model, tolerance);
+    checkChatLines(text, model, 14 + static_cast<std::size_t>(tolerance));
 
     checkBounds(text, markup::readHtmlFontTags(text));
     check(markup::utf8Bytes(text) <= 3 * text.size());

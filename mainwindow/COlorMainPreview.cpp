@@ -78,8 +78,8 @@ void COlorMain::fitOutput(std::size_t maxBytes) {
             QStringLiteral("Does not fit: %1").arg(QString::fromStdString(fit.problem)));
         return;
     }
-    const std::string report =
-        markup::fitReport(fit.form, fit.tolerance, fit.bytesBefore, fit.bytesAfter);
+    const std::string report = markup::fitReport(fit.form, fit.tolerance, fit.bands,
+                                                 fit.bytesBefore, fit.bytesAfter, maxBytes);
     if (fit.form != markup::FitForm::Classic) {
         UndoSlot = Text2->text();
         keepReplacedOutput(UndoSlot);

@@ -2,14 +2,21 @@
 
 #include "mainwindow/GameCanvas.h"
 #include "mainwindow/UnitsOf.h"
+#include "markup/Characters.h"
+#include "markup/ChatLines.h"
 #include "markup/Reader.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QColor>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
@@ -29,7 +36,8 @@ constexpr std::array<const char*, markup::kGameBudgets.size()> kBudgetObjectName
 constexpr std::array<const char*, markup::kGameBudgets.size()> kBudgetSources{
     "Unverified: no source is known for 127 bytes,\nnor the game version it held in.\nA chat "
     "line longer than that may be cut.",
-    "Unverified: no source is known for 254 bytes,\nnor the game version it held in.",
+    "A lobby sender over 254 bytes is kicked:\nthe public gowarcraft3 library,\n"
+    "network/lobby/lobby.go.",
     "A string of the map's object data (names, tooltips, descriptions)\nover 1023 bytes crashes "
     "the game when a saved game is loaded;\nmap makers' reports, game version not recorded.\nA "
     "building's extended tooltip itself holds 8191 characters\n(seen in 1.32.10), but a map that "
@@ -37,7 +45,11 @@ constexpr std::array<const char*, markup::kGameBudgets.size()> kBudgetSources{
     "A string in the map's script holds about 4096 characters;\nmap makers' reports, game "
     "version not recorded.",
 };
-constexpr std::array<bool, markup::kGameBudgets.size()> kBudgetVerified{false, false, true, true};
+constexpr std::array<bool, markup::kGameBudgets.size()> kBudgetVerified{false, true, true, true};
+
+// The budget list holds the game's budgets, then the Battle.net chat line, then "bytes typed".
+using markup::kBattleNetChat;
+constexpr std::size_t kBattleNetIndex = markup::kGameBudgets.size();
 
 constexpr QColor kOverColour{176, 0, 0};
 constexpr QColor kWithinColour{0, 96, 0};
@@ -66,6 +78,10 @@ GamePreview::GamePreview(QWidget* owner)
       fitBytes_(new QSpinBox(this)),
       fit_(new QPushButton(QStringLiteral("Fit"), this)),
       fitReport_(new QLabel(this)),
+      split_(new QPushButton(QStringLiteral("Split into lines"), this)),
+      linesReport_(new QLabel(this)),
+      lineList_(new QListWidget(this)),
+      copyLine_(new QPushButton(this)),
       history_(new QPushButton(QStringLiteral("History\u2026"), this)) {
     setObjectName(QStringLiteral("GamePreview"));
     setWindowTitle(QStringLiteral("Game Preview"));
@@ -91,6 +107,14 @@ GamePreview::GamePreview(QWidget* owner)
         fitBudget_->setItemData(static_cast<int>(i), QString::fromUtf8(kBudgetSources[i]),
                                 Qt::ToolTipRole);
     }
+    // The chat budget of the Battle.net protocol, which no figure of the preview counts against.
+    fitBudget_->addItem(stringOf(kBattleNetChat.name));
+    fitBudget_->setItemData(static_cast<int>(kBattleNetIndex),
+                            QStringLiteral("%1 bytes of one line,\n%2")
+                                .arg(kBattleNetChat.bytes)
+                                .arg(stringOf(kBattleNetChat.source)
+                                         .replace(QStringLiteral(", "), QStringLiteral(",\n"))),
+                            Qt::ToolTipRole);
     fitBudget_->addItem(QStringLiteral("bytes typed"));
     fitBudget_->setToolTip(QStringLiteral("The budget Fit makes the output fit"));
     fitBudget_->setAccessibleName(QStringLiteral("Budget to fit"));
@@ -108,6 +132,24 @@ GamePreview::GamePreview(QWidget* owner)
     history_->setObjectName(QStringLiteral("History"));
     history_->setToolTip(QStringLiteral("Every output of this run, to bring one back"));
 
+    split_->setObjectName(QStringLiteral("SplitLines"));
+    split_->setToolTip(
+        QStringLiteral("Cuts the output into chat lines within the budget, each opening\nwith "
+                       "the colour in force; a line breaks after a space"));
+    linesReport_->setObjectName(QStringLiteral("LinesReport"));
+    lineList_->setObjectName(QStringLiteral("ChatLines"));
+    lineList_->setAccessibleName(QStringLiteral("Chat lines"));
+    lineList_->setToolTip(QStringLiteral("The chat lines with their sizes"));
+    lineList_->setMaximumHeight(fontMetrics().height() * 8);
+    copyLine_->setObjectName(QStringLiteral("CopyLine"));
+    // F8 copies at once, where a button's own shortcut would click it a moment later.
+    auto* copyAndNext = new QAction(QStringLiteral("Copy line and choose the next"), this);
+    copyAndNext->setShortcut(Qt::Key_F8);
+    copyAndNext->setShortcutContext(Qt::WindowShortcut);
+    addAction(copyAndNext);
+    connect(copyAndNext, &QAction::triggered, this, &GamePreview::copyLine);
+    copyLine_->setToolTip(QStringLiteral("Copies the chosen line and chooses the next (F8)"));
+
     auto* budgetGrid = new QGridLayout;
     for (std::size_t i = 0; i < budgets_.size(); ++i) {
         budgets_[i] = new QLabel(this);
@@ -124,8 +166,13 @@ GamePreview::GamePreview(QWidget* owner)
     fitRow->addWidget(fitBudget_);
     fitRow->addWidget(fitBytes_);
     fitRow->addWidget(fit_);
+    fitRow->addWidget(split_);
     fitRow->addStretch(1);
     fitRow->addWidget(history_);
+
+    auto* linesRow = new QHBoxLayout;
+    linesRow->addWidget(linesReport_, 1);
+    linesRow->addWidget(copyLine_);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(scroller_, 1);
@@ -134,27 +181,91 @@ GamePreview::GamePreview(QWidget* owner)
     column->addLayout(budgetGrid);
     column->addLayout(fitRow);
     column->addWidget(fitReport_);
+    column->addLayout(linesRow);
+    column->addWidget(lineList_);
 
     connect(compact_, &QPushButton::clicked, this, &GamePreview::compactRequested);
     connect(history_, &QPushButton::clicked, this, &GamePreview::historyRequested);
     connect(fitBudget_, &QComboBox::currentIndexChanged, this, &GamePreview::chooseBudget);
     connect(fitBytes_, &QSpinBox::valueChanged, this, [this] {
         const QSignalBlocker quiet(fitBudget_);
-        fitBudget_->setCurrentIndex(static_cast<int>(markup::kGameBudgets.size()));
+        fitBudget_->setCurrentIndex(static_cast<int>(kBattleNetIndex + 1));
     });
     connect(fit_, &QPushButton::clicked, this,
             [this] { emit fitRequested(static_cast<std::size_t>(fitBytes_->value())); });
+    connect(split_, &QPushButton::clicked, this, &GamePreview::splitIntoLines);
+    connect(copyLine_, &QPushButton::clicked, this, &GamePreview::copyLine);
+    connect(lineList_, &QListWidget::currentRowChanged, this, &GamePreview::showChosenLine);
     chooseBudget(0);
+    lineList_->hide();
+    showChosenLine();
     showOutput(QString());
 }
 
+void GamePreview::splitIntoLines() {
+    const std::size_t budget = static_cast<std::size_t>(fitBytes_->value());
+    const markup::ChatLines split = markup::splitIntoLines(unitsOf(output_), budget);
+    lines_.clear();
+    lineList_->clear();
+    // Only the long sentence of a refusal wraps; the count of lines stays one line beside the
+    // copy button.
+    linesReport_->setWordWrap(!split.problem.empty());
+    if (!split.problem.empty()) {
+        linesReport_->setText(
+            QStringLiteral("Cannot split: %1").arg(QString::fromStdString(split.problem)));
+    } else {
+        for (const std::u16string& line : split.lines) {
+            lines_.append(stringOf(line));
+            lineList_->addItem(QStringLiteral("%1. %2 bytes: %3")
+                                   .arg(lines_.size())
+                                   .arg(markup::utf8Bytes(line))
+                                   .arg(lines_.back()));
+        }
+        linesReport_->setText((lines_.size() == 1 ? QStringLiteral("%1 line of at most %2 bytes")
+                                                  : QStringLiteral("%1 lines of at most %2 bytes"))
+                                  .arg(lines_.size())
+                                  .arg(budget));
+    }
+    lineList_->setVisible(!lines_.isEmpty());
+    lineList_->setCurrentRow(lines_.isEmpty() ? -1 : 0);
+    showChosenLine();
+    // The list and the copy button take room of their own: the window grows rather than press
+    // the controls above them.
+    const int wanted = layout()->totalSizeHint().height();
+    if (height() < wanted) {
+        resize(width(), wanted);
+    }
+}
+
+void GamePreview::copyLine() {
+    const int row = lineList_->currentRow();
+    if (row < 0 || row >= lines_.size()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(lines_[row]);
+    if (row + 1 < lines_.size()) {
+        lineList_->setCurrentRow(row + 1);
+    }
+}
+
+void GamePreview::showChosenLine() {
+    const int row = lineList_->currentRow();
+    const bool chosen = row >= 0 && row < lines_.size();
+    copyLine_->setVisible(chosen);
+    copyLine_->setText(chosen ? QStringLiteral("Copy line %1 of %2").arg(row + 1).arg(lines_.size())
+                              : QString());
+    copyLine_->setAccessibleName(copyLine_->text());
+}
+
 void GamePreview::chooseBudget(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= markup::kGameBudgets.size()) {
+    if (index < 0 || static_cast<std::size_t>(index) > kBattleNetIndex) {
         return;
     }
     const QSignalBlocker quiet(fitBytes_);
     fitBytes_->setValue(
-        static_cast<int>(markup::kGameBudgets[static_cast<std::size_t>(index)].bytes));
+        static_cast<int>(static_cast<std::size_t>(index) == kBattleNetIndex
+                             ? kBattleNetChat.bytes
+                             : markup::kGameBudgets[static_cast<std::size_t>(index)].bytes));
 }
 
 void GamePreview::showFitReport(const QString& report) {
@@ -162,6 +273,16 @@ void GamePreview::showFitReport(const QString& report) {
 }
 
 void GamePreview::showOutput(const QString& output) {
+    output_ = output;
+    // Lines cut from the output before are not its lines any more. Only a report that shows
+    // something is cleared, so that a new output repaints no empty caption.
+    if (!lines_.isEmpty() || !linesReport_->text().isEmpty()) {
+        lines_.clear();
+        lineList_->clear();
+        lineList_->setVisible(false);
+        linesReport_->clear();
+        showChosenLine();
+    }
     const markup::DrawnText drawn =
         markup::readDrawnText(unitsOf(output), {kShownCharacters, kShownLines});
     canvas_->showDrawnText(output, drawn);
@@ -176,11 +297,12 @@ void GamePreview::showOutput(const QString& output) {
     const bool html = drawn.kind == markup::MarkupKind::Html;
     compact_->setEnabled(!html);
     fit_->setEnabled(!html);
+    split_->setEnabled(!html);
     fit_->setToolTip(
         html ? QStringLiteral("Fit rewrites game colour codes; HTML font tags stay as built")
-             : QStringLiteral("Rewrites the output in the first form within the budget:\nas it "
-                              "is, compact, compact with near colours merged, one colour;\nUndo "
-                              "brings it back"));
+             : QStringLiteral("Rewrites the output in the finest form of the first step\nwithin "
+                              "the budget: as it is, compact, near colours merged,\nbands of "
+                              "one colour, one colour; Undo brings it back"));
     // Clearing a label repaints it even when it is empty already; setting the same text does not.
     fitReport_->setText(QString());
     compact_->setToolTip(

@@ -177,22 +177,44 @@ ROWS = [
         "blue", "abc"], stdout=RED_TO_BLUE_ABC + b"\n"),
     Row("fit takes the compact form", ["--max-bytes", "35", "--fit", "-c", "red", "-c", "blue",
         "abc"], stdout=b"|cFFFF0000a|cFFAA0055b|cFF5500AAc|r\n",
-        stderr="fitted as compact: 39 \u2192 35 bytes\n".encode()),
+        stderr="fitted as compact: 39 \u2192 35 of 35 bytes\n".encode()),
+    # a and b differ by 85 in red and blue: the least tolerance that merges them.
     Row("fit merges near colours", ["--max-bytes", "30", "--fit", "-c", "red", "-c", "blue",
         "abc"], stdout=b"|cFFFF0000ab|cFF5500AAc|r\n",
-        stderr="fitted as compact, near colours merged (tolerance 128): 39 \u2192 25 bytes\n"
+        stderr="fitted as compact, near colours merged (tolerance 85): 39 \u2192 25 of 30 bytes\n"
         .encode()),
     Row("fit down to one code", ["--max-bytes", "15", "--fit", "-c", "red", "-c", "blue",
         "abc"], stdout=b"|cFFFF0000abc|r\n",
-        stderr="fitted as one colour: 39 \u2192 15 bytes\n".encode()),
+        stderr="fitted as one colour: 39 \u2192 15 of 15 bytes\n".encode()),
     Row("per-line fit names the line", ["--per-line", "--max-bytes", "20", "--fit", "-c", "red",
         "-c", "blue"], stdin=b"a\nabc\n", stdout=b"|cFFFF0000a|r\n|cFFFF0000abc|r\n",
-        stderr="line 2: fitted as one colour: 39 \u2192 15 bytes\n".encode()),
+        stderr="line 2: fitted as one colour: 39 \u2192 15 of 20 bytes\n".encode()),
     Row("fit cannot go below one code", ["--max-bytes", "14", "--fit", "-c", "red", "-c",
         "blue", "abc"], stderr=b"even one colour code", status=4),
     Row("per-line budget names the line", ["--per-line", "--max-bytes", "13", "-c", "red"],
         stdin=b"a\nabc\n", stdout=b"|cFFFF0000a|r\n", stderr=b"line 2: ", status=4),
     Row("fit needs max-bytes", ["--fit", "-c", "red", "x"], stderr=b"--max-bytes", status=2),
+
+    # Chat lines: each line at most the bytes asked for, opening with the colour in force.
+    Row("split cuts after a space", ["--split", "17", "-c", "red", "Defend the gates"],
+        stdout=b"|cFFFF0000Defend \n|cFFFF0000the \n|cFFFF0000gates\n"),
+    Row("split cuts between the codes of a gradient", ["--split", "60", "-c", "#000000", "-c",
+        "#ff0000", "abcdefgh"],
+        stdout=b"|cFF000000a|r|cFF200000b|r|cFF400000c|r|cFF600000d\n"
+               b"|cFF7F0000e|r|cFF9F0000f|r|cFFBF0000g|r|cFFDF0000h\n"),
+    Row("split with fit fits each line", ["--split", "60", "--fit", "-c", "#000000", "-c",
+        "#ff0000", "abcdefgh"], stdout=b"|cFF000000ab|cFF400000cd|cFF7F0000ef|cFFBF0000gh\n",
+        stderr="chat line 1 of 1 fitted as compact, near colours merged (tolerance 32): 102 "
+        "\u2192 48 of 60 bytes\n".encode()),
+    Row("split each line of a list", ["--per-line", "--split", "11", "-c", "red"],
+        stdin=b"ab\ncd\n", stdout=b"|cFFFF0000a\n|cFFFF0000b\n|cFFFF0000c\n|cFFFF0000d\n"),
+    Row("split too short for a character and its code", ["--split", "10", "-c", "red", "ab"],
+        stderr=b"cannot be cut into lines of 10 bytes", status=4),
+    Row("split takes no max-bytes", ["--split", "20", "--max-bytes", "30", "-c", "red", "x"],
+        stderr=b"--max-bytes excludes --split", status=2),
+    Row("split writes no font tags", ["--split", "20", "--html", "-c", "red", "x"],
+        stderr=b"--html", status=2),
+    Row("split is a build's", ["--split", "20", "--strip", "x"], stderr=b"--split", status=2),
 
     # Numbers are plain decimal: no octal after a leading zero, no hex, nothing above the largest.
     Row("alpha with a leading zero is decimal", ["--alpha", "010", "-c", "red", "x"],
@@ -450,7 +472,7 @@ if not EMULATED and b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).s
     # --fit counts the forms it tries and writes the one that fits in pieces.
     for budget, message in (
             ("900000000", b""),
-            ("50000000", "fitted as compact: 545259455 \u2192 41945597 bytes".encode())):
+            ("50000000", "fitted as compact: 545259455 \u2192 41945597 of 50000000 bytes".encode())):
         args = ["-c", "red", "-c", "blue", "--fit", "--max-bytes", budget, "--file", long_line]
         result = run_limited(args, stdout=subprocess.DEVNULL)
         if result.returncode != 0 or message not in result.stderr:

@@ -444,7 +444,7 @@ void typeBudget(QWidget* preview, const QString& bytes) {
               QStringLiteral("bytes typed"));
 }
 
-TEST(GamePreviewFit, RewritesPastedOutputInTheFirstFormThatFitsAsOneUndoableStep) {
+TEST(GamePreviewFit, RewritesPastedOutputInTheFinestFormThatFitsAsOneUndoableStep) {
     WindowUnderTest w;
     QWidget* preview = openWithF2(w);
     ASSERT_NE(preview, nullptr);
@@ -452,13 +452,16 @@ TEST(GamePreviewFit, RewritesPastedOutputInTheFirstFormThatFitsAsOneUndoableStep
     w.Text2->setText(kEightClassic);
     typeBudget(preview, QStringLiteral("89"));
     QTest::mouseClick(partOf<QPushButton>(preview, "Fit"), Qt::LeftButton);
-    const QString merged = QStringLiteral("|cFF000000ab|cFF400000cd|cFF7F0000ef|cFFBF0000gh|r");
+    // 7F after 60 is the one pair 31 apart: the least tolerance that fits merges it alone.
+    const QString merged = QStringLiteral(
+        "|cFF000000a|cFF200000b|cFF400000c|cFF600000de|cFF9F0000f|cFFBF0000g|cFFDF0000h|r");
     EXPECT_EQ(w.Text2->text(), merged);
     EXPECT_EQ(w.window->undoSlot(), kEightClassic);
-    EXPECT_EQ(partOf<QLabel>(preview, "FitReport")->text(),
-              QStringLiteral("compact, near colours merged (tolerance 32): 104 \u2192 50 bytes"));
+    EXPECT_EQ(
+        partOf<QLabel>(preview, "FitReport")->text(),
+        QStringLiteral("compact, near colours merged (tolerance 31): 104 \u2192 80 of 89 bytes"));
     EXPECT_EQ(partOf<QLabel>(preview, "Figures")->text(),
-              QStringLiteral("50 characters, 50 UTF-8 bytes"));
+              QStringLiteral("80 characters, 80 UTF-8 bytes"));
 
     w.click(w.Command3);  // Undo
     EXPECT_EQ(w.Text2->text(), kEightClassic);
@@ -484,7 +487,7 @@ TEST(GamePreviewFit, AChosenBudgetThatHoldsTheOutputOrCannotChangesNothing) {
     EXPECT_EQ(w.Text2->text(), kEightClassic);
     EXPECT_EQ(w.window->undoSlot(), slot);
     EXPECT_EQ(partOf<QLabel>(preview, "FitReport")->text(),
-              QStringLiteral("classic: 104 \u2192 104 bytes, already within the budget"));
+              QStringLiteral("classic: 104 \u2192 104 of 127 bytes, already within the budget"));
 
     typeBudget(preview, QStringLiteral("19"));
     QTest::mouseClick(partOf<QPushButton>(preview, "Fit"), Qt::LeftButton);
@@ -503,7 +506,7 @@ TEST(GamePreviewFit, EachBudgetSaysWhereItsFigureComesFrom) {
         const char* name;
         const char* tipHolds;
     } rows[] = {{"ChatLineBudget", "Unverified"},
-                {"LobbyChatBudget", "Unverified"},
+                {"LobbyChatBudget", "gowarcraft3"},
                 {"ObjectDataBudget", "saved game is loaded"},
                 {"ScriptStringBudget", "about 4096 characters"}};
     for (const auto& row : rows) {
@@ -550,7 +553,7 @@ TEST_P(GamePreviewBudgets, MarksEachBudgetTheOutputExceeds) {
 }
 
 const char* const kChatFits = "\u2713 chat line (127 bytes, unverified)";
-const char* const kLobbyFits = "\u2713 lobby chat (254 bytes, unverified)";
+const char* const kLobbyFits = "\u2713 lobby chat (254 bytes)";
 const char* const kObjectFits = "\u2713 object data string (1023 bytes)";
 const char* const kScriptFits = "\u2713 script string (4096 bytes)";
 
@@ -570,11 +573,11 @@ INSTANTIATE_TEST_SUITE_P(
         BudgetRow{"Ascii255Bytes",
                   QString(243, u'a'),
                   {"\u2717 chat line (127 bytes, unverified): 128 over",
-                   "\u2717 lobby chat (254 bytes, unverified): 1 over", kObjectFits, kScriptFits}},
+                   "\u2717 lobby chat (254 bytes): 1 over", kObjectFits, kScriptFits}},
         BudgetRow{"Ascii4097Bytes",
                   QString(4085, u'a'),
                   {"\u2717 chat line (127 bytes, unverified): 3970 over",
-                   "\u2717 lobby chat (254 bytes, unverified): 3843 over",
+                   "\u2717 lobby chat (254 bytes): 3843 over",
                    "\u2717 object data string (1023 bytes): 3074 over",
                    "\u2717 script string (4096 bytes): 1 over"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -117,6 +117,13 @@ TEST(NewWindowsLayout, ThePreviewShowsEveryCaptionWholeAndNoControlOverAnother) 
     ASSERT_NE(preview, nullptr);
     expectWholeAndApart(preview);
     expectTooltipLinesWithinTheWindow(preview);
+    // And with the output split into lines, their list and the copy button shown.
+    auto* split = preview->findChild<QPushButton*>(QStringLiteral("SplitLines"));
+    ASSERT_NE(split, nullptr);
+    QTest::mouseClick(split, Qt::LeftButton);
+    QTest::qWait(20);
+    expectWholeAndApart(preview);
+    expectTooltipLinesWithinTheWindow(preview);
 }
 
 // A first line long enough to wrap, there when the designer opens or typed later, shows as one

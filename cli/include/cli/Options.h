@@ -36,6 +36,8 @@ struct Options {
     bool toEnd = false;
     std::optional<std::size_t> maxBytes;
     bool fit = false;
+    // Cut the result into lines of at most this many bytes (--split).
+    std::optional<std::size_t> split;
     bool json = false;
     bool preview = false;
     // True when the environment asks for no colour escapes (NO_COLOR set and not empty).

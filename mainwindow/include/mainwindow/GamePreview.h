@@ -1,13 +1,15 @@
 // The "Game Preview" window: the output as the game draws it, its size in characters and UTF-8
 // bytes against the game's budgets (each with where its figure comes from), a button that asks
-// for the output in compact form and one that asks for it fitted to a chosen budget. The main
-// window owns it, feeds it every change of the output and runs the compact and fit commands.
+// for the output in compact form, one that asks for it fitted to a chosen budget, and one that
+// cuts it into chat lines of that budget, listed with their sizes and copied one at a time. The
+// main window owns it, feeds it every change of the output and runs the compact and fit commands.
 // Escape closes it.
 #pragma once
 
 #include "markup/ByteBudget.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -15,6 +17,7 @@
 
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QScrollArea;
@@ -52,6 +55,13 @@ protected:
 private:
     void chooseBudget(int index);
 
+    // The output cut into lines of the budget, listed; or why it cannot be.
+    void splitIntoLines();
+    // Puts the chosen line on the clipboard and chooses the next, so that the lines go out in
+    // order one press after another.
+    void copyLine();
+    void showChosenLine();
+
     void showFigures(std::size_t characters, std::size_t bytes);
 
     GameCanvas* canvas_;
@@ -64,7 +74,14 @@ private:
     QSpinBox* fitBytes_;
     QPushButton* fit_;
     QLabel* fitReport_;
+    QPushButton* split_;
+    QLabel* linesReport_;
+    QListWidget* lineList_;
+    QPushButton* copyLine_;
     QPushButton* history_;
+    // The output the lines were cut from, and the lines.
+    QString output_;
+    QStringList lines_;
 };
 
 }  // namespace mainwindow

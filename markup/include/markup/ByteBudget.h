@@ -1,8 +1,8 @@
 // Byte budgets: the game limits many texts by their length in UTF-8 bytes, colour codes
 // included: a chat line, a lobby chat line, a string kept in the map's object data and a script
-// string. A result either fits a limit or is reported with its size; fitting picks the first
-// form of a plan, or of any game text, that fits, giving up colour detail step by step, and says
-// in words which form it took.
+// string. A result either fits a limit or is reported with its size; fitting gives up colour
+// detail a step at a time, a plan's or any game text's, takes the finest form of the first step
+// that fits, and says in words which form it took and how much of the budget it uses.
 #pragma once
 
 #include <array>
@@ -41,7 +41,7 @@ constexpr std::array<bool, kGameBudgets.size()> exceededBudgets(std::size_t byte
 // Why `markup` does not fit `maxBytes`, as a sentence for the user; nullopt when it fits.
 std::optional<std::string> budgetProblem(std::u16string_view markup, std::size_t maxBytes);
 
-enum class FitForm { Classic, Compact, Merged, Solid };
+enum class FitForm { Classic, Compact, Merged, Bands, Solid };
 
 struct Fit {
     bool fits = false;
@@ -50,33 +50,60 @@ struct Fit {
     std::u16string markup;
     // Merged and Solid: the largest difference of any channel that was merged into one colour.
     int tolerance = 0;
+    // Bands: how many bands of one colour the text is drawn in.
+    std::size_t bands = 0;
     // Fits: the markup's UTF-8 bytes. Does not fit: the bytes of the smallest form tried, one
     // code around the whole text, and the reason in `problem`.
     std::size_t bytes = 0;
     std::string problem;
 };
 
-// The forms fitting tries after the classic and the compact form, in order: the compact form
-// with neighbouring colours merged where every channel differs by at most 1, 2, 4, ... 128, and
-// last every colour merged into the first, since no channel differs by more than 255: one code
-// around the whole text (whitespace at its edges left outside, as the compact form leaves it).
-struct MergedForm {
-    FitForm form;
-    int tolerance;
-};
-inline constexpr std::array<MergedForm, 9> kMergedForms{{
-    {FitForm::Merged, 1},
-    {FitForm::Merged, 2},
-    {FitForm::Merged, 4},
-    {FitForm::Merged, 8},
-    {FitForm::Merged, 16},
-    {FitForm::Merged, 32},
-    {FitForm::Merged, 64},
-    {FitForm::Merged, 128},
-    {FitForm::Solid, 256},
-}};
+// The steps fitting goes down after the classic and the compact form, each taking the finest of
+// its forms that fits: the compact form with neighbouring colours merged where every channel
+// differs from the run's first by at most a tolerance, the least tolerance from 1 to
+// kMostMergeTolerance that fits; the text in bands of one colour each (the colour of the band's
+// middle character), the most bands that fit; and last every colour merged into the first, since
+// no channel differs by more than 255: one code around the whole text (whitespace at its edges
+// left outside, as the compact form leaves it).
+inline constexpr int kMostMergeTolerance = 128;
+inline constexpr int kSolidTolerance = 256;
 
-// Tries, in order: the classic form (with `classic` options), the compact form and kMergedForms.
+// The least tolerance from 1 to kMostMergeTolerance for which fits(tolerance) holds, when it
+// holds for kMostMergeTolerance; fewer codes are written the more colours merge. Found by trying
+// 1, 2, 4, ... until one fits and halving the range below it, so that a small tolerance costs few
+// tries and a large one no more than twice the halving. nullopt when even kMostMergeTolerance does
+// not fit.
+template <class Fits>
+std::optional<int> leastFittingTolerance(Fits&& fits) {
+    if (!fits(kMostMergeTolerance)) {
+        return std::nullopt;
+    }
+    int over = 0;
+    int fitting = kMostMergeTolerance;
+    for (int tolerance = 1; tolerance < kMostMergeTolerance; tolerance *= 2) {
+        if (fits(tolerance)) {
+            fitting = tolerance;
+            break;
+        }
+        over = tolerance;
+    }
+    while (fitting - over > 1) {
+        const int middle = over + (fitting - over) / 2;
+        (fits(middle) ? fitting : over) = middle;
+    }
+    return fitting;
+}
+
+// `gameText` drawn in `bands` bands of its characters that are not whitespace, as even in size as
+// whole characters allow, each in the colour of its middle character; whitespace takes the colour
+// of the band it stands in or after. Written compact; a "|n" is written CR LF.
+std::u16string bandedMarkup(std::u16string_view gameText, std::size_t bands);
+
+// The characters of `gameText` that a band may hold: those drawn that are not whitespace.
+std::size_t bandCharacters(std::u16string_view gameText);
+
+// Tries, in order: the classic form (with `classic` options), the compact form, the least merge
+// tolerance, the most bands and one colour.
 Fit fitToBudget(const ColourPlan& plan, std::size_t maxBytes, WriteOptions classic = {});
 
 // Why a plan fits no form: its one-colour form takes `solidBytes`.
@@ -89,6 +116,7 @@ struct TextFit {
     // The first form that fits and its markup; the markup is empty when none fits.
     FitForm form = FitForm::Classic;
     int tolerance = 0;
+    std::size_t bands = 0;
     std::u16string markup;
     std::size_t bytesBefore = 0;
     // Fits: the markup's bytes. Does not fit: the bytes of the smallest form tried.
@@ -97,15 +125,16 @@ struct TextFit {
 };
 
 // Tries, in order: the text as written, its compact form, the compact form with near colours
-// merged at tolerances 1, 2, 4, ... 128, and every colour merged into one. Text that already
-// fits comes back unchanged in the classic form.
+// merged at the least tolerance that fits, the most bands that fit, and every colour merged into
+// one. Text that already fits comes back unchanged in the classic form.
 TextFit fitText(std::u16string_view gameText, std::size_t maxBytes);
 
-// The form in words: "classic", "compact", "compact, near colours merged (tolerance 4)" or
-// "one colour".
-std::string fitFormName(FitForm form, int tolerance);
+// The form in words: "classic", "compact", "compact, near colours merged (tolerance 4)",
+// "7 bands" or "one colour".
+std::string fitFormName(FitForm form, int tolerance, std::size_t bands = 0);
 
-// "compact, near colours merged (tolerance 4): 247 → 121 bytes".
-std::string fitReport(FitForm form, int tolerance, std::size_t bytesBefore, std::size_t bytesAfter);
+// "compact, near colours merged (tolerance 11): 468 → 125 of 127 bytes".
+std::string fitReport(FitForm form, int tolerance, std::size_t bands, std::size_t bytesBefore,
+                      std::size_t bytesAfter, std::size_t maxBytes);
 
 }  // namespace markup
