@@ -3,6 +3,7 @@
 #include "mainwindow/GameCanvas.h"
 #include "mainwindow/UnitsOf.h"
 #include "markup/Reader.h"
+#include "toolkit/FocusRingFrame.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -77,6 +78,8 @@ GamePreview::GamePreview(QWidget* owner)
     scroller_->setAccessibleName(QStringLiteral("Game text"));
     scroller_->setAccessibleDescription(
         QStringLiteral("The output as the game draws it; the arrow keys scroll it"));
+    // The style marks no focused scroll area, and the arrow keys that scroll it need the focus.
+    new tk::FocusRingFrame(scroller_);
     figures_->setObjectName(QStringLiteral("Figures"));
     cutNote_->setObjectName(QStringLiteral("CutNote"));
     compact_->setObjectName(QStringLiteral("Compact"));
