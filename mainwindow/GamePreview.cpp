@@ -5,6 +5,7 @@
 #include "markup/Reader.h"
 #include "toolkit/FocusRingFrame.h"
 
+#include <QAbstractItemView>
 #include <QColor>
 #include <QComboBox>
 #include <QGridLayout>
@@ -95,6 +96,8 @@ GamePreview::GamePreview(QWidget* owner)
     fitBudget_->addItem(QStringLiteral("bytes typed"));
     fitBudget_->setToolTip(QStringLiteral("The budget Fit makes the output fit"));
     fitBudget_->setAccessibleName(QStringLiteral("Budget to fit"));
+    // The list that pops up is an object of its own to a screen reader, which reads its name.
+    fitBudget_->view()->setAccessibleName(QStringLiteral("Budgets"));
     fitBytes_->setObjectName(QStringLiteral("FitBytes"));
     fitBytes_->setRange(1, 1 << 24);
     fitBytes_->setSuffix(QStringLiteral(" bytes"));

@@ -10,6 +10,7 @@
 #include "toolkit/Clipboard.h"
 #include "toolkit/EntryMark.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -122,6 +123,8 @@ void GradientDesigner::createControls() {
     space_->setItemData(1, QStringLiteral("Even lightness, no muddy middle"), Qt::ToolTipRole);
     space_->setItemData(2, QStringLiteral("Round the hue circle the short way"), Qt::ToolTipRole);
     space_->setAccessibleName(QStringLiteral("Colour space"));
+    // The list that pops up is an object of its own to a screen reader, which reads its name.
+    space_->view()->setAccessibleName(QStringLiteral("Colour spaces"));
     preset_ = named(new QComboBox(this), "Preset",
                     QStringLiteral("Replace the stops with a named gradient"));
     preset_->addItem(QStringLiteral("Preset\u2026"));
@@ -134,6 +137,7 @@ void GradientDesigner::createControls() {
                              Qt::ToolTipRole);
     }
     preset_->setAccessibleName(QStringLiteral("Preset"));
+    preset_->view()->setAccessibleName(QStringLiteral("Presets"));
     reverse_ = button(this, "Reverse", QStringLiteral("&Reverse"),
                       QStringLiteral("Mirror the stops: the last colour comes first"));
     spread_ = button(this, "SpreadEvenly", QStringLiteral("Spread &evenly"),
