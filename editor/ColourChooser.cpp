@@ -6,6 +6,7 @@
 #include "markup/ColourNames.h"
 #include "toolkit/ColorValue.h"
 #include "toolkit/EntryMark.h"
+#include "toolkit/FocusRingFrame.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -102,6 +104,16 @@ ColourChooser::ColourChooser(QWidget* owner) : QDialog(owner) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("Buttons"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    // The style frames the default button as it frames the focused one, and a button that takes
+    // the focus becomes the default: without a ring of their own the dialog's buttons look the
+    // same focused as when the focus is in an entry.
+    for (QAbstractButton* button : buttons->buttons()) {
+        new tk::FocusRingFrame(button);
+    }
+    // The rings lie outside the buttons, and a child is cut to its parent: the row gives them room.
+    const int ringRoom = style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, buttons);
+    buttons->setContentsMargins(ringRoom, ringRoom, ringRoom, ringRoom);
+    new tk::FocusRingFrame(add_);
     auto* column = new QVBoxLayout(this);
     column->addLayout(top, 1);
     column->addWidget(buttons);

@@ -1,17 +1,18 @@
 #include "editor/ColourField.h"
 
+#include "toolkit/FocusRing.h"
+
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 namespace editor {
 namespace {
 
-// The frame and the room the focus rectangle takes around each surface.
+// The frame and the room the focus ring takes around each surface.
 constexpr int kMargin = 3;
 // Shift with an arrow key moves ten steps at once; Page Up and Page Down do on the strip.
 constexpr int kLongStep = 10;
@@ -19,17 +20,6 @@ constexpr int kLongStep = 10;
 QColor qColourOf(Hsv colour) {
     const RgbBytes rgb = rgbOf(colour);
     return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
-void drawFocus(QWidget* widget, QPainter& painter) {
-    if (!widget->hasFocus()) {
-        return;
-    }
-    QStyleOptionFocusRect option;
-    option.initFrom(widget);
-    option.rect = widget->rect();
-    option.backgroundColor = widget->palette().color(QPalette::Window);
-    widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget);
 }
 
 int stepOf(const QKeyEvent& event) {
@@ -174,7 +164,8 @@ void HueSaturationField::paintEvent(QPaintEvent*) {
     painter.drawLine(centre - QPoint(0, kArm), centre - QPoint(0, 2));
     painter.drawLine(centre + QPoint(0, 2), centre + QPoint(0, kArm));
     painter.setClipping(false);
-    drawFocus(this, painter);
+    // The style's focus frame would wash the colours in the highlight; the ring stays outside them.
+    tk::paintFocusRing(painter, *this, rect());
 }
 
 void HueSaturationField::mousePressEvent(QMouseEvent* event) {
@@ -268,7 +259,8 @@ void ValueStrip::paintEvent(QPaintEvent*) {
     painter.setBrush(palette().color(QPalette::WindowText));
     const QPoint arrow[] = {{left, y}, {left + 2 * size, y - size}, {left + 2 * size, y + size}};
     painter.drawPolygon(arrow, 3);
-    drawFocus(this, painter);
+    // The style's focus frame would wash the colours in the highlight; the ring stays outside them.
+    tk::paintFocusRing(painter, *this, rect());
 }
 
 void ValueStrip::mousePressEvent(QMouseEvent* event) {

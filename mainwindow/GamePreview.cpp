@@ -5,7 +5,9 @@
 #include "markup/Characters.h"
 #include "markup/ChatLines.h"
 #include "markup/Reader.h"
+#include "toolkit/FocusRingFrame.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QColor>
@@ -95,6 +97,8 @@ GamePreview::GamePreview(QWidget* owner)
     scroller_->setAccessibleName(QStringLiteral("Game text"));
     scroller_->setAccessibleDescription(
         QStringLiteral("The output as the game draws it; the arrow keys scroll it"));
+    // The style marks no focused scroll area, and the arrow keys that scroll it need the focus.
+    new tk::FocusRingFrame(scroller_);
     figures_->setObjectName(QStringLiteral("Figures"));
     cutNote_->setObjectName(QStringLiteral("CutNote"));
     compact_->setObjectName(QStringLiteral("Compact"));
@@ -118,6 +122,8 @@ GamePreview::GamePreview(QWidget* owner)
     fitBudget_->addItem(QStringLiteral("bytes typed"));
     fitBudget_->setToolTip(QStringLiteral("The budget Fit makes the output fit"));
     fitBudget_->setAccessibleName(QStringLiteral("Budget to fit"));
+    // The list that pops up is an object of its own to a screen reader, which reads its name.
+    fitBudget_->view()->setAccessibleName(QStringLiteral("Budgets"));
     fitBytes_->setObjectName(QStringLiteral("FitBytes"));
     fitBytes_->setRange(1, 1 << 24);
     fitBytes_->setSuffix(QStringLiteral(" bytes"));
@@ -254,7 +260,8 @@ void GamePreview::showChosenLine() {
     copyLine_->setVisible(chosen);
     copyLine_->setText(chosen ? QStringLiteral("Copy line %1 of %2").arg(row + 1).arg(lines_.size())
                               : QString());
-    copyLine_->setAccessibleName(copyLine_->text());
+    // Hidden while no line is chosen, and named for a screen reader all the same.
+    copyLine_->setAccessibleName(chosen ? copyLine_->text() : QStringLiteral("Copy line"));
 }
 
 void GamePreview::chooseBudget(int index) {

@@ -12,6 +12,7 @@
 #include "toolkit/Clipboard.h"
 #include "toolkit/EntryMark.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -146,11 +147,14 @@ void GradientDesigner::createControls() {
     space_->setItemData(6, QStringLiteral("Round the hue circle, brightness as lightness"),
                         Qt::ToolTipRole);
     space_->setAccessibleName(QStringLiteral("Colour space"));
+    // The list that pops up is an object of its own to a screen reader, which reads its name.
+    space_->view()->setAccessibleName(QStringLiteral("Colour spaces"));
     hue_ = named(new QComboBox(this), "HueDirection",
                  QStringLiteral("Which way round the hue circle the gradient turns between two "
                                 "stops, in OkLCh, CIE LCh, HSL and HSV"));
     hue_->addItems({QStringLiteral("shorter way"), QStringLiteral("longer way")});
     hue_->setAccessibleName(QStringLiteral("Hue direction"));
+    hue_->view()->setAccessibleName(QStringLiteral("Hue directions"));
     steps_ = named(new QSpinBox(this), "Steps",
                    QStringLiteral("Hard steps: the text in this many bands of one colour each, "
                                   "the first in the first stop's colour and the last in the "
@@ -171,6 +175,7 @@ void GradientDesigner::createControls() {
                              Qt::ToolTipRole);
     }
     preset_->setAccessibleName(QStringLiteral("Preset"));
+    preset_->view()->setAccessibleName(QStringLiteral("Presets"));
     reverse_ = button(this, "Reverse", QStringLiteral("&Reverse"),
                       QStringLiteral("Mirror the stops: the last colour comes first"));
     spread_ = button(this, "SpreadEvenly", QStringLiteral("Spread &evenly"),

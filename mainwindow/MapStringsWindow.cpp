@@ -9,6 +9,7 @@
 #include "markup/Reader.h"
 #include "markup/Writers.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -152,6 +153,8 @@ MapStringsWindow::MapStringsWindow(QWidget* parent, Owner owner)
     named(mapName_, "MapName", QString());
     named(locale_, "MapLocale", QStringLiteral("Which of the map's string tables is listed"));
     locale_->setAccessibleName(QStringLiteral("String table"));
+    // The list that pops up is an object of its own to a screen reader, which reads its name.
+    locale_->view()->setAccessibleName(QStringLiteral("String tables"));
     named(filterWords_, "MapFilterWords",
           QStringLiteral("Lists the entries whose label or drawn "
                          "text holds these words"));
@@ -160,6 +163,7 @@ MapStringsWindow::MapStringsWindow(QWidget* parent, Owner owner)
     named(filterFile_, "MapFilterFile",
           QStringLiteral("Lists the entries that this file of the map refers to"));
     filterFile_->setAccessibleName(QStringLiteral("Filter by file"));
+    filterFile_->view()->setAccessibleName(QStringLiteral("Files of the map"));
     named(overLimit_, "MapFilterOverLimit",
           QStringLiteral("Lists only the entries longer than the game takes"));
     named(list_, "MapEntries",

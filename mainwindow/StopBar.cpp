@@ -1,5 +1,7 @@
 #include "mainwindow/StopBar.h"
 
+#include "toolkit/FocusRing.h"
+
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -7,7 +9,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 #include <algorithm>
@@ -172,12 +173,9 @@ void StopBar::paintEvent(QPaintEvent*) {
             painter.drawRect(handle.adjusted(0, 0, -1, -1));
         }
     }
-    if (hasFocus() && selected_ < design_.stops.size()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = handleRect(selected_).adjusted(-2, -2, 2, 2);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    // The selected handle is marked whether or not the bar has the focus; the ring round the bar
+    // says that the keys reach it.
+    tk::paintFocusRing(painter, *this, rect());
 }
 
 void StopBar::edited(std::size_t selected) {

@@ -2,12 +2,12 @@
 
 #include "toolkit/Accessibility.h"
 #include "toolkit/ColorValue.h"
+#include "toolkit/FocusRing.h"
 #include "toolkit/Handler.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 namespace tk {
 
@@ -24,16 +24,13 @@ void PictureBox::setBackColor(std::uint32_t value) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), resolveColorValue(backColor_, palette()));
+    const QColor colour = resolveColorValue(backColor_, palette());
+    painter.fillRect(rect(), colour);
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(2, 2, -2, -2);
-        option.backgroundColor = resolveColorValue(backColor_, palette());
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    // The style's focus frame washes the whole box in the highlight, which changes the colour the
+    // swatch shows; a ring at its edge leaves the colour as it is.
+    paintFocusRingOnColour(painter, *this, rect(), colour);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

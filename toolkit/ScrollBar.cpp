@@ -1,10 +1,12 @@
 #include "toolkit/ScrollBar.h"
 
 #include "toolkit/Accessibility.h"
+#include "toolkit/FocusRing.h"
 #include "toolkit/Handler.h"
 #include "toolkit/InvalidPropertyValue.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 #include <limits>
 #include <string>
@@ -86,6 +88,12 @@ void ScrollBar::keyPressEvent(QKeyEvent* event) {
             return;
     }
     event->accept();
+}
+
+void ScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    QPainter painter(this);
+    paintFocusRing(painter, *this, rect());
 }
 
 void ScrollBar::onValueChanged() {

@@ -1,11 +1,14 @@
 #include "toolkit/TextBoxEditor.h"
 
+#include "toolkit/FocusRing.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -97,6 +100,12 @@ void TextBoxEditor::addContextAction(QAction* action) {
 bool TextBoxEditor::event(QEvent* event) {
     const bool handled = QPlainTextEdit::event(event);
     const QEvent::Type type = event->type();
+    // The box's own paint event draws its frame (the text is the viewport's); the style marks a
+    // focused box by its caret alone, so the frame takes the focus ring.
+    if (type == QEvent::Paint) {
+        QPainter painter(this);
+        paintFocusRing(painter, *this, rect());
+    }
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease ||
          type == QEvent::ShortcutOverride) &&
         !event->isAccepted()) {

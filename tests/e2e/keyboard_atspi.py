@@ -4,8 +4,9 @@
 Run inside a private session bus (keyboard_atspi.sh): starts the accessibility bus launcher and
 the program, then
   * walks the accessible tree of every window the program shows (the main window, the colour
-    dialog, the Game Preview on F2, and whatever F3 opens when it opens anything) and fails on a
-    focusable control without a name;
+    dialog, the Game Preview on F2 and the Gradient Designer on F3) and fails on a focusable
+    object without a name, shown or not: a combo box's list is hidden until it pops up, yet a
+    screen reader finds it and reads its name;
   * with the keyboard alone types a text, sets the start colour through a typed read-out and the
     end colour through the colour dialog (adding it to the custom colours), builds a gradient,
     writes HTML (Ctrl+Shift+H), builds twice without gradients, compacts in the preview, undoes
@@ -92,8 +93,7 @@ class Program:
         found = []
         for node, path in self.walk(window):
             state = node.getState()
-            if (state.contains(self.atspi.STATE_FOCUSABLE) and state.contains(self.atspi.STATE_SHOWING)
-                    and not node.name.strip()):
+            if state.contains(self.atspi.STATE_FOCUSABLE) and not node.name.strip():
                 found.append(f"{node.getRoleName()} under {' / '.join(path)}")
         return found
 
@@ -266,14 +266,13 @@ def run(program):
     key("Escape")
     wait_for("the dialog closed", lambda: all(w.name != "Select Colour" for w in program.windows()))
 
-    # Any window a later shortcut opens is walked as well.
-    known = {w.name for w in program.windows()}
     xdotool("windowfocus", "--sync", main_x)
     key("F3")
-    time.sleep(1.5)
-    for window in program.windows():
-        if window.name not in known:
-            check_names(program, window, walked)
+    check_names(program, program.window("Gradient Designer"), walked)
+    # Every window the program showed was walked.
+    unwalked = {w.name for w in program.windows()} - set(walked)
+    if unwalked:
+        raise Failure(f"windows not walked: {sorted(unwalked)}")
     print("walked: " + ", ".join(walked))
 
 

@@ -4,13 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
 
 #include <utility>
 
 namespace {
 
 using mainwindow_test::WindowUnderTest;
+
+bool named(QWidget* control) {
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(control);
+    return access != nullptr && !access->text(QAccessible::Name).trimmed().isEmpty();
+}
 
 QStringList unnamedFocusable(QWidget* window) {
     QStringList unnamed;
@@ -19,10 +26,16 @@ QStringList unnamedFocusable(QWidget* window) {
             !child->isVisibleTo(window)) {
             continue;
         }
-        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(child);
-        if (access == nullptr || access->text(QAccessible::Name).trimmed().isEmpty()) {
+        if (!named(child)) {
             unnamed << QStringLiteral("%1 %2").arg(QLatin1String(child->metaObject()->className()),
                                                    child->objectName());
+        }
+    }
+    // A combo box's list is hidden until it pops up, yet a screen reader finds it, focusable,
+    // among the combo box's children.
+    for (QComboBox* combo : window->findChildren<QComboBox*>()) {
+        if (!named(combo->view())) {
+            unnamed << QStringLiteral("the list of QComboBox %1").arg(combo->objectName());
         }
     }
     return unnamed;

@@ -659,7 +659,9 @@ TEST(GradientDesignerWindow, EveryControlHasATooltipAndAnAccessibleName) {
     GradientDesigner* designer = openWithF3(w);
     ASSERT_NE(designer, nullptr);
     for (QWidget* control : designer->findChildren<QWidget*>()) {
+        // A combo box's list lies in a popup window of its own, named but without a tooltip.
         if (control->focusPolicy() == Qt::NoFocus || control->parentWidget() == nullptr ||
+            control->window() != designer ||
             qobject_cast<QComboBox*>(control->parentWidget()) != nullptr ||
             control->objectName().startsWith(u"qt_")) {
             continue;

@@ -36,6 +36,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The style marks no focused scroll bar: the bar adds the focus ring itself.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void onValueChanged();
