@@ -1,7 +1,11 @@
 #include "toolkit/TextBoxEditor.h"
 
+#include "toolkit/Clipboard.h"
+
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -207,11 +211,21 @@ bool TextBoxEditor::canInsertFromMimeData(const QMimeData* source) const {
     return source->hasText();
 }
 
+// A paste hands over the clipboard's own data, which Qt's platform conversion has already
+// changed; the text is read past it instead. A drop's data is the drag's.
 void TextBoxEditor::insertFromMimeData(const QMimeData* source) {
     if (isReadOnly() || !source->hasText()) {
         return;
     }
-    insertAtCursor(source->text());
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (source == clipboard->mimeData(QClipboard::Clipboard)) {
+        insertAtCursor(clipboardText(QClipboard::Clipboard));
+    } else if (clipboard->supportsSelection() &&
+               source == clipboard->mimeData(QClipboard::Selection)) {
+        insertAtCursor(clipboardText(QClipboard::Selection));
+    } else {
+        insertAtCursor(source->text());
+    }
 }
 
 QMimeData* TextBoxEditor::createMimeDataFromSelection() const {
