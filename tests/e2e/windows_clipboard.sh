@@ -2,9 +2,10 @@
 # The Windows program under Wine keeps every character on the Windows clipboard, both ways. The
 # window is driven with real X events; a small Windows program of the project's own
 # (clipboard_bytes) reads and writes the clipboard's CF_UNICODETEXT as UTF-8 bytes, as a Windows
-# program sees it. Copied out: the output built solid and as a gradient from a typed Return, and
-# as HTML; pasted in, into the input box and into the output box: a text with a lone CR, a lone LF,
-# CR LF and a character beyond the Basic Multilingual Plane.
+# program sees it. Copied out: the output built solid and as a gradient from a typed Return (with
+# Copy, and with the box's own Ctrl+C), and as HTML; pasted in, into the input box and into the
+# output box: a text with a lone CR, a lone LF, CR LF and a character beyond the Basic
+# Multilingual Plane.
 # Usage: windows_clipboard.sh <tintwright.exe> <wine loader> <clipboard_bytes.exe>
 set -euo pipefail
 program=$1
@@ -64,6 +65,14 @@ click_control "${gradients[@]}"
 click_control "${build_it[@]}"
 click_control "${copy[@]}"
 expect_windows_clipboard "the gradient" \
+    '|c00000000H|r|c00000000i|r|c00000000\r|r|c00000000\n|r|c00000000t|r|c00000000h|r|c00000000e|r|c00000000r|r|c00000000e|r'
+
+# The box's own Ctrl+C puts its selection there as it stands too.
+offer_windows_clipboard 'stale'
+click_control "${output_box[@]}"
+xdotool key --delay 60 ctrl+a ctrl+c
+sleep "$click_settle"
+expect_windows_clipboard "the gradient copied with Ctrl+C" \
     '|c00000000H|r|c00000000i|r|c00000000\r|r|c00000000\n|r|c00000000t|r|c00000000h|r|c00000000e|r|c00000000r|r|c00000000e|r'
 
 click_control "${build_html[@]}"
