@@ -4,7 +4,8 @@
 # between typed characters, and the box's text comes back out through "Build It" and "Copy",
 # read as another X client. The rows hold what an X clipboard is apt to lose on the way in: a
 # leading U+FEFF, a trailing NUL, a NUL in the middle, a final CR, U+2028, U+0085, lone CR and LF
-# beside CR LF, and a character beyond the Basic Multilingual Plane.
+# beside CR LF, and a character beyond the Basic Multilingual Plane; then the primary selection
+# pasted with a middle click, and a text its owner hands over in pieces (x_incremental_owner.py).
 # Usage: paste_exact.sh <tintwright executable>
 # Exits 77 (skipped) only when Xvfb is missing; any other missing tool fails the test.
 set -euo pipefail
@@ -12,22 +13,24 @@ set -euo pipefail
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
+# shellcheck source=tests/e2e/x_session.sh
 source "$here/x_session.sh"
 x_session_program "$program"
 
-# xclip takes the clipboard and serves the bytes until another client takes it; the paste waits
-# until the clipboard reads back as offered.
-offer_clipboard() {
-    printf '%b' "$1" >"$work/offered"
-    xclip -i -selection clipboard "$work/offered" >/dev/null 2>&1
+# xclip takes the selection (clipboard or primary) and serves the bytes until another client
+# takes it; the paste waits until the selection reads back as offered.
+offer_selection() {
+    local selection=$1
+    printf '%b' "$2" >"$work/offered"
+    xclip -i -selection "$selection" "$work/offered" >/dev/null 2>&1
     for _ in $(seq 50); do
-        if timeout 5 xclip -o -selection clipboard >"$work/now" 2>/dev/null &&
+        if timeout 5 xclip -o -selection "$selection" >"$work/now" 2>/dev/null &&
             cmp -s "$work/now" "$work/offered"; then
             return
         fi
         sleep 0.1
     done
-    fail "xclip did not take the clipboard"
+    fail "xclip did not take the $selection selection"
 }
 
 input_box=(120 2040 8895 1455)
@@ -47,7 +50,7 @@ paste_row() {
     fi
     xdotool key --delay 50 ctrl+a BackSpace
     [[ -z $before ]] || xdotool type --delay 50 "$before"
-    offer_clipboard "$pasted"
+    offer_selection clipboard "$pasted"
     xdotool key --delay 50 ctrl+v
     sleep "$click_settle"
     [[ -z $after ]] || xdotool type --delay 50 "$after"
@@ -68,6 +71,43 @@ paste_row input '' 'a\xE2\x80\xA8b\xC2\x85c' '' 'a\xE2\x80\xA8b\xC2\x85c'
 paste_row output '' '\xEF\xBB\xBFa\rb\nc\r\nd\xF0\x9F\x98\x80\0' '' \
     '\xEF\xBB\xBFa\rb\nc\r\nd\xF0\x9F\x98\x80\0'
 paste_row output Z '\xEF\xBB\xBF' c 'Z\xEF\xBB\xBFc'
+
+# A middle click pastes the primary selection. Emptying the box first selects its text, which
+# makes the program the owner of the primary selection until xclip takes it.
+click_control "${output_box[@]}"
+xdotool key --delay 50 ctrl+a BackSpace
+offer_selection primary '\xEF\xBB\xBFp\0'
+xdotool mousemove --sync --window "$window" $((client_width / 2)) \
+    $(((2 * 4080 + 2295) * client_height / (2 * 6405))) click 2
+sleep "$click_settle"
+click_control "${copy[@]}"
+expect_clipboard '\xEF\xBB\xBFp\0'
+
+# A text handed over in pieces of 2 bytes, as owners hand over a large one: the pieces split the
+# U+FEFF and every U+1F600 between them.
+printf '\xEF\xBB\xBF' >"$work/offered"
+for _ in $(seq 40); do
+    printf 'ab\xF0\x9F\x98\x80\r\n' >>"$work/offered"
+done
+printf 'z\0' >>"$work/offered"
+"$python" "$here/x_incremental_owner.py" "$work/offered" 2 >"$work/owner" 2>&1 &
+for _ in $(seq 50); do
+    grep -q ready "$work/owner" && break
+    sleep 0.1
+done
+grep -q ready "$work/owner" ||
+    fail "the incremental owner did not take the clipboard: $(cat "$work/owner")"
+if ! timeout 10 xclip -o -selection clipboard >"$work/now" ||
+    ! cmp -s "$work/now" "$work/offered"; then
+    fail "the incremental owner does not hand the text over as offered to xclip"
+fi
+click_control "${output_box[@]}"
+xdotool key --delay 50 ctrl+a BackSpace ctrl+v
+sleep "$click_settle"
+click_control "${copy[@]}"
+clipboard >"$work/clipboard"
+cmp -s "$work/offered" "$work/clipboard" ||
+    fail "the text handed over in pieces did not arrive whole"
 
 x_session_close 10
 echo "PASS: every pasted character arrived in both boxes"
