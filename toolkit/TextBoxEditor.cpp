@@ -1,9 +1,12 @@
 #include "toolkit/TextBoxEditor.h"
 
+#include "toolkit/Clipboard.h"
 #include "toolkit/FocusRing.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -117,6 +120,21 @@ bool TextBoxEditor::event(QEvent* event) {
 void TextBoxEditor::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu(event->pos());
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt's Cut and Copy entries give way to ones that do what the keys do.
+    const auto replaceEntry = [this, menu](const QString& name, void (TextBoxEditor::*act)()) {
+        QAction* qtEntry = menu->findChild<QAction*>(name);
+        if (qtEntry == nullptr) {
+            return;
+        }
+        auto* entry = new QAction(qtEntry->icon(), qtEntry->text(), menu);
+        entry->setObjectName(name);
+        entry->setEnabled(qtEntry->isEnabled());
+        connect(entry, &QAction::triggered, this, act);
+        menu->insertAction(qtEntry, entry);
+        delete qtEntry;
+    };
+    replaceEntry(QStringLiteral("edit-cut"), &TextBoxEditor::cutSelection);
+    replaceEntry(QStringLiteral("edit-copy"), &TextBoxEditor::copySelection);
     bool separated = false;
     for (QAction* action : std::as_const(contextActions_)) {
         if (action == nullptr) {
@@ -152,6 +170,16 @@ void TextBoxEditor::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     if (!isReadOnly() && !typed.isEmpty() && typed.front().isPrint() && containsBreak(typed)) {
         insertAtCursor(typed);
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        cutSelection();
         event->accept();
         return;
     }
@@ -216,20 +244,52 @@ bool TextBoxEditor::canInsertFromMimeData(const QMimeData* source) const {
     return source->hasText();
 }
 
+// A paste hands over the clipboard's own data, which Qt's platform conversion has already
+// changed; the text is read past it instead. A drop's data is the drag's.
 void TextBoxEditor::insertFromMimeData(const QMimeData* source) {
     if (isReadOnly() || !source->hasText()) {
         return;
     }
-    insertAtCursor(source->text());
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (source == clipboard->mimeData(QClipboard::Clipboard)) {
+        insertAtCursor(clipboardText(QClipboard::Clipboard));
+    } else if (clipboard->supportsSelection() &&
+               source == clipboard->mimeData(QClipboard::Selection)) {
+        insertAtCursor(clipboardText(QClipboard::Selection));
+    } else {
+        insertAtCursor(source->text());
+    }
 }
 
 QMimeData* TextBoxEditor::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    data->setText(selectedLines());
+    return data;
+}
+
+QString TextBoxEditor::selectedLines() const {
     const QTextCursor cursor = textCursor();
     const qsizetype start = lines_.textPosition(cursor.selectionStart());
     const qsizetype end = lines_.textPosition(cursor.selectionEnd());
-    auto* data = new QMimeData;
-    data->setText(lines_.text().sliced(start, end - start));
-    return data;
+    return lines_.text().sliced(start, end - start);
+}
+
+// Qt's own copy hands the selection to its platform's text conversion, which on Windows puts a
+// CR before every lone LF: the toolkit's clipboard puts it there as it stands.
+void TextBoxEditor::copySelection() {
+    if (textCursor().hasSelection()) {
+        putClipboardText(selectedLines());
+    }
+}
+
+void TextBoxEditor::cutSelection() {
+    if (isReadOnly() || !textCursor().hasSelection()) {
+        return;
+    }
+    copySelection();
+    QTextCursor cursor = textCursor();
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
 }
 
 void TextBoxEditor::insertAtCursor(QStringView text) {

@@ -2,6 +2,7 @@
 // edges (also with the caret scrolled out of view), pasting, cutting, undo and redo, and the keys
 // next to the joins of a very long line.
 #include "TextBoxFixture.h"
+#include "support/ContextMenu.h"
 
 #include "toolkit/TextLines.h"
 
@@ -215,6 +216,34 @@ TEST_F(TextBoxTest, CopyAndCutGiveTheExactText) {
     press(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(spelled(clipboardText()), "\\u00a0b\\rc\\n");
     EXPECT_EQ(spelled(box->text()), "ad");
+}
+
+// The menu's entries go the way of the keys: the clipboard gets the exact text, and undo brings
+// the cut text back.
+TEST_F(TextBoxTest, ContextMenuCopyAndCutGiveTheExactText) {
+    box->setText(QStringLiteral("a\ufeffb\rc\nd\0"));
+    select(1, 7);
+    QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
+    QMenu* menu = test_support::openContextMenu(box);
+    ASSERT_NE(menu, nullptr);
+    auto* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
+    ASSERT_NE(copy, nullptr);
+    copy->trigger();
+    menu->close();
+    EXPECT_EQ(spelled(clipboardText()), "\\ufeffb\\rc\\nd\\u0000");
+    EXPECT_EQ(spelled(box->text()), "a\\ufeffb\\rc\\nd\\u0000");
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
+    menu = test_support::openContextMenu(box);
+    ASSERT_NE(menu, nullptr);
+    auto* cut = menu->findChild<QAction*>(QStringLiteral("edit-cut"));
+    ASSERT_NE(cut, nullptr);
+    cut->trigger();
+    menu->close();
+    EXPECT_EQ(spelled(clipboardText()), "\\ufeffb\\rc\\nd\\u0000");
+    EXPECT_EQ(spelled(box->text()), "a");
+    undo();
+    EXPECT_EQ(spelled(box->text()), "a\\ufeffb\\rc\\nd\\u0000");
 }
 
 TEST_F(TextBoxTest, UndoAndRedoBringBackTheBreaks) {

@@ -48,6 +48,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    QString selectedLines() const;
+    void copySelection();
+    void cutSelection();
     void stepOverJoins(const QKeyEvent* event);
     bool removesBreakAlone(const QKeyEvent* event) const;
     void removeBreakBesideCaret(bool backward);
