@@ -34,7 +34,9 @@ constexpr const char* kExitStatuses =
     "Colours are #RRGGBB, RRGGBB, AARRGGBB, a CSS colour name such as gold or teal, one of the\n"
     "game's 24 player colours as player:NAME (player:red, player:lightblue, player:peanut) or\n"
     "its gold text colour game:gold.\n"
-    "NO_COLOR in the environment turns the colour escapes of --preview off.";
+    "NO_COLOR in the environment turns the colour escapes of --preview off.\n"
+    "--preview and the table of --decode show what a terminal would obey (C0 controls but TAB,\n"
+    "DEL, C1 controls, bidirectional formatting characters) as <U+XXXX> and \\uXXXX.";
 
 const std::map<std::string, markup::ColourSpace> kSpaces{{"rgb", markup::ColourSpace::Rgb},
                                                          {"oklab", markup::ColourSpace::Oklab},
