@@ -12,9 +12,13 @@ namespace cli {
 // Whether `unit`, a UTF-16 code unit (all such characters are in the BMP), is drawn in its
 // visible form.
 constexpr bool drawnAsControl(char16_t unit) {
-    return (unit < 0x20 && unit != u'\t') || (unit >= 0x7F && unit <= 0x9F) || unit == 0x061C ||
-           unit == 0x200E || unit == 0x200F || (unit >= 0x202A && unit <= 0x202E) ||
-           (unit >= 0x2066 && unit <= 0x2069);
+    if (unit < 0x20) {
+        return unit != u'\t';
+    }
+    // Printable ASCII, most of any text, is settled by the first two comparisons.
+    return unit >= 0x7F &&
+           (unit <= 0x9F || unit == 0x061C || unit == 0x200E || unit == 0x200F ||
+            (unit >= 0x202A && unit <= 0x202E) || (unit >= 0x2066 && unit <= 0x2069));
 }
 
 // Appends the UTF-8 form of `text` with every such character in its visible form, between the
