@@ -109,42 +109,53 @@ def check(condition, message):
         failures.append(message)
 
 
-for name, hostile, visible in HOSTILE:
-    for form in FORMS:
-        for long in (False, True):
-            text = ("a" + hostile + "b" + (LONG if long else "")).encode()
-            shown = ("a" + visible + "b" + (LONG if long else "") + "\n").encode()
-            where = f"{name}, {' '.join(form)}{', long' if long else ''}"
-            for colour in (True, False):
-                result = run(["--preview"] + form, text, colour)
-                out = result.stdout
-                if result.returncode != 0:
-                    failures.append(f"{where}: status {result.returncode}, {result.stderr!r}")
-                    continue
-                if not colour:
-                    check(out == shown, f"{where}, NO_COLOR: {out[:200]!r}, expected "
-                                        f"{shown[:200]!r}")
-                    continue
-                # Only the program's own colours are escapes; without them the text is what
-                # the preview shows, and every visible form is dimmed.
-                bare = OWN_COLOUR.sub(b"", out)
-                check(bare == shown, f"{where}: {bare[:200]!r}, expected {shown[:200]!r}")
-                check(b"\x1b" not in bare, f"{where}: an escape of the text's own")
-                check(not COMMAND.search(bare.decode()), f"{where}: a control goes out")
-                check(len(DIMMED.findall(out)) == visible.count("<U+"),
-                      f"{where}: the visible forms are not all dimmed: {out[:300]!r}")
-    # The same with --per-line, each line its own result.
-    lines = ("a" + hostile + "b\n" + hostile + "\n").encode()
-    result = run(["--preview", "--per-line", "-c", "red", "-c", "blue"], lines)
-    bare = OWN_COLOUR.sub(b"", result.stdout)
-    check(bare == ("a" + visible + "b\n" + visible + "\n").encode(),
-          f"{name}, --per-line: {result.stdout!r}")
-    result = run(["--preview", "--per-line", "-c", "red", "-c", "blue"], lines, colour=False)
-    check(result.stdout == ("a" + visible + "b\n" + visible + "\n").encode(),
-          f"{name}, --per-line, NO_COLOR: {result.stdout!r}")
+def first_difference(got, expected):
+    at = next((k for k, (a, b) in enumerate(zip(got, expected)) if a != b),
+              min(len(got), len(expected)))
+    return f"at byte {at}: {got[max(0, at - 40):at + 60]!r}, expected " \
+           f"{expected[max(0, at - 40):at + 60]!r}"
 
-    # --decode's table escapes what a terminal obeys; its JSON stays exact JSON, as it was.
+
+# All the hostile texts in one, each between an "a" and a "b", so that every form is run a few
+# times only (each run is slow under an emulator).
+HOSTILE_TEXT = "".join("a" + hostile + "b" for _, hostile, _ in HOSTILE)
+VISIBLE_TEXT = "".join("a" + visible + "b" for _, _, visible in HOSTILE)
+VISIBLE_FORMS = VISIBLE_TEXT.count("<U+")
+
+for form in FORMS:
+    for long in (False, True):
+        text = (HOSTILE_TEXT + (LONG if long else "")).encode()
+        shown = (VISIBLE_TEXT + (LONG if long else "") + "\n").encode()
+        where = f"{' '.join(form)}{', long' if long else ''}"
+        for colour in (True, False):
+            result = run(["--preview"] + form, text, colour)
+            out = result.stdout
+            if result.returncode != 0:
+                failures.append(f"{where}: status {result.returncode}, {result.stderr!r}")
+                continue
+            if not colour:
+                check(out == shown, f"{where}, NO_COLOR: " + first_difference(out, shown))
+                continue
+            # Only the program's own colours are escapes; without them the text is what the
+            # preview shows, and every visible form is dimmed.
+            bare = OWN_COLOUR.sub(b"", out)
+            check(bare == shown, f"{where}: " + first_difference(bare, shown))
+            check(b"\x1b" not in bare, f"{where}: an escape of the text's own")
+            check(not COMMAND.search(bare.decode()), f"{where}: a control goes out")
+            check(len(DIMMED.findall(out)) == VISIBLE_FORMS,
+                  f"{where}: {len(DIMMED.findall(out))} of {VISIBLE_FORMS} visible forms dimmed")
+
+# The same with --per-line, each line its own result.
+lines = "".join("a" + hostile + "b\n" + hostile + "\n" for _, hostile, _ in HOSTILE).encode()
+shown = "".join("a" + visible + "b\n" + visible + "\n" for _, _, visible in HOSTILE).encode()
+for colour in (True, False):
+    result = run(["--preview", "--per-line", "-c", "red", "-c", "blue"], lines, colour)
+    out = OWN_COLOUR.sub(b"", result.stdout) if colour else result.stdout
+    check(out == shown, f"--per-line, colour {colour}: " + first_difference(out, shown))
+
+for name, hostile, _ in HOSTILE:
     text = "a" + hostile + "b"
+    # --decode's table escapes what a terminal obeys; its JSON stays exact JSON, as it was.
     result = run(["--decode"], text.encode())
     check(result.stdout == ('"' + table_escaped(text) + '"\tdefault\n').encode(),
           f"{name}, --decode: {result.stdout!r}")
@@ -153,15 +164,17 @@ for name, hostile, visible in HOSTILE:
           and json.loads(result.stdout) == [{"text": text, "colour": None}],
           f"{name}, --decode --json: {result.stdout!r}")
 
-    # The data outputs keep every byte.
-    result = run(["-c", "red"], text.encode())
-    check(result.stdout == ("|cFFFF0000" + text + "|r\n").encode(),
-          f"{name}, a build: {result.stdout!r}")
-    result = run(["--html", "-c", "red"], text.encode())
-    check(result.stdout == ("<font color='#FF0000'>" + text + "</font>\n").encode(),
-          f"{name}, an HTML build: {result.stdout!r}")
-    result = run(["--strip"], ("|cFFFF0000" + text + "|r").encode())
-    check(result.stdout == (text + "\n").encode(), f"{name}, --strip: {result.stdout!r}")
+# The data outputs keep every byte.
+text = HOSTILE_TEXT
+result = run(["-c", "red"], text.encode())
+check(result.stdout == ("|cFFFF0000" + text + "|r\n").encode(),
+      "a build: " + first_difference(result.stdout, ("|cFFFF0000" + text + "|r\n").encode()))
+result = run(["--html", "-c", "red"], text.encode())
+expected = ("<font color='#FF0000'>" + text + "</font>\n").encode()
+check(result.stdout == expected, "an HTML build: " + first_difference(result.stdout, expected))
+result = run(["--strip"], ("|cFFFF0000" + text + "|r").encode())
+check(result.stdout == (text + "\n").encode(),
+      "--strip: " + first_difference(result.stdout, (text + "\n").encode()))
 
 # Two colours over a text with an escape, worked by hand: the dimmed form keeps the colour in
 # force, and the colour goes on after it.
