@@ -1,7 +1,6 @@
 #include "cli/PiecewiseBuild.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -30,25 +29,6 @@ std::size_t nextCharacter(std::string_view text, std::size_t at) {
     return at;
 }
 
-// The bytes across which the compact writer carries something from one character to the next:
-// whitespace and line breaks, which take no code and go wherever the next code costs least, and
-// a bar, which may start a code in the drawn text.
-bool carriesOver(char byte) {
-    return markup::takesNoCode(byte) || byte == '|';
-}
-
-// Whether the compact writer, at the character that starts at `at`, carries nothing over from
-// the text before it: neither that character nor the one before carries over, and no bar stands
-// among the 8 characters that settle whether a "c" after it starts a code (at most 36 bytes).
-bool compactStartsAfresh(std::string_view text, std::size_t at) {
-    constexpr std::size_t kSettlingBytes = 36;
-    if (at == 0 || carriesOver(text[at]) || carriesOver(text[at - 1])) {
-        return false;
-    }
-    const std::size_t from = at > kSettlingBytes ? at - kSettlingBytes : 0;
-    return std::memchr(text.data() + from, '|', at - from) == nullptr;
-}
-
 // Whether none of the `count` characters before `at` is a bar.
 bool noBarWithin(std::string_view text, std::size_t at, int count) {
     for (int characters = 0; characters < count && at > 0; ++characters) {
@@ -64,39 +44,23 @@ bool noBarWithin(std::string_view text, std::size_t at, int count) {
 
 // Whether a piece of the compact form of one code around the text may end before the character
 // that starts at `at` (see markup::compactPieceEnd): it is not the LF of a CR LF, and none of the
-// 9 characters before it is a bar. With `afresh`, the compact form of the piece also reads on its
-// own as it reads within the whole: the character before the cut is drawn as it stands, none of
-// the 20 characters before it is a bar (so that at least 12 of them are drawn, which settle a
-// drawn "c" before them), and it is no whitespace, so that the writer holds nothing open there.
-bool compactSolidCut(std::string_view text, std::size_t at, bool afresh) {
-    if (at == 0) {
-        return false;
-    }
-    if (afresh) {
-        return !markup::takesNoCode(text[at]) && !carriesOver(text[at - 1]) &&
-               noBarWithin(text, at, 20);
-    }
-    return !(text[at - 1] == '\r' && text[at] == '\n') && noBarWithin(text, at, 9);
+// 9 characters before it is a bar.
+bool compactSolidCut(std::string_view text, std::size_t at) {
+    return at > 0 && !(text[at - 1] == '\r' && text[at] == '\n') && noBarWithin(text, at, 9);
 }
 
 }  // namespace
 
 PiecewiseBuild::PiecewiseBuild(const ColouringRequest& request, const markup::Gradient& gradient,
-                               std::size_t pieceCharacters, Ends ends)
+                               std::size_t pieceCharacters)
     : request_(request),
       gradient_(gradient),
-      pieceCharacters_(std::max<std::size_t>(pieceCharacters, 1)),
-      ends_(ends) {}
+      pieceCharacters_(std::max<std::size_t>(pieceCharacters, 1)) {}
 
 std::size_t PiecewiseBuild::pieceEnd(std::string_view text, std::size_t begin) const {
     std::size_t end = begin;
     for (std::size_t k = 0; k < pieceCharacters_ && end < text.size(); ++k) {
         end = nextCharacter(text, end);
-    }
-    if (ends_ == Ends::Afresh) {
-        while (end < text.size() && !compactStartsAfresh(text, end)) {
-            end = nextCharacter(text, end);
-        }
     }
     return end;
 }
@@ -172,17 +136,9 @@ bool PiecewiseBuild::buildSolid(std::string_view text, const Sink& sink) const {
         return false;
     }
     for (std::size_t begin = 0; begin < text.size();) {
-        std::size_t end = std::min(text.size(), begin + kSliceBytes);
-        while (ends_ == Ends::Afresh && end < text.size() &&
-               !(startsCharacter(text[end]) && compactStartsAfresh(text, end))) {
-            ++end;
-        }
+        const std::size_t end = std::min(text.size(), begin + kSliceBytes);
         const std::string_view slice = text.substr(begin, end - begin);
         begin = end;
-        if (ends_ == Ends::Afresh && !bare && begin == text.size()) {
-            // The closing reads with the end of the text: a bar there takes it in.
-            return sink(std::string(slice).append(markup::codeClosingBytes(form)));
-        }
         if (!sink(slice)) {
             return false;
         }
@@ -205,7 +161,7 @@ bool PiecewiseBuild::buildCompactSolid(std::string_view text, const Sink& sink) 
         for (std::size_t k = 0; k < pieceCharacters_ && end < text.size(); ++k) {
             end = nextCharacter(text, end);
         }
-        while (end < text.size() && !compactSolidCut(text, end, ends_ == Ends::Afresh)) {
+        while (end < text.size() && !compactSolidCut(text, end)) {
             end = nextCharacter(text, end);
         }
         units.clear();

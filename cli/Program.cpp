@@ -32,6 +32,7 @@
 #include "markup/ChatLines.h"
 #include "markup/ColourNames.h"
 #include "markup/Reader.h"
+#include "markup/ReadingInParts.h"
 #include "markup/Writers.h"
 
 namespace cli {
@@ -171,13 +172,11 @@ private:
     std::size_t results_ = 0;
 
     // A build of a long text is written, or previewed, a piece at a time: one that is planned
-    // and written whole takes about 60 times its bytes. Font tags nest, so a text that may hold
-    // tags of its own, which would stand open from one piece into the next, is previewed whole.
-    // --fit counts the forms it tries before writing the first that fits in pieces.
+    // and written whole takes about 60 times its bytes. --fit counts the forms it tries before
+    // writing the first that fits in pieces.
     bool takesInPieces(std::string_view bytes) const {
         return options_.action == Action::Build && bytes.size() > kLongTextBytes &&
-               !options_.split &&
-               !(options_.preview && options_.html && bytes.find('<') != std::string_view::npos);
+               !options_.split;
     }
 
     // The request for one form as it stands, with no budget and nothing fitted.
@@ -287,53 +286,38 @@ private:
         return written;
     }
 
-    // Each piece of the build is read on its own, after the code of the colour the pieces before
-    // it left in force, which draws nothing: the pieces end where the writer starts afresh, so
-    // they read as the whole build reads.
+    // The build is read as it is written, a piece at a time, wherever its pieces are cut: the
+    // reading holds only the colour or the font tags in force and the few units whose reading
+    // waits on the next piece.
     ExitStatus previewInPieces(const ColouringRequest& request, std::string_view bytes) {
         ExitStatus written = ExitStatus::Success;
         std::u16string units;
-        std::optional<markup::Argb> inForce;
+        markup::ReadingInParts reading(options_.html ? markup::MarkupKind::Html
+                                                     : markup::MarkupKind::Game);
         listing_.clear();
         TerminalPreview preview(!options_.noColor, listing_);
-        const auto take = [&](const markup::DrawnPiece& piece) { preview.take(piece, units); };
-        const PiecewiseBuild build(request, *gradient_, PiecewiseBuild::kPieceCharacters,
-                                   PiecewiseBuild::Ends::Afresh);
-        const std::string overBudget = build.write(bytes, [&](std::string_view piece) {
-            units.clear();
-            if (inForce) {
-                appendCodeOf(*inForce, units);
-            }
-            appendUtf16(piece, units);
-            inForce = (options_.html ? markup::forEachHtmlPiece(units, take)
-                                     : markup::forEachDrawnPiece(units, take))
-                          .endColour;
-            out_.append(listing_);
-            listing_.clear();
-            if (out_.size() >= kFlushBytes) {
-                written = flush();
-            }
-            return written == ExitStatus::Success;
-        });
+        const auto take = [&](const markup::DrawnPiece& piece, std::u16string_view text) {
+            preview.take(piece, text);
+        };
+        const std::string overBudget =
+            PiecewiseBuild(request, *gradient_).write(bytes, [&](std::string_view piece) {
+                units.clear();
+                appendUtf16(piece, units);
+                reading.take(units, take);
+                out_.append(listing_);
+                listing_.clear();
+                if (out_.size() >= kFlushBytes) {
+                    written = flush();
+                }
+                return written == ExitStatus::Success;
+            });
         if (!overBudget.empty()) {
             return overBudgetFor(overBudget);
         }
+        reading.finish(take);
         preview.finish();
         out_.append(listing_);
         return written;
-    }
-
-    // The markup that sets `colour` and draws nothing: a colour code, or an opening font tag.
-    void appendCodeOf(const markup::Argb& colour, std::u16string& units) const {
-        char code[32];
-        if (options_.html) {
-            std::snprintf(code, sizeof code, "<font color='#%02X%02X%02X'>", colour.rgb.red,
-                          colour.rgb.green, colour.rgb.blue);
-        } else {
-            std::snprintf(code, sizeof code, "|c%02X%02X%02X%02X", colour.alpha, colour.rgb.red,
-                          colour.rgb.green, colour.rgb.blue);
-        }
-        appendUtf16(code, units);
     }
 
     // What a message about the result starts with: the line it is about, with --per-line.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "cli/Utf8.h"
+#include "cli/VisibleControls.h"
 #include "markup/Characters.h"
 
 namespace cli {
@@ -49,6 +50,25 @@ void appendEscaped(std::u16string_view text, std::string& bytes, std::string& ou
                     out.push_back(c);
                 }
         }
+    }
+}
+
+// The table is read on a terminal, so what a terminal would take as a command is escaped as well:
+// DEL, the C1 controls and the bidirectional formatting characters, as "\u" and four digits.
+void appendTableEscaped(std::u16string_view text, std::string& bytes, std::string& out) {
+    while (!text.empty()) {
+        const auto control = std::find_if(text.begin(), text.end(), [](char16_t unit) {
+            return unit >= 0x7F && drawnAsControl(unit);
+        });
+        const auto plain = static_cast<std::size_t>(control - text.begin());
+        appendEscaped(text.substr(0, plain), bytes, out);
+        if (control == text.end()) {
+            return;
+        }
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(*control));
+        out.append(escape);
+        text.remove_prefix(plain + 1);
     }
 }
 
@@ -100,7 +120,11 @@ void RunListing::escape(std::u16string_view slice) {
         if (units < slice.size() && markup::isHighSurrogate(slice[units - 1])) {
             --units;
         }
-        appendEscaped(slice.substr(0, units), bytes_, out_);
+        if (style_ == ListingStyle::Table) {
+            appendTableEscaped(slice.substr(0, units), bytes_, out_);
+        } else {
+            appendEscaped(slice.substr(0, units), bytes_, out_);
+        }
         slice.remove_prefix(units);
         if (drain_ && out_.size() >= kDrainBytes) {
             drain_();

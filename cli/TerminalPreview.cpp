@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "cli/Utf8.h"
+#include "cli/VisibleControls.h"
 
 namespace cli {
 
@@ -27,7 +27,7 @@ void TerminalPreview::take(const markup::DrawnPiece& piece, std::u16string_view 
         shown_ = wanted;
         wroteEscape_ = true;
     }
-    appendUtf8(text.substr(piece.begin, piece.length), out_);
+    appendVisible(text.substr(piece.begin, piece.length), escapes_, out_);
 }
 
 void TerminalPreview::finish() {

@@ -44,7 +44,9 @@ constexpr const char* kExitStatuses =
     "lab() and lch(); hsl and hsv. Each stop is converted, interpolated in the space and\n"
     "converted back, each channel clamped to the sRGB gamut. A grey stop has no hue and takes\n"
     "the other stop's.\n"
-    "NO_COLOR in the environment turns the colour escapes of --preview off.";
+    "NO_COLOR in the environment turns the colour escapes of --preview off.\n"
+    "--preview and the table of --decode show what a terminal would obey (C0 controls but TAB,\n"
+    "DEL, C1 controls, bidirectional formatting characters) as <U+XXXX> and \\uXXXX.";
 
 const std::map<std::string, markup::ColourSpace> kSpaces{
     {"rgb", markup::ColourSpace::Rgb},     {"oklab", markup::ColourSpace::Oklab},

@@ -2,9 +2,11 @@
 // code units (little-endian pairs); an odd last byte, when there is one, is the merge tolerance.
 // The reader must agree with the plain model of the game's reading, the stripped text must draw
 // the pieces read without colour (their units joined when those alone draw so), and the compact
-// text must draw the same, come back unchanged when compacted, and be what its pieces give. Cut
+// text must draw the same, come back unchanged when compacted, and be what its pieces give; read
+// a part at a time, as game markup and as font tags, the text draws what it draws read whole. Cut
 // into chat lines, the text must give lines within the limit that together draw it, each line
 // its part.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include "markup/ChatLines.h"
 #include "markup/PlainGameReader.h"
 #include "markup/Reader.h"
+#include "markup/ReadingInParts.h"
 #include "markup/Writers.h"
 
 namespace {
@@ -41,19 +44,42 @@ void checkBounds(std::u16string_view text, const markup::GameReading& reading) {
     }
 }
 
+void addUnits(std::u16string_view text, const DrawnPiece& piece, std::vector<DrawnUnit>& units) {
+    const std::u16string_view written = text.substr(piece.begin, piece.length);
+    if (piece.kind == DrawnPiece::Kind::Break) {
+        units.push_back({0, std::u16string(written), piece.colour});
+    } else {
+        for (char16_t unit : written) {
+            units.push_back({unit, {}, piece.colour});
+        }
+    }
+}
+
 std::vector<DrawnUnit> unitsOf(std::u16string_view text, const markup::GameReading& reading) {
     std::vector<DrawnUnit> units;
     for (const DrawnPiece& piece : reading.pieces) {
-        const std::u16string_view written = text.substr(piece.begin, piece.length);
-        if (piece.kind == DrawnPiece::Kind::Break) {
-            units.push_back({0, std::u16string(written), piece.colour});
-        } else {
-            for (char16_t unit : written) {
-                units.push_back({unit, {}, piece.colour});
-            }
-        }
+        addUnits(text, piece, units);
     }
     return units;
+}
+
+// Read a part at a time, cut anywhere, the text draws what it draws read whole.
+void checkInParts(std::u16string_view text, markup::MarkupKind kind,
+                  const markup::GameReading& whole) {
+    std::vector<DrawnUnit> drawn;
+    markup::ReadingInParts reading(kind);
+    const auto add = [&](const DrawnPiece& piece, std::u16string_view units) {
+        check(piece.length > 0 && piece.begin + piece.length <= units.size());
+        addUnits(units, piece, drawn);
+    };
+    const std::size_t partUnits = 1 + text.size() % 37;
+    for (std::u16string_view rest = text; !rest.empty();) {
+        const std::size_t length = std::min(rest.size(), partUnits);
+        reading.take(rest.substr(0, length), add);
+        rest.remove_prefix(length);
+    }
+    reading.finish(add);
+    check(drawn == unitsOf(text, whole));
 }
 
 std::u16string joined(std::u16string_view text, const markup::GameReading& reading) {
@@ -158,7 +184,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkCompact(text, model, tolerance);
     checkChatLines(text, model, 14 + static_cast<std::size_t>(tolerance));
 
-    checkBounds(text, markup::readHtmlFontTags(text));
+    checkInParts(text, markup::MarkupKind::Game, reading);
+
+    const markup::GameReading html = markup::readHtmlFontTags(text);
+    checkBounds(text, html);
+    checkInParts(text, markup::MarkupKind::Html, html);
     check(markup::utf8Bytes(text) <= 3 * text.size());
     return 0;
 }

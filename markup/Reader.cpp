@@ -113,6 +113,11 @@ namespace {
 
 using detail::fewerCharactersThan;
 
+constexpr std::uint32_t argbValue(const Argb& colour) {
+    return (std::uint32_t{colour.alpha} << 24) | (std::uint32_t{colour.rgb.red} << 16) |
+           (std::uint32_t{colour.rgb.green} << 8) | colour.rgb.blue;
+}
+
 // A visitor that is done with the reading before its end: full() says so, stopAt() is told where
 // the reading stopped. Nothing from there on has been visited, and no markup before it is left
 // half read, so a reading of the text from there hands out the pieces a whole reading would.
@@ -122,9 +127,11 @@ concept StoppingVisitor = requires(Visitor& visit, std::size_t at) {
     visit.stopAt(at);
 };
 
-// The reading of forEachDrawnPiece, handing each piece to `visit` as it is read.
+// The reading of forEachDrawnPiece, handing each piece to `visit` as it is read; with `part`,
+// the reading of one part of a longer text, from the colour the part before left in force.
 template <class Visitor>
-ReadingTotals readInto(std::u16string_view text, Visitor&& visit) {
+ReadingTotals readInto(std::u16string_view text, Visitor&& visit,
+                       detail::PartReading* part = nullptr) {
     using Kind = DrawnPiece::Kind;
     const auto full = [&] {
         if constexpr (StoppingVisitor<Visitor>) {
@@ -139,6 +146,12 @@ ReadingTotals readInto(std::u16string_view text, Visitor&& visit) {
     // stays in registers between pieces.
     std::uint32_t colour = 0;
     bool coloured = false;
+    std::size_t stopFrom = std::u16string_view::npos;
+    if (part != nullptr) {
+        coloured = part->colour.has_value();
+        colour = coloured ? argbValue(*part->colour) : 0;
+        stopFrom = part->stopFrom;
+    }
     std::size_t codes = 0;
     std::size_t resets = 0;
     std::size_t runBegin = 0;
@@ -174,6 +187,13 @@ ReadingTotals readInto(std::u16string_view text, Visitor&& visit) {
             }
         }
         at = findMarkupUnit(units, at, size);
+        if (at >= stopFrom) {
+            // Between markup, or at the end: the text from here reads on its own.
+            endRun(at);
+            part->colour = inForce();
+            part->stoppedAt = at;
+            return ReadingTotals{inForce(), codes, resets};
+        }
         if (at == size) {
             break;
         }
@@ -243,6 +263,10 @@ ReadingTotals readInto(std::u16string_view text, Visitor&& visit) {
         }
     }
     endRun(size);
+    if (part != nullptr) {
+        part->colour = inForce();
+        part->stoppedAt = size;
+    }
     return ReadingTotals{inForce(), codes, resets};
 }
 
@@ -308,11 +332,15 @@ std::optional<Argb> openingTagAt(std::u16string_view text, std::size_t at) {
     return readHexColour(tag + 2, 6);
 }
 
-// The reading of readHtmlFontTags, handing each piece to `visit` as it is read.
+// The reading of readHtmlFontTags, handing each piece to `visit` as it is read; with `part`,
+// the reading of one part of a longer text, inside the tags the parts before left open.
 template <class Visitor>
-ReadingTotals readHtmlInto(std::u16string_view text, Visitor&& visit) {
+ReadingTotals readHtmlInto(std::u16string_view text, Visitor&& visit,
+                           detail::PartReading* part = nullptr) {
     using Kind = DrawnPiece::Kind;
-    std::vector<Argb> open;
+    std::vector<Argb> ownOpen;
+    std::vector<Argb>& open = part != nullptr ? part->open : ownOpen;
+    const std::size_t stopFrom = part != nullptr ? part->stopFrom : std::u16string_view::npos;
     std::size_t codes = 0;
     std::size_t resets = 0;
     const auto colour = [&]() -> std::optional<Argb> {
@@ -334,6 +362,10 @@ ReadingTotals readHtmlInto(std::u16string_view text, Visitor&& visit) {
     };
     while (at < text.size()) {
         const char16_t unit = text[at];
+        if (at >= stopFrom && !isLowSurrogate(unit)) {
+            // Between tags and characters: the text from here reads on its own.
+            break;
+        }
         if (unit == u'\r' || unit == u'\n') {
             endRun();
             const std::size_t length =
@@ -359,6 +391,9 @@ ReadingTotals readHtmlInto(std::u16string_view text, Visitor&& visit) {
         }
     }
     endRun();
+    if (part != nullptr) {
+        part->stoppedAt = at;
+    }
     return ReadingTotals{colour(), codes, resets};
 }
 
@@ -505,6 +540,21 @@ void readGameMarkup(std::u16string_view text, GameReading& reading) {
 ReadingTotals detail::readHtmlPieces(std::u16string_view text, PieceSink sink) {
     Batches batches(sink);
     const ReadingTotals totals = readHtmlInto(text, batches);
+    batches.flush();
+    return totals;
+}
+
+ReadingTotals detail::readPiecesPart(std::u16string_view text, PartReading& part, PieceSink sink) {
+    Batches batches(sink);
+    const ReadingTotals totals = readInto(text, batches, &part);
+    batches.flush();
+    return totals;
+}
+
+ReadingTotals detail::readHtmlPiecesPart(std::u16string_view text, PartReading& part,
+                                         PieceSink sink) {
+    Batches batches(sink);
+    const ReadingTotals totals = readHtmlInto(text, batches, &part);
     batches.flush();
     return totals;
 }

@@ -17,6 +17,7 @@
 #include "cli/Utf8.h"
 #include "markup/ColourPlan.h"
 #include "markup/Reader.h"
+#include "markup/ReadingInParts.h"
 
 namespace {
 
@@ -178,9 +179,9 @@ markup::ReadingTotals readInto(Form form, std::u16string_view text, std::vector<
                               : markup::forEachDrawnPiece(text, add);
 }
 
-// Pieces that end afresh, each read on its own after the code of the colour left in force, draw
-// what the whole build draws, so that a preview can read a long build a piece at a time.
-TEST(PiecewiseBuildTest, PiecesEndingAfreshReadAsTheWholeBuildReads) {
+// The pieces of a build, read as they come wherever they are cut, draw what the whole build
+// draws, so that a preview can read a long build a piece at a time.
+TEST(PiecewiseBuildTest, PiecesReadInPartsDrawWhatTheWholeBuildDraws) {
     std::mt19937 random(20261225);
     for (const auto& [request, gradient] : requests()) {
         const Form form = request.form;
@@ -192,23 +193,19 @@ TEST(PiecewiseBuildTest, PiecesEndingAfreshReadAsTheWholeBuildReads) {
             readInto(form, whole, expected);
             for (const std::size_t pieceCharacters : {1, 2, 3, 7}) {
                 std::vector<Drawn> drawn;
-                std::optional<markup::Argb> inForce;
-                const cli::PiecewiseBuild build(request, gradient, pieceCharacters,
-                                                cli::PiecewiseBuild::Ends::Afresh);
-                build.write(text, [&](std::string_view piece) {
-                    std::string code;
-                    if (inForce) {
-                        char hex[9];
-                        std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", inForce->alpha,
-                                      inForce->rgb.red, inForce->rgb.green, inForce->rgb.blue);
-                        code = form == Form::Html ? "<font color='#" + std::string(hex + 2) + "'>"
-                                                  : "|c" + std::string(hex);
-                    }
-                    std::u16string units;
-                    cli::appendUtf16(code + std::string(piece), units);
-                    inForce = readInto(form, units, drawn).endColour;
-                    return true;
-                });
+                markup::ReadingInParts reading(form == Form::Html ? markup::MarkupKind::Html
+                                                                  : markup::MarkupKind::Game);
+                const auto add = [&](const markup::DrawnPiece& piece, std::u16string_view units) {
+                    addDrawn(piece, units, drawn);
+                };
+                cli::PiecewiseBuild(request, gradient, pieceCharacters)
+                    .write(text, [&](std::string_view piece) {
+                        std::u16string units;
+                        cli::appendUtf16(piece, units);
+                        reading.take(units, add);
+                        return true;
+                    });
+                reading.finish(add);
                 const auto differs =
                     std::mismatch(drawn.begin(), drawn.end(), expected.begin(), expected.end());
                 ASSERT_EQ(drawn, expected)

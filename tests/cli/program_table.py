@@ -469,6 +469,22 @@ if not EMULATED and b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).s
         if result.returncode != 0:
             failures.append(f"a 40 MB text within 256 MB, {args}: status "
                             f"{result.returncode}, stderr {result.stderr!r}")
+    # A preview reads its build as it is written wherever the pieces are cut, so a text that
+    # never gives a place where the writer starts afresh (whitespace alone, markup given as the
+    # text) and a text of font tags of its own are drawn within the limit too.
+    blank_line = os.path.join(workdir, "blanks.txt")
+    with open(blank_line, "wb") as f:
+        f.write(b" \t " * (40 * 1024 * 1024 // 3))
+    tag_line = os.path.join(workdir, "tags.txt")
+    with open(tag_line, "wb") as f:
+        f.write(b"a < b <font color='#00FF00'>c</font> " * (40 * 1024 * 1024 // 37))
+    for text in (blank_line, bar_line, tag_line):
+        for form in ([], ["--html"]):
+            args = ["--preview", "-c", "red", "-c", "blue", "--file", text] + form
+            result = run_limited(args, stdout=subprocess.DEVNULL)
+            if result.returncode != 0:
+                failures.append(f"a 40 MB preview within 256 MB, {args}: status "
+                                f"{result.returncode}, stderr {result.stderr!r}")
     # --fit counts the forms it tries and writes the one that fits in pieces.
     for budget, message in (
             ("900000000", b""),

@@ -22,18 +22,12 @@ public:
     // hands out again (larger pieces each take fresh pages from the system).
     static constexpr std::size_t kPieceCharacters = 1024;
 
-    // Where a piece may end: anywhere the writer allows, or only where the code writer starts
-    // afresh, so that each piece also reads on its own as it reads within the whole build (no
-    // code or line break stands across its end, and no bar near it waits on what follows).
-    enum class Ends { Any, Afresh };
-
     // Every form, with or without a byte budget, is written in pieces; a request with --fit is
     // not taken, since --fit gives each form it tries a request of its own. A piece holds at least
-    // `pieceCharacters` characters; one that ends afresh, or a piece of the compact form of one
-    // colour, which reads the markup the text holds, ends at the first place after them where it
-    // may.
+    // `pieceCharacters` characters; a piece of the compact form of one colour, which reads the
+    // markup the text holds, ends at the first place after them where it may.
     PiecewiseBuild(const ColouringRequest& request, const markup::Gradient& gradient,
-                   std::size_t pieceCharacters = kPieceCharacters, Ends ends = Ends::Any);
+                   std::size_t pieceCharacters = kPieceCharacters);
 
     // Takes each piece of the output in order; false stops the build.
     using Sink = std::function<bool(std::string_view)>;
@@ -47,7 +41,6 @@ private:
     const ColouringRequest& request_;
     const markup::Gradient& gradient_;
     std::size_t pieceCharacters_;
-    Ends ends_;
 
     // Hands the whole build to `sink`; false when the sink stopped it.
     bool build(std::string_view text, const Sink& sink) const;

@@ -17,8 +17,9 @@ enum class ListingStyle { Table, Json };
 // whole: the owner takes the bytes from `out` whenever it likes, between pieces, and when `drain`
 // is called, which happens within a long piece. Neighbouring
 // pieces of text in the same colour form one run. The table has one row per run: the text as a
-// quoted string with escapes, a tab, and the colour as AARRGGBB or "default"; a break is a row
-// with the break quoted and "break". The JSON is an array of objects
+// quoted string with escapes (also of DEL, the C1 controls and the bidirectional formatting
+// characters, which a terminal would obey), a tab, and the colour as AARRGGBB or "default"; a break
+// is a row with the break quoted and "break". The JSON is an array of objects
 // {"text": ..., "colour": "AARRGGBB" or null} and {"break": ...}, on one line.
 class RunListing {
 public:

@@ -1,6 +1,7 @@
 // Showing a reading in a terminal as the game draws it: each piece of text in its colour with
 // 24-bit colour escapes (the alpha is not drawn), the default colour as the terminal's own
-// foreground, every line break as a new line.
+// foreground, every line break as a new line, and every character a terminal would take as a
+// command in its visible form (see VisibleControls.h).
 #pragma once
 
 #include <optional>

@@ -72,6 +72,21 @@ struct PieceSink {
 ReadingTotals readPieces(std::u16string_view text, PieceSink sink);
 ReadingTotals readHtmlPieces(std::u16string_view text, PieceSink sink);
 
+// What the reading of one part of a longer text starts from and ends with (see ReadingInParts.h).
+struct PartReading {
+    // The colour in force, for game markup; the font tags open, the innermost last, for HTML.
+    std::optional<Argb> colour;
+    std::vector<Argb> open;
+    // The reading stops at the first place from here on where no markup and no character stands
+    // across, or at the end of the text.
+    std::size_t stopFrom = std::u16string_view::npos;
+    // Where the reading stopped.
+    std::size_t stoppedAt = 0;
+};
+
+ReadingTotals readPiecesPart(std::u16string_view text, PartReading& part, PieceSink sink);
+ReadingTotals readHtmlPiecesPart(std::u16string_view text, PartReading& part, PieceSink sink);
+
 template <class Visitor>
 PieceSink sinkOf(Visitor& visit) {
     using Held = std::remove_reference_t<Visitor>;
