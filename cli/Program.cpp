@@ -31,6 +31,7 @@
 #include "markup/Characters.h"
 #include "markup/ColourNames.h"
 #include "markup/Reader.h"
+#include "markup/ScriptLiteral.h"
 #include "markup/Writers.h"
 
 namespace cli {
@@ -65,6 +66,14 @@ public:
     // The text of one result, where it starts in the input, and what follows it in the output.
     ExitStatus take(std::string_view bytes, std::size_t offset, std::string_view after) {
         ++results_;
+        // Checked before anything of the result is written: a long text goes out in pieces.
+        if (options_.literal == markup::ScriptLanguage::Jass) {
+            if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
+                return cannotHold("the input has a NUL byte at offset " +
+                                  std::to_string(offset + nul) +
+                                  ", which a JASS string cannot hold");
+            }
+        }
         if (cannotFit(bytes)) {
             if (const auto bad = countUtf8(bytes).invalidAt) {
                 return invalidUtf8(offset + *bad);
@@ -162,8 +171,11 @@ private:
     std::optional<DirectLines> directLines_;
     std::u16string text_;
     OutputBuffer out_;
-    // A decoded listing or a preview, made whole before it joins the output.
+    // A decoded listing, a preview or a result for a literal, made whole before it joins the
+    // output.
     std::string listing_;
+    // A piece of a long result written as a literal.
+    std::string literalText_;
     // The last byte of what has been written.
     char lastWritten_ = '\0';
     bool writeFailed_ = false;
@@ -256,8 +268,20 @@ private:
             return previewInPieces(request, bytes);
         }
         ExitStatus written = ExitStatus::Success;
+        std::optional<markup::ScriptLiteralWriter> literal;
+        if (options_.literal) {
+            literal.emplace(*options_.literal);
+        }
         const std::string overBudget =
             PiecewiseBuild(request, *gradient_).write(bytes, [&](std::string_view piece) {
+                if (literal) {
+                    literalText_.clear();
+                    if (!literal->add(piece, literalText_)) {
+                        written = cannotHold(literal->problem());
+                        return false;
+                    }
+                    piece = literalText_;
+                }
                 out_.append(piece);
                 if (out_.size() >= kFlushBytes) {
                     written = flush();
@@ -267,7 +291,17 @@ private:
         if (!overBudget.empty()) {
             return overBudgetFor(overBudget);
         }
+        if (literal && written == ExitStatus::Success) {
+            literalText_.clear();
+            literal->finish(literalText_);
+            out_.append(literalText_);
+        }
         return written;
+    }
+
+    ExitStatus cannotHold(const std::string& problem) {
+        report(errors_, whereInInput() + problem);
+        return ExitStatus::Usage;
     }
 
     // Each piece of the build is read on its own, after the code of the colour the pieces before
@@ -331,7 +365,7 @@ private:
 
     bool takesDirectLines() const {
         return options_.action == Action::Build && options_.perLine && !options_.preview &&
-               !request_.maxBytes;
+               !request_.maxBytes && !options_.literal;
     }
 
     ExitStatus invalidUtf8(std::size_t offset) {
@@ -401,7 +435,11 @@ private:
 
     ExitStatus appendBuilt() {
         if (options_.perLine && text_.empty()) {
-            // An empty line of a list stays empty rather than getting a code around nothing.
+            // An empty line of a list stays empty rather than getting a code around nothing; as
+            // a literal it is the empty string, so that every line is an expression.
+            if (options_.literal) {
+                out_.append(markup::scriptLiteral("", *options_.literal).expression);
+            }
             return ExitStatus::Success;
         }
         const Colouring built = colourText(request_, *gradient_, text_);
@@ -415,6 +453,15 @@ private:
             listing_.clear();
             appendTerminalPreview(read(built.markup), built.markup, !options_.noColor, listing_);
             out_.append(listing_);
+        } else if (options_.literal) {
+            listing_.clear();
+            appendUtf8(built.markup, listing_);
+            const markup::ScriptLiteral literal =
+                markup::scriptLiteral(listing_, *options_.literal);
+            if (literal.refusedAt) {
+                return cannotHold(literal.problem);
+            }
+            out_.append(literal.expression);
         } else {
             appendUtf8(built.markup, out_);
         }
