@@ -153,10 +153,11 @@ int main(int argc, char** argv) {
             ->excludes(decodeFlag);
     std::string literal;
     app.add_option("--literal", literal,
-                   "Write the result as a string expression of a map's script: a double-quoted "
-                   "literal with the language's escapes, cut between characters into literals "
-                   "of at most 1023 bytes joined with + (jass) or .. (lua); JASS cannot hold a "
-                   "NUL. --max-bytes and --fit count the markup itself")
+                   "Write the result as a string expression of a map's script: double-quoted "
+                   "literals with the language's escapes, of at most 1023 bytes each, cut only "
+                   "between characters and joined with + (jass) or .. (lua, whose 100th literal "
+                   "holds the rest); a NUL, which JASS cannot hold, is refused. --max-bytes and "
+                   "--fit count the markup itself")
         ->check(CLI::Validator(
             [](std::string& value) {
                 return kLanguages.contains(value)

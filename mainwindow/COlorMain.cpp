@@ -83,6 +83,7 @@ COlorMain::COlorMain(QWidget* parent) : tk::Form(parent) {
     nameForAccess();
     connectPreview();
     connectDesigner();
+    connectLiterals();
     // The editors' swatch clicks open the colour dialog over this window.
     makeMainForm();
 }

@@ -3,6 +3,7 @@
 // The window answers the builders' reads (gradient switch, editor channels, input length).
 #pragma once
 
+#include "markup/ScriptLiteral.h"
 #include "markup/WindowBuilders.h"
 #include "toolkit/Form.h"
 
@@ -86,6 +87,10 @@ private:
     void designerBuild();
     void designerAdd();
     void designerFromEditors();
+
+    // The output box's menu copies the output as a JASS or Lua string expression.
+    void connectLiterals();
+    void copyAsLiteral(markup::ScriptLanguage language);
 
     // The alpha index for the slider's current position.
     std::int16_t transparencyIndex() const;
