@@ -91,8 +91,16 @@ public:
             return out_.size() >= kFlushBytes ? flush() : ExitStatus::Success;
         }
         if (directLines_) {
-            if (!directLines_->append(bytes, out_)) {
+            OutputBuffer& into = options_.literal ? line_ : out_;
+            line_.clear();
+            if (!directLines_->append(bytes, into)) {
                 return invalidUtf8(offset + *countUtf8(bytes).invalidAt);
+            }
+            if (options_.literal) {
+                if (const ExitStatus status = appendLiteral(line_.view());
+                    status != ExitStatus::Success) {
+                    return status;
+                }
             }
             out_.appendFew(after);
             return out_.size() >= kFlushBytes ? flush() : ExitStatus::Success;
@@ -174,8 +182,10 @@ private:
     // A decoded listing, a preview or a result for a literal, made whole before it joins the
     // output.
     std::string listing_;
-    // A piece of a long result written as a literal.
+    // A result, or a piece of a long one, written as a literal; and a line of a list before it
+    // is.
     std::string literalText_;
+    OutputBuffer line_;
     // The last byte of what has been written.
     char lastWritten_ = '\0';
     bool writeFailed_ = false;
@@ -299,6 +309,18 @@ private:
         return written;
     }
 
+    // The markup of a whole result as the literal asked for.
+    ExitStatus appendLiteral(std::string_view markup) {
+        markup::ScriptLiteralWriter literal(*options_.literal);
+        literalText_.clear();
+        if (!literal.add(markup, literalText_)) {
+            return cannotHold(literal.problem());
+        }
+        literal.finish(literalText_);
+        out_.append(literalText_);
+        return ExitStatus::Success;
+    }
+
     ExitStatus cannotHold(const std::string& problem) {
         report(errors_, whereInInput() + problem);
         return ExitStatus::Usage;
@@ -365,7 +387,7 @@ private:
 
     bool takesDirectLines() const {
         return options_.action == Action::Build && options_.perLine && !options_.preview &&
-               !request_.maxBytes && !options_.literal;
+               !request_.maxBytes;
     }
 
     ExitStatus invalidUtf8(std::size_t offset) {
@@ -437,10 +459,7 @@ private:
         if (options_.perLine && text_.empty()) {
             // An empty line of a list stays empty rather than getting a code around nothing; as
             // a literal it is the empty string, so that every line is an expression.
-            if (options_.literal) {
-                out_.append(markup::scriptLiteral("", *options_.literal).expression);
-            }
-            return ExitStatus::Success;
+            return options_.literal ? appendLiteral("") : ExitStatus::Success;
         }
         const Colouring built = colourText(request_, *gradient_, text_);
         if (!built.overBudget.empty()) {
@@ -456,12 +475,7 @@ private:
         } else if (options_.literal) {
             listing_.clear();
             appendUtf8(built.markup, listing_);
-            const markup::ScriptLiteral literal =
-                markup::scriptLiteral(listing_, *options_.literal);
-            if (literal.refusedAt) {
-                return cannotHold(literal.problem);
-            }
-            out_.append(literal.expression);
+            return appendLiteral(listing_);
         } else {
             appendUtf8(built.markup, out_);
         }

@@ -1,6 +1,7 @@
 #include "markup/ScriptLiteral.h"
 
 #include <array>
+#include <limits>
 
 namespace markup {
 
@@ -65,6 +66,10 @@ std::string_view escapeOf(unsigned char byte, ScriptLanguage language) {
     return {};
 }
 
+bool isPlainAscii(char c) {
+    return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+}
+
 bool jassCannotHold(unsigned char byte) {
     return byte == 0x00 || byte == 0xFF;
 }
@@ -78,9 +83,15 @@ void ScriptLiteralWriter::open(std::string& out) {
     }
 }
 
+std::size_t ScriptLiteralWriter::roomLeft() const {
+    if (language_ == ScriptLanguage::Lua && literals_ == kMostLuaLiterals) {
+        return std::numeric_limits<std::size_t>::max();
+    }
+    return kLongestLiteralBytes - literalBytes_;
+}
+
 void ScriptLiteralWriter::makeRoom(std::size_t room, std::string& out) {
-    if (literalBytes_ + room <= kLongestLiteralBytes ||
-        (language_ == ScriptLanguage::Lua && literals_ == kMostLuaLiterals)) {
+    if (room <= roomLeft()) {
         return;
     }
     out.append(language_ == ScriptLanguage::Jass ? "\" + \"" : "\" .. \"");
@@ -93,7 +104,23 @@ bool ScriptLiteralWriter::add(std::string_view bytes, std::string& out) {
         return false;
     }
     open(out);
-    for (const char c : bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        // A run of printable ASCII but the quote and the backslash, most of any markup, goes in
+        // at once, as far as the open literal has room.
+        const std::size_t left = roomLeft();
+        std::size_t run = 0;
+        while (run < left && at + run < bytes.size() && isPlainAscii(bytes[at + run])) {
+            ++run;
+        }
+        if (run > 0) {
+            out.append(bytes.substr(at, run));
+            literalBytes_ += run;
+            taken_ += run;
+            at += run;
+            continue;
+        }
+        const char c = bytes[at++];
         const auto byte = static_cast<unsigned char>(c);
         if (language_ == ScriptLanguage::Jass && jassCannotHold(byte)) {
             refusedAt_ = taken_;
@@ -111,10 +138,10 @@ bool ScriptLiteralWriter::add(std::string_view bytes, std::string& out) {
         }
         const std::string_view escape = byte < 0x80 ? escapeOf(byte, language_) : "";
         // A lead byte keeps room for its whole character.
-        const std::size_t room = !escape.empty() ? escape.size()
-                                 : byte < 0x80   ? 1
-                                                 : sequenceBytes(byte);
-        makeRoom(room, out);
+        const std::size_t needed = !escape.empty() ? escape.size()
+                                   : byte < 0x80   ? 1
+                                                   : sequenceBytes(byte);
+        makeRoom(needed, out);
         if (escape.empty()) {
             out.push_back(c);
             ++literalBytes_;

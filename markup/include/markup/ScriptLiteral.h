@@ -47,6 +47,8 @@ private:
     unsigned char refusedByte_ = 0;
 
     void open(std::string& out);
+    // The bytes the open literal may still take.
+    std::size_t roomLeft() const;
     // Ends the open literal and opens the next, when the open one cannot take `room` more bytes.
     void makeRoom(std::size_t room, std::string& out);
 };
