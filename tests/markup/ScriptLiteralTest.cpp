@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "markup/JassStringReader.h"
+#include "markup/RandomDraws.h"
 #include "markup/ScriptLiteral.h"
 
 namespace markup {
@@ -200,6 +201,37 @@ TEST(ScriptLiteralLong, JassReadsBackInFullLiterals) {
         // A literal is cut only when the next character, at most four bytes, does not fit.
         if (i + 1 < read->literalSizes.size()) {
             EXPECT_GT(read->literalSizes[i], kLongestLiteralBytes - 4) << "literal " << i;
+        }
+    }
+}
+
+// Texts of plain runs and characters the writer treats apart, mixed in random proportions, so
+// that cuts fall at every kind of boundary.
+TEST(ScriptLiteralLong, RandomTextsReadBackInFullLiterals) {
+    const std::string_view specials[] = {
+        "\"",       "\\",          "\r\n", "\r", "\n", "\t", "\b", "\f", "\x01", "\xF0\x9F\x98\x80",
+        "\xC3\xA9", "\xE2\x82\xAC"};
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        testing::RandomDraws draws(seed);
+        const double plainShare = draws.pick({0.0, 0.3, 0.9, 0.99});
+        const int characters = draws.between(0, 4000);
+        std::string text;
+        for (int i = 0; i < characters; ++i) {
+            if (draws.chance(plainShare)) {
+                text.append(static_cast<std::size_t>(draws.between(1, 40)), 'x');
+            } else {
+                text.append(specials[draws.between(0, static_cast<int>(std::size(specials)) - 1)]);
+            }
+        }
+        const auto read =
+            markup_test::readJassStrings(scriptLiteral(text, ScriptLanguage::Jass).expression);
+        ASSERT_TRUE(read.has_value()) << "seed " << seed;
+        EXPECT_EQ(read->value, text) << "seed " << seed;
+        for (std::size_t i = 0; i < read->literalSizes.size(); ++i) {
+            EXPECT_LE(read->literalSizes[i], kLongestLiteralBytes) << "seed " << seed;
+            if (i + 1 < read->literalSizes.size()) {
+                EXPECT_GT(read->literalSizes[i], kLongestLiteralBytes - 4) << "seed " << seed;
+            }
         }
     }
 }
