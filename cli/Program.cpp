@@ -32,6 +32,7 @@
 #include "markup/ChatLines.h"
 #include "markup/ColourNames.h"
 #include "markup/Reader.h"
+#include "markup/ScriptLiteral.h"
 #include "markup/ReadingInParts.h"
 #include "markup/Writers.h"
 
@@ -67,6 +68,14 @@ public:
     // The text of one result, where it starts in the input, and what follows it in the output.
     ExitStatus take(std::string_view bytes, std::size_t offset, std::string_view after) {
         ++results_;
+        // Checked before anything of the result is written: a long text goes out in pieces.
+        if (options_.literal == markup::ScriptLanguage::Jass) {
+            if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
+                return cannotHold("the input has a NUL byte at offset " +
+                                  std::to_string(offset + nul) +
+                                  ", which a JASS string cannot hold");
+            }
+        }
         if (cannotFit(bytes)) {
             if (const auto bad = countUtf8(bytes).invalidAt) {
                 return invalidUtf8(offset + *bad);
@@ -84,8 +93,16 @@ public:
             return out_.size() >= kFlushBytes ? flush() : ExitStatus::Success;
         }
         if (directLines_) {
-            if (!directLines_->append(bytes, out_)) {
+            OutputBuffer& into = options_.literal ? line_ : out_;
+            line_.clear();
+            if (!directLines_->append(bytes, into)) {
                 return invalidUtf8(offset + *countUtf8(bytes).invalidAt);
+            }
+            if (options_.literal) {
+                if (const ExitStatus status = appendLiteral(line_.view());
+                    status != ExitStatus::Success) {
+                    return status;
+                }
             }
             out_.appendFew(after);
             return out_.size() >= kFlushBytes ? flush() : ExitStatus::Success;
@@ -164,8 +181,13 @@ private:
     std::optional<DirectLines> directLines_;
     std::u16string text_;
     OutputBuffer out_;
-    // A decoded listing or a preview, made whole before it joins the output.
+    // A decoded listing, a preview or a result for a literal, made whole before it joins the
+    // output.
     std::string listing_;
+    // A result, or a piece of a long one, written as a literal; and a line of a list before it
+    // is.
+    std::string literalText_;
+    OutputBuffer line_;
     // The last byte of what has been written.
     char lastWritten_ = '\0';
     bool writeFailed_ = false;
@@ -272,8 +294,20 @@ private:
             return previewInPieces(request, bytes);
         }
         ExitStatus written = ExitStatus::Success;
+        std::optional<markup::ScriptLiteralWriter> literal;
+        if (options_.literal) {
+            literal.emplace(*options_.literal);
+        }
         const std::string overBudget =
             PiecewiseBuild(request, *gradient_).write(bytes, [&](std::string_view piece) {
+                if (literal) {
+                    literalText_.clear();
+                    if (!literal->add(piece, literalText_)) {
+                        written = cannotHold(literal->problem());
+                        return false;
+                    }
+                    piece = literalText_;
+                }
                 out_.append(piece);
                 if (out_.size() >= kFlushBytes) {
                     written = flush();
@@ -283,7 +317,29 @@ private:
         if (!overBudget.empty()) {
             return overBudgetFor(overBudget);
         }
+        if (literal && written == ExitStatus::Success) {
+            literalText_.clear();
+            literal->finish(literalText_);
+            out_.append(literalText_);
+        }
         return written;
+    }
+
+    // The markup of a whole result as the literal asked for.
+    ExitStatus appendLiteral(std::string_view markup) {
+        markup::ScriptLiteralWriter literal(*options_.literal);
+        literalText_.clear();
+        if (!literal.add(markup, literalText_)) {
+            return cannotHold(literal.problem());
+        }
+        literal.finish(literalText_);
+        out_.append(literalText_);
+        return ExitStatus::Success;
+    }
+
+    ExitStatus cannotHold(const std::string& problem) {
+        report(errors_, whereInInput() + problem);
+        return ExitStatus::Usage;
     }
 
     // The build is read as it is written, a piece at a time, wherever its pieces are cut: the
@@ -402,8 +458,9 @@ private:
 
     ExitStatus appendBuilt() {
         if (options_.perLine && text_.empty()) {
-            // An empty line of a list stays empty rather than getting a code around nothing.
-            return ExitStatus::Success;
+            // An empty line of a list stays empty rather than getting a code around nothing; as
+            // a literal it is the empty string, so that every line is an expression.
+            return options_.literal ? appendLiteral("") : ExitStatus::Success;
         }
         if (options_.split) {
             return appendLines();
@@ -419,6 +476,10 @@ private:
             listing_.clear();
             appendTerminalPreview(read(built.markup), built.markup, !options_.noColor, listing_);
             out_.append(listing_);
+        } else if (options_.literal) {
+            listing_.clear();
+            appendUtf8(built.markup, listing_);
+            return appendLiteral(listing_);
         } else {
             appendUtf8(built.markup, out_);
         }

@@ -30,7 +30,8 @@ constexpr const char* kExitStatuses =
     "  0  success\n"
     "  1  the input could not be read or the output not written, or there is not the memory\n"
     "     for the text\n"
-    "  2  an unknown option, a bad option value or an unknown colour\n"
+    "  2  an unknown option, a bad option value or an unknown colour, or a result that the\n"
+    "     string literal asked for cannot hold (a NUL in JASS)\n"
     "  3  the input is not UTF-8 (the message gives the byte offset)\n"
     "  4  the result is longer than --max-bytes and --fit was not given or could not help, or\n"
     "     --split cannot cut it into lines of its size\n"
@@ -47,6 +48,9 @@ constexpr const char* kExitStatuses =
     "NO_COLOR in the environment turns the colour escapes of --preview off.\n"
     "--preview and the table of --decode show what a terminal would obey (C0 controls but TAB,\n"
     "DEL, C1 controls, bidirectional formatting characters) as <U+XXXX> and \\uXXXX.";
+
+const std::map<std::string, markup::ScriptLanguage> kLanguages{
+    {"jass", markup::ScriptLanguage::Jass}, {"lua", markup::ScriptLanguage::Lua}};
 
 const std::map<std::string, markup::ColourSpace> kSpaces{
     {"rgb", markup::ColourSpace::Rgb},     {"oklab", markup::ColourSpace::Oklab},
@@ -235,10 +239,29 @@ int main(int argc, char** argv) {
     decodeFlag->excludes(stripFlag);
     app.add_flag("--json", options.json, "With --decode, print the runs as JSON")
         ->needs(decodeFlag);
-    app.add_flag("--preview", options.preview,
-                 "Print the result with 24-bit terminal colours the way the game draws it")
+    auto* previewFlag =
+        app.add_flag("--preview", options.preview,
+                     "Print the result with 24-bit terminal colours the way the game draws it")
+            ->excludes(stripFlag)
+            ->excludes(decodeFlag);
+    std::string literal;
+    app.add_option("--literal", literal,
+                   "Write the result as a string expression of a map's script: double-quoted "
+                   "literals with the language's escapes, of at most 1023 bytes each, cut only "
+                   "between characters and joined with + (jass) or .. (lua, whose 100th literal "
+                   "holds the rest); a NUL, which JASS cannot hold, is refused. --max-bytes and "
+                   "--fit count the markup itself")
+        ->check(CLI::Validator(
+            [](std::string& value) {
+                return kLanguages.contains(value)
+                           ? std::string()
+                           : "unknown script language \"" + value + "\": use jass or lua";
+            },
+            ""))
+        ->type_name("jass|lua")
         ->excludes(stripFlag)
-        ->excludes(decodeFlag);
+        ->excludes(decodeFlag)
+        ->excludes(previewFlag);
     presetOption->excludes(app.get_option("--color"));
     // What only a build reads is refused with --strip and --decode rather than left unused.
     for (CLI::Option* buildOnly :
@@ -281,6 +304,9 @@ int main(int argc, char** argv) {
     }
     if (!stepWidth.empty()) {
         options.steps.width = countOf(stepWidth);
+    }
+    if (!literal.empty()) {
+        options.literal = kLanguages.at(literal);
     }
     options.alpha = static_cast<std::uint8_t>(*cli::readDecimalArgument(alpha, 0xFF).value);
     if (!maxBytesText.empty()) {

@@ -85,6 +85,7 @@ COlorMain::COlorMain(QWidget* parent) : tk::Form(parent) {
     connectDesigner();
     connectHistory();
     connectMapStrings();
+    connectLiterals();
     // The editors' swatch clicks open the colour dialog over this window.
     makeMainForm();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "markup/ColourSpaces.h"
+#include "markup/ScriptLiteral.h"
 #include "markup/Steps.h"
 
 namespace cli {
@@ -40,6 +41,8 @@ struct Options {
     std::optional<std::size_t> split;
     bool json = false;
     bool preview = false;
+    // A build written as a string expression of a map's script instead of as it stands.
+    std::optional<markup::ScriptLanguage> literal;
     // True when the environment asks for no colour escapes (NO_COLOR set and not empty).
     bool noColor = false;
 };

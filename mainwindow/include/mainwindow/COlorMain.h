@@ -4,6 +4,7 @@
 #pragma once
 
 #include "mainwindow/core/OutputHistory.h"
+#include "markup/ScriptLiteral.h"
 #include "markup/WindowBuilders.h"
 #include "toolkit/Form.h"
 
@@ -108,6 +109,10 @@ private:
     void connectMapStrings();
     void openMapStrings();
     void closeEvent(QCloseEvent* event) override;
+
+    // The output box's menu copies the output as a JASS or Lua string expression.
+    void connectLiterals();
+    void copyAsLiteral(markup::ScriptLanguage language);
 
     // The alpha index for the slider's current position.
     std::int16_t transparencyIndex() const;
