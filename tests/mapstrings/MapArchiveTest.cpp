@@ -254,3 +254,26 @@ TEST(MapArchiveEdgeTest, RefusalsLeaveTheMapUntouched) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MapArchiveEdgeTest, AMapSavedByAnotherProgramMeanwhileIsNotWrittenOver) {
+    fixtures::TemporaryFolder folder;
+    const fs::path path = folder.path() / "shared.w3x";
+    fixtures::makeArchive(path, mapFiles(), true, true);
+    Map map = opened(path);
+    ASSERT_FALSE(map.setText(0, 9, "Ours"));
+    // The editor saves the map with a new script while the strings are open.
+    auto files = mapFiles();
+    files[2].data = "function main takes nothing returns nothing // edited\n";
+    fixtures::makeArchive(path, files, true, true);
+    const std::string theirs = fixtures::readFile(path);
+    const auto refused = map.save();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->kind, FailureKind::Unwritable);
+    EXPECT_NE(refused->message.find("changed by another program"), std::string::npos)
+        << refused->message;
+    EXPECT_EQ(fixtures::readFile(path), theirs);
+}
+
+}  // namespace

@@ -29,6 +29,9 @@ struct MapTable {
     // The table's name in the map ("war3map.wts", "_Locales\deDE.w3mod\war3map.wts").
     std::string file;
     StringTable table;
+    // The bytes the file held when it was read or last saved: a file that holds others when the
+    // map is saved was changed by another program, and is not written over.
+    std::string onDisk;
 };
 
 class Map;
