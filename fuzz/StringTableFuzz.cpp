@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::size_t tail = bytes.size() - edited.linesEnd;
     check(after.compare(0, edited.linesBegin, bytes, 0, edited.linesBegin) == 0);
-    check(after.size() >= tail && after.compare(after.size() - tail, tail, bytes,
-                                                edited.linesEnd, tail) == 0);
+    check(after.size() >= tail &&
+          after.compare(after.size() - tail, tail, bytes, edited.linesEnd, tail) == 0);
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -384,7 +385,8 @@ fs::path Map::backupPath() const {
     if (kind_ == MapKind::TableFile) {
         if (const auto folderMap = enclosingFolderMap(path_)) {
             beside = *folderMap;
-            beside += pathOf("." + utf8Of(path_.filename()));
+            beside += ".";
+            beside += path_.filename();
         }
     }
     beside += ".bak";
