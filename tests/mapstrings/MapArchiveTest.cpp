@@ -243,6 +243,8 @@ TEST(MapArchiveEdgeTest, RefusalsLeaveTheMapUntouched) {
     fixtures::writeFile(guarded, protectedBytes);
     Map protectedMap = opened(guarded);
     EXPECT_EQ(protectedMap.tables()[0].table.find(9)->text, "Victory!");
+    EXPECT_NE(protectedMap.readOnlyReason().find("protected map"), std::string::npos);
+    EXPECT_EQ(map.readOnlyReason(), "");
     ASSERT_FALSE(protectedMap.setText(0, 9, "changed"));
     const auto refused = protectedMap.save();
     ASSERT_TRUE(refused);

@@ -43,6 +43,9 @@ public:
 
     MapKind kind() const { return kind_; }
     const std::filesystem::path& path() const { return path_; }
+    // Why save() will refuse the map (an archive StormLib opens read-only), so that a window can
+    // say so before any change; empty when it can be saved.
+    const std::string& readOnlyReason() const { return archive_.readOnly; }
 
     // The map's own table first, then the locales' in the order the map lists them. A map
     // without a string table has none.
