@@ -48,6 +48,9 @@ int runMapMain(const std::vector<std::string>& arguments) {
     CLI::App app{"Lists, reads, writes and colours the strings of a Warcraft III map.",
                  "tintwright-cli map"};
     app.footer(kMapHelp);
+    // A map is often named by an absolute path, which on Windows starts with "/" under Wine and
+    // in many scripts: it is never an option. Subcommands take this from the app.
+    app.allow_windows_style_options(false);
     app.require_subcommand(1);
 
     auto* list = app.add_subcommand("list", "List the entries of the map's string table");

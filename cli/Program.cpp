@@ -788,10 +788,6 @@ ExitStatus runProgram(const Options& options, std::FILE* input, std::FILE* outpu
     return ExitStatus::InputOutput;
 }
 
-}  // namespace cli
-
-namespace cli {
-
 std::optional<BuildColouring> buildColouringFor(const Options& options, std::FILE* errors) {
     auto request = requestFor(options, errors);
     if (!request || !request->gradient) {

@@ -344,6 +344,19 @@ std::optional<Failure> writeArchive(const fs::path& source, const fs::path& targ
         match->data = replacement.data;
     }
 
+    // Another program (the editor) may have saved the map since it was read: its work is not
+    // written over.
+    const ContentsOrFailure current = readArchive(source);
+    if (const auto* failure = std::get_if<Failure>(&current)) {
+        return Failure{FailureKind::Unwritable, failure->message};
+    }
+    if (const std::string changed = differences(std::get<ArchiveContents>(current), expected);
+        !changed.empty()) {
+        return Failure{FailureKind::Unwritable,
+                       utf8Of(source) + " was changed by another program since it was opened (" +
+                           changed + "); it is left as it is (open it again to see the changes)"};
+    }
+
     const fs::path copy = temporaryBeside(target);
     std::error_code ignored;
     const auto fail = [&](std::string message) {

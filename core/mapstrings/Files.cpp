@@ -2,7 +2,6 @@
 #include "mapstrings/Files.h"
 
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <sstream>
 #include <system_error>

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -47,11 +48,12 @@ std::optional<std::string> localeOfTable(std::string_view name) {
 
 std::optional<Failure> addTable(std::vector<MapTable>& tables, std::string locale, std::string file,
                                 std::string bytes, const std::string& name) {
-    TableOrFailure read = StringTable::read(std::move(bytes), name);
+    TableOrFailure read = StringTable::read(bytes, name);
     if (auto* failure = std::get_if<Failure>(&read)) {
         return std::move(*failure);
     }
-    tables.push_back({std::move(locale), std::move(file), std::move(std::get<StringTable>(read))});
+    tables.push_back({std::move(locale), std::move(file), std::move(std::get<StringTable>(read)),
+                      std::move(bytes)});
     return std::nullopt;
 }
 
@@ -105,6 +107,21 @@ std::optional<Failure> putFolderInPlace(const fs::path& ready, const fs::path& t
     }
     if (!old.empty()) {
         fs::remove_all(old, error);
+    }
+    return std::nullopt;
+}
+
+// Why `path` must not be written over: it no longer holds `onDisk`, the bytes it was read as.
+std::optional<Failure> changedOnDisk(const fs::path& path, const std::string& onDisk) {
+    const BytesOrFailure now = readWholeFile(path);
+    if (const auto* failure = std::get_if<Failure>(&now)) {
+        return Failure{FailureKind::Unwritable, failure->message};
+    }
+    if (std::get<std::string>(now) != onDisk) {
+        return Failure{FailureKind::Unwritable,
+                       utf8Of(path) +
+                           " was changed by another program since it was opened; it is left as "
+                           "it is (open it again to see the changes)"};
     }
     return std::nullopt;
 }
@@ -265,6 +282,7 @@ void Map::markSaved() {
                 }
             }
         }
+        table.onDisk = table.table.bytes();
         table.table.markSaved();
     }
 }
@@ -275,6 +293,11 @@ std::optional<Failure> Map::writeTo(const fs::path& target) {
         case MapKind::TableFile:
             if (inPlace && !changed()) {
                 return std::nullopt;
+            }
+            if (inPlace) {
+                if (auto changed = changedOnDisk(target, tables_.front().onDisk)) {
+                    return changed;
+                }
             }
             return replaceFile(target, tables_.front().table.bytes());
         case MapKind::Folder: {
@@ -289,6 +312,13 @@ std::optional<Failure> Map::writeTo(const fs::path& target) {
                 folder = temporaryBeside(target);
                 if (auto failed = copyFolder(path_, folder)) {
                     return failed;
+                }
+            }
+            for (const MapTable& table : tables_) {
+                if (inPlace && table.table.changed()) {
+                    if (auto changed = changedOnDisk(folder / pathOf(table.file), table.onDisk)) {
+                        return changed;
+                    }
                 }
             }
             for (const MapTable& table : tables_) {
@@ -355,7 +385,8 @@ fs::path Map::backupPath() const {
     if (kind_ == MapKind::TableFile) {
         if (const auto folderMap = enclosingFolderMap(path_)) {
             beside = *folderMap;
-            beside += pathOf("." + utf8Of(path_.filename()));
+            beside += ".";
+            beside += path_.filename();
         }
     }
     beside += ".bak";

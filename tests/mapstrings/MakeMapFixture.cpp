@@ -8,21 +8,24 @@
 #include <vector>
 
 #include "MapFixtures.h"
+#include "cli/Platform.h"
 #include "mapstrings/Files.h"
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
+    // Windows hands argv over in the ANSI code page; the paths of the tests are not all in it.
+    const std::vector<std::string> arguments = cli::utf8Arguments(argc, argv);
+    if (arguments.size() < 3) {
         std::fprintf(stderr, "usage: make_map_fixture OUT FOLDER [--header] [--no-attributes]\n");
         return 2;
     }
     bool header = false;
     bool attributes = true;
-    for (int i = 3; i < argc; ++i) {
-        header = header || std::string(argv[i]) == "--header";
-        attributes = attributes && std::string(argv[i]) != "--no-attributes";
+    for (std::size_t i = 3; i < arguments.size(); ++i) {
+        header = header || arguments[i] == "--header";
+        attributes = attributes && arguments[i] != "--no-attributes";
     }
     namespace fs = std::filesystem;
-    const fs::path folder = mapstrings::pathOf(argv[2]);
+    const fs::path folder = mapstrings::pathOf(arguments[2]);
     std::vector<mapstrings::ArchivedFile> files;
     std::vector<fs::path> paths;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -37,7 +40,7 @@ int main(int argc, char** argv) {
         files.push_back({name, fixtures::readFile(path), 0, 0});
     }
     try {
-        fixtures::makeArchive(mapstrings::pathOf(argv[1]), files, header, attributes);
+        fixtures::makeArchive(mapstrings::pathOf(arguments[1]), files, header, attributes);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_map_fixture: %s\n", e.what());
         return 1;

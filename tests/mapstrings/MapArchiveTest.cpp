@@ -243,6 +243,8 @@ TEST(MapArchiveEdgeTest, RefusalsLeaveTheMapUntouched) {
     fixtures::writeFile(guarded, protectedBytes);
     Map protectedMap = opened(guarded);
     EXPECT_EQ(protectedMap.tables()[0].table.find(9)->text, "Victory!");
+    EXPECT_NE(protectedMap.readOnlyReason().find("protected map"), std::string::npos);
+    EXPECT_EQ(map.readOnlyReason(), "");
     ASSERT_FALSE(protectedMap.setText(0, 9, "changed"));
     const auto refused = protectedMap.save();
     ASSERT_TRUE(refused);
@@ -251,6 +253,29 @@ TEST(MapArchiveEdgeTest, RefusalsLeaveTheMapUntouched) {
     EXPECT_EQ(fixtures::readFile(guarded), protectedBytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 5)
         << "no copy is left beside the maps";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MapArchiveEdgeTest, AMapSavedByAnotherProgramMeanwhileIsNotWrittenOver) {
+    fixtures::TemporaryFolder folder;
+    const fs::path path = folder.path() / "shared.w3x";
+    fixtures::makeArchive(path, mapFiles(), true, true);
+    Map map = opened(path);
+    ASSERT_FALSE(map.setText(0, 9, "Ours"));
+    // The editor saves the map with a new script while the strings are open.
+    auto files = mapFiles();
+    files[2].data = "function main takes nothing returns nothing // edited\n";
+    fixtures::makeArchive(path, files, true, true);
+    const std::string theirs = fixtures::readFile(path);
+    const auto refused = map.save();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->kind, FailureKind::Unwritable);
+    EXPECT_NE(refused->message.find("changed by another program"), std::string::npos)
+        << refused->message;
+    EXPECT_EQ(fixtures::readFile(path), theirs);
 }
 
 }  // namespace

@@ -100,6 +100,14 @@ TEST(MapFolderTest, ABareTableRoundTripsAndBacksUpBesideItsFolderMap) {
     EXPECT_EQ(fixtures::readFile(bare),
               "STRING 2\n{\nVillain\n}\n\nSTRING 5\n// a note\n{\nQuest\nlog\n}\n");
 
+    // A table another program wrote meanwhile is left as that program wrote it.
+    ASSERT_FALSE(map.setText(0, 2, "Mine"));
+    fixtures::writeFile(bare, "STRING 2\n{\nTheirs\n}\n");
+    const auto refused = map.save();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->kind, FailureKind::Unwritable);
+    EXPECT_EQ(fixtures::readFile(bare), "STRING 2\n{\nTheirs\n}\n");
+
     FolderMap fixture;
     const Map inside = opened(fixture.path / "war3map.wts");
     EXPECT_EQ(inside.backupPath(),

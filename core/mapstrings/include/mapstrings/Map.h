@@ -29,6 +29,9 @@ struct MapTable {
     // The table's name in the map ("war3map.wts", "_Locales\deDE.w3mod\war3map.wts").
     std::string file;
     StringTable table;
+    // The bytes the file held when it was read or last saved: a file that holds others when the
+    // map is saved was changed by another program, and is not written over.
+    std::string onDisk;
 };
 
 class Map;
@@ -40,6 +43,9 @@ public:
 
     MapKind kind() const { return kind_; }
     const std::filesystem::path& path() const { return path_; }
+    // Why save() will refuse the map (an archive StormLib opens read-only), so that a window can
+    // say so before any change; empty when it can be saved.
+    const std::string& readOnlyReason() const { return archive_.readOnly; }
 
     // The map's own table first, then the locales' in the order the map lists them. A map
     // without a string table has none.
