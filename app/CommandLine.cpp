@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "translations/LanguageChoice.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -40,7 +42,14 @@ namespace {
 
 }  // namespace
 
-CommandLine::CommandLine() : help_(parser_.addHelpOption()), version_(parser_.addVersionOption()) {
+CommandLine::CommandLine()
+    : help_(parser_.addHelpOption()),
+      version_(parser_.addVersionOption()),
+      language_(QStringLiteral("lang"),
+                QStringLiteral("The language of the window: de, en, ko, pl, pt_BR, ru or zh_CN; "
+                               "without it TINTWRIGHT_LANG's, else the system's."),
+                QStringLiteral("code")) {
+    parser_.addOption(language_);
     parser_.setApplicationDescription(QStringLiteral(
         "Writes the text colour markup of Warcraft III: |cAARRGGBB, the text, |r; one code around\n"
         "the whole text or, for a gradient, one code per character; or the same colouring as HTML\n"
@@ -86,6 +95,20 @@ void CommandLine::checkRemaining(const QCoreApplication& application) {
                         QStringLiteral("'.\n"),
                     stderr, EXIT_FAILURE);
     }
+    if (parser_.isSet(language_) &&
+        !translations::languageOf(parser_.value(language_).toStdString())) {
+        writeAndEnd(QCoreApplication::applicationName() + QStringLiteral(": Unknown language '") +
+                        parser_.value(language_) +
+                        QStringLiteral("'; known: de, en, ko, pl, pt_BR, ru, zh_CN.\n"),
+                    stderr, EXIT_FAILURE);
+    }
+}
+
+std::optional<std::string> CommandLine::language() const {
+    if (!parser_.isSet(language_)) {
+        return std::nullopt;
+    }
+    return parser_.value(language_).toStdString();
 }
 
 }  // namespace app

@@ -1,15 +1,20 @@
 // Tintwright's entry: the application, named and given its look, and its one window. Closing the
 // window ends the program; nothing is read at start or kept at the end, not even
 // the colour dialog's custom colours. --help and --version print and end the program instead.
+// The window speaks the language --lang or TINTWRIGHT_LANG names, else the system's.
 #include "app/CommandLine.h"
 #include "app/PlatformArguments.h"
 #include "app/Version.h"
 #include "mainwindow/Appearance.h"
 #include "mainwindow/COlorMain.h"
 #include "mainwindow/ProgramIcon.h"
+#include "translations/LanguageChoice.h"
+#include "translations/Translations.h"
 
 #include <QApplication>
+#include <QLocale>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +40,16 @@ int main(int argc, char** argv) {
 #endif
     QApplication application(argc, argv);
     commandLine.checkRemaining(application);
+    const std::optional<std::string> environment =
+        qEnvironmentVariableIsSet("TINTWRIGHT_LANG")
+            ? std::optional<std::string>(qEnvironmentVariable("TINTWRIGHT_LANG").toStdString())
+            : std::nullopt;
+    std::vector<std::string> systemLanguages;
+    for (const QString& tag : QLocale::system().uiLanguages()) {
+        systemLanguages.push_back(tag.toStdString());
+    }
+    translations::useLanguage(QString::fromStdString(
+        translations::chooseLanguage(commandLine.language(), environment, systemLanguages)));
     QApplication::setDesktopFileName(QStringLiteral("tintwright"));
     QApplication::setWindowIcon(mainwindow::programIcon());
     mainwindow::applyAppearance();

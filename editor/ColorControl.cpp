@@ -104,16 +104,13 @@ ColorControl::ColorControl(QWidget* parent)
 
 // The container names the editor itself (which colour it edits); its parts say which channel.
 void ColorControl::nameForAccess() {
-    const QString slider = QStringLiteral("The %1 byte plus one, from 1 to 256");
-    const QString readout = QStringLiteral("Type the %1 byte, from 1 to 255");
-    tk::nameForAccess(red_, QStringLiteral("Red"), slider.arg(QStringLiteral("red")));
-    tk::nameForAccess(green_, QStringLiteral("Green"), slider.arg(QStringLiteral("green")));
-    tk::nameForAccess(blue_, QStringLiteral("Blue"), slider.arg(QStringLiteral("blue")));
-    tk::nameForAccess(text1_, QStringLiteral("Red byte"), readout.arg(QStringLiteral("red")));
-    tk::nameForAccess(text2_, QStringLiteral("Green byte"), readout.arg(QStringLiteral("green")));
-    tk::nameForAccess(text3_, QStringLiteral("Blue byte"), readout.arg(QStringLiteral("blue")));
-    tk::nameForAccess(color_, QStringLiteral("Colour"),
-                      QStringLiteral("Opens the colour dialog; Space presses it"));
+    tk::nameForAccess(red_, tr("Red"), tr("The red byte plus one, from 1 to 256"));
+    tk::nameForAccess(green_, tr("Green"), tr("The green byte plus one, from 1 to 256"));
+    tk::nameForAccess(blue_, tr("Blue"), tr("The blue byte plus one, from 1 to 256"));
+    tk::nameForAccess(text1_, tr("Red byte"), tr("Type the red byte, from 1 to 255"));
+    tk::nameForAccess(text2_, tr("Green byte"), tr("Type the green byte, from 1 to 255"));
+    tk::nameForAccess(text3_, tr("Blue byte"), tr("Type the blue byte, from 1 to 255"));
+    tk::nameForAccess(color_, tr("Colour"), tr("Opens the colour dialog; Space presses it"));
 }
 
 std::uint32_t ColorControl::RGB_color() const {
@@ -237,7 +234,7 @@ void ColorControl::pickColorFromDialog() {
         blue_->setPosition(sliderValueFor(channels.blue));
         green_->setPosition(sliderValueFor(channels.green));
     } catch (...) {
-        tk::showMessage(owner != nullptr ? owner : window(), QStringLiteral("invalid color!"));
+        tk::showMessage(owner != nullptr ? owner : window(), tr("invalid color!"));
     }
 }
 

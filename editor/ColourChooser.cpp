@@ -31,9 +31,10 @@ constexpr int kCustomRows = 2;
 // The player colours and the gold fill five rows of five.
 constexpr int kBasicColumns = 5;
 
-constexpr auto kHexHint =
+constexpr auto kHexHint = QT_TRANSLATE_NOOP(
+    "editor::ColourChooser",
     "Six hex digits for red, green and blue, as in #FF8040, or a colour name such as orange or "
-    "player:teal";
+    "player:teal");
 
 QColor qColourOf(markup::Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
@@ -79,16 +80,16 @@ ColourWell* makeWell(QWidget* parent, const QString& name, const QString& access
 }  // namespace
 
 ColourChooser::ColourChooser(QWidget* owner) : QDialog(owner) {
-    setWindowTitle(QStringLiteral("Select Colour"));
+    setWindowTitle(tr("Select Colour"));
     custom_.fill(0);
 
     auto* left = new QVBoxLayout;
     left->addWidget(makeBasicPalette());
     left->addWidget(makeCustomPalette());
-    add_ = new QPushButton(QStringLiteral("&Add to Custom Colours"), this);
+    add_ = new QPushButton(tr("&Add to Custom Colours"), this);
     add_->setObjectName(QStringLiteral("AddToCustomColours"));
     add_->setAccessibleDescription(
-        QStringLiteral("Puts the new colour into the chosen custom well, then moves to the next"));
+        tr("Puts the new colour into the chosen custom well, then moves to the next"));
     // Enter always means OK, whichever button has the focus; Space presses this one.
     add_->setAutoDefault(false);
     left->addWidget(add_);
@@ -150,11 +151,11 @@ QWidget* ColourChooser::makeBasicPalette() {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    auto* caption = new QLabel(QStringLiteral("&Basic colours"), box);
+    auto* caption = new QLabel(tr("&Basic colours"), box);
     const int count = static_cast<int>(markup::playerColours().size()) + 1;
     auto* grid = new WellGrid((count + kBasicColumns - 1) / kBasicColumns, kBasicColumns, box);
     grid->setObjectName(QStringLiteral("BasicColours"));
-    grid->setAccessibleName(QStringLiteral("Basic colours"));
+    grid->setAccessibleName(tr("Basic colours"));
     int index = 0;
     const auto addPlayerWell = [&](const markup::NamedColour& named, const QString& tip) {
         const QString name =
@@ -170,7 +171,7 @@ QWidget* ColourChooser::makeBasicPalette() {
     for (const markup::NamedColour& player : markup::playerColours()) {
         addPlayerWell(player, QString());
     }
-    addPlayerWell(markup::goldTextColour(), QStringLiteral("Gold, as the game writes gold text"));
+    addPlayerWell(markup::goldTextColour(), tr("Gold, as the game writes gold text"));
     caption->setBuddy(grid);
     column->addWidget(caption);
     column->addWidget(grid);
@@ -182,20 +183,19 @@ QWidget* ColourChooser::makeCustomPalette() {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    auto* caption = new QLabel(QStringLiteral("&Custom colours"), box);
+    auto* caption = new QLabel(tr("&Custom colours"), box);
     const int columns = static_cast<int>(customWells_.size()) / kCustomRows;
     auto* grid = new WellGrid(kCustomRows, columns, box);
     grid->setObjectName(QStringLiteral("CustomColours"));
-    grid->setAccessibleName(QStringLiteral("Custom colours"));
+    grid->setAccessibleName(tr("Custom colours"));
     // Placed row by row, so that the first well placed, the one Tab enters on, is custom colour 1.
     for (int row = 0; row < kCustomRows; ++row) {
         for (int place = 0; place < columns; ++place) {
             const int index = row + kCustomRows * place;
-            ColourWell* well =
-                makeWell(grid, QStringLiteral("CustomColour%1").arg(index),
-                         QStringLiteral("Custom colour %1").arg(index + 1), QColor());
+            ColourWell* well = makeWell(grid, QStringLiteral("CustomColour%1").arg(index),
+                                        tr("Custom colour %1").arg(index + 1), QColor());
             well->setTakesDrops(true);
-            well->setToolTip(QStringLiteral("Custom colour %1: drop a colour here").arg(index + 1));
+            well->setToolTip(tr("Custom colour %1: drop a colour here").arg(index + 1));
             connect(well, &ColourWell::clicked, this, [this, index] { chooseCustomWell(index); });
             connect(well, &ColourWell::colourDropped, this,
                     [this, index](const QColor& colour) { putCustomColour(index, colour); });
@@ -229,25 +229,24 @@ QWidget* ColourChooser::makeEntries() {
 
     field_ = new HueSaturationField(box);
     field_->setObjectName(QStringLiteral("HueSaturationField"));
-    field_->setAccessibleName(QStringLiteral("Hue and saturation"));
+    field_->setAccessibleName(tr("Hue and saturation"));
     field_->setAccessibleDescription(
-        QStringLiteral("Left and right change the hue, up and down the saturation; with Shift "
-                       "ten steps at a time"));
+        tr("Left and right change the hue, up and down the saturation; with Shift "
+           "ten steps at a time"));
     strip_ = new ValueStrip(box);
     strip_->setObjectName(QStringLiteral("ValueStrip"));
-    strip_->setAccessibleName(QStringLiteral("Value"));
+    strip_->setAccessibleName(tr("Value"));
     strip_->setAccessibleDescription(
-        QStringLiteral("Up and down change the brightness; Page Up and Page Down ten steps"));
+        tr("Up and down change the brightness; Page Up and Page Down ten steps"));
     auto* surfaces = new QHBoxLayout;
     surfaces->addWidget(field_, 1);
     surfaces->addWidget(strip_);
     column->addLayout(surfaces, 1);
 
-    oldSwatch_ = makeWell(box, QStringLiteral("OldColour"), QStringLiteral("Old colour"), QColor());
-    oldSwatch_->setToolTip(
-        QStringLiteral("The colour the dialog opened on: click to go back to it"));
-    newSwatch_ = makeWell(box, QStringLiteral("NewColour"), QStringLiteral("New colour"), QColor());
-    newSwatch_->setToolTip(QStringLiteral("The new colour: drag it onto a custom well"));
+    oldSwatch_ = makeWell(box, QStringLiteral("OldColour"), tr("Old colour"), QColor());
+    oldSwatch_->setToolTip(tr("The colour the dialog opened on: click to go back to it"));
+    newSwatch_ = makeWell(box, QStringLiteral("NewColour"), tr("New colour"), QColor());
+    newSwatch_->setToolTip(tr("The new colour: drag it onto a custom well"));
     // Nothing happens on clicking the new colour, so Tab passes it by.
     newSwatch_->setFocusPolicy(Qt::NoFocus);
     auto* swatches = new QGridLayout;
@@ -255,25 +254,25 @@ QWidget* ColourChooser::makeEntries() {
     swatches->setVerticalSpacing(1);
     swatches->addWidget(oldSwatch_, 0, 0);
     swatches->addWidget(newSwatch_, 0, 1);
-    swatches->addWidget(new QLabel(QStringLiteral("Old"), box), 1, 0, Qt::AlignHCenter);
-    swatches->addWidget(new QLabel(QStringLiteral("New"), box), 1, 1, Qt::AlignHCenter);
+    swatches->addWidget(new QLabel(tr("Old"), box), 1, 0, Qt::AlignHCenter);
+    swatches->addWidget(new QLabel(tr("New"), box), 1, 1, Qt::AlignHCenter);
     column->addLayout(swatches);
 
     auto* grid = new QGridLayout;
-    hue_ = addEntry(grid, 0, 0, QStringLiteral("Hu&e:"), QStringLiteral("Hue"), 359);
+    hue_ = addEntry(grid, 0, 0, tr("Hu&e:"), tr("Hue"), 359);
     hue_->setWrapping(true);
-    saturation_ = addEntry(grid, 1, 0, QStringLiteral("&Sat:"), QStringLiteral("Saturation"), 255);
-    saturation_->setAccessibleName(QStringLiteral("Saturation"));
-    value_ = addEntry(grid, 2, 0, QStringLiteral("&Val:"), QStringLiteral("Val"), 255);
-    value_->setAccessibleName(QStringLiteral("Value"));
-    red_ = addEntry(grid, 0, 2, QStringLiteral("&Red:"), QStringLiteral("Red"), 255);
-    green_ = addEntry(grid, 1, 2, QStringLiteral("&Green:"), QStringLiteral("Green"), 255);
-    blue_ = addEntry(grid, 2, 2, QStringLiteral("Bl&ue:"), QStringLiteral("Blue"), 255);
+    saturation_ = addEntry(grid, 1, 0, tr("&Sat:"), tr("Saturation"), 255);
+    saturation_->setAccessibleName(tr("Saturation"));
+    value_ = addEntry(grid, 2, 0, tr("&Val:"), tr("Val"), 255);
+    value_->setAccessibleName(tr("Value"));
+    red_ = addEntry(grid, 0, 2, tr("&Red:"), tr("Red"), 255);
+    green_ = addEntry(grid, 1, 2, tr("&Green:"), tr("Green"), 255);
+    blue_ = addEntry(grid, 2, 2, tr("Bl&ue:"), tr("Blue"), 255);
     hex_ = new QLineEdit(box);
     hex_->setObjectName(QStringLiteral("Hex"));
-    hex_->setAccessibleName(QStringLiteral("HTML colour"));
-    hex_->setAccessibleDescription(QString::fromLatin1(kHexHint));
-    auto* hexLabel = new QLabel(QStringLiteral("&HTML:"), box);
+    hex_->setAccessibleName(tr("HTML colour"));
+    hex_->setAccessibleDescription(tr(kHexHint));
+    auto* hexLabel = new QLabel(tr("&HTML:"), box);
     hexLabel->setBuddy(hex_);
     grid->addWidget(hexLabel, 3, 0);
     grid->addWidget(hex_, 3, 1, 1, 3);
@@ -344,8 +343,7 @@ void ColourChooser::showHexValidity(bool valid) {
     if (valid) {
         tk::clearEntryMark(hex_);
     } else {
-        tk::markEntryWrong(hex_,
-                           QStringLiteral("Not a colour: %1").arg(QString::fromLatin1(kHexHint)));
+        tk::markEntryWrong(hex_, tr("Not a colour: %1").arg(tr(kHexHint)));
     }
 }
 

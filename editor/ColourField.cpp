@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,7 +40,8 @@ public:
     }
     QString text(QAccessible::Text which) const override {
         if (which == QAccessible::Value) {
-            return QStringLiteral("hue %1, saturation %2")
+            return QCoreApplication::translate("editor::HueSaturationField",
+                                               "hue %1, saturation %2")
                 .arg(field()->colour().hue)
                 .arg(field()->colour().saturation);
         }

@@ -93,18 +93,18 @@ COlorMain::COlorMain(QWidget* parent) : tk::Form(parent) {
 // Made in tab-index order, so where two rectangles overlap by a pixel the later control lies on
 // top; the labels, drawn without a window of their own, lie under everything.
 void COlorMain::createControls() {
-    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Warcaft3 Tintwright:"));
-    Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("transparency:"));
+    Label1 = makeLabel(this, QStringLiteral("Label1"), tr("Warcaft3 Tintwright:"));
+    Label2 = makeLabel(this, QStringLiteral("Label2"), tr("transparency:"));
     ColorControl1 = makeEditor(this, QStringLiteral("ColorControl1"));
-    Label3 = makeLabel(this, QStringLiteral("Label3"),
-                       QStringLiteral("recommended you keep transperency at 0"));
+    Label3 =
+        makeLabel(this, QStringLiteral("Label3"), tr("recommended you keep transperency at 0"));
     Text1 = makeTextBox(this, QStringLiteral("Text1"), tk::TextBoxKind::MultiLine, QString());
-    Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Build It"));
+    Command1 = makeButton(this, QStringLiteral("Command1"), tr("Build It"));
     Text2 = makeTextBox(this, QStringLiteral("Text2"), tk::TextBoxKind::MultiLine, QString());
-    Command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Add To"));
-    Command3 = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Undo"));
-    Command4 = makeButton(this, QStringLiteral("Command4"), QStringLiteral("Redo"));
-    Command5 = makeButton(this, QStringLiteral("Command5"), kGradientsOff);
+    Command2 = makeButton(this, QStringLiteral("Command2"), tr("Add To"));
+    Command3 = makeButton(this, QStringLiteral("Command3"), tr("Undo"));
+    Command4 = makeButton(this, QStringLiteral("Command4"), tr("Redo"));
+    Command5 = makeButton(this, QStringLiteral("Command5"), shownGradientsOff());
     ColorControl2 = makeEditor(this, QStringLiteral("ColorControl2"));
 
     HScroll2 = new tk::ScrollBar(this);
@@ -118,10 +118,10 @@ void COlorMain::createControls() {
 
     Text3 = makeTextBox(this, QStringLiteral("Text3"), tk::TextBoxKind::SingleLine,
                         QStringLiteral("0"));
-    Command6 = makeButton(this, QStringLiteral("Command6"), QStringLiteral("Sync ->"));
-    Command7 = makeButton(this, QStringLiteral("Command7"), QStringLiteral("<- Sync"));
-    Command8 = makeButton(this, QStringLiteral("Command8"), QStringLiteral("Clear"));
-    Command9 = makeButton(this, QStringLiteral("Command9"), QStringLiteral("Copy"));
+    Command6 = makeButton(this, QStringLiteral("Command6"), tr("Sync ->"));
+    Command7 = makeButton(this, QStringLiteral("Command7"), tr("<- Sync"));
+    Command8 = makeButton(this, QStringLiteral("Command8"), tr("Clear"));
+    Command9 = makeButton(this, QStringLiteral("Command9"), tr("Copy"));
     Label4 = makeLabel(this, QStringLiteral("Label4"), QString());
 
     for (tk::Label* label : {Label1, Label2, Label3, Label4}) {
@@ -135,15 +135,15 @@ void COlorMain::createControls() {
 // What a screen reader says of each control where its caption says too little or nothing; the
 // captions stay as they are, and each control's tooltip is its description.
 void COlorMain::nameForAccess() {
-    ColorControl1->setAccessibleName(QStringLiteral("Start colour"));
-    ColorControl2->setAccessibleName(QStringLiteral("End colour"));
-    tk::nameForAccess(Text1, QStringLiteral("Input text"));
-    tk::nameForAccess(Text2, QStringLiteral("Output"));
-    tk::nameForAccess(Text3, QStringLiteral("Transparency value"));
-    tk::nameForAccess(HScroll2, QStringLiteral("Transparency"));
-    tk::nameForAccess(Command6, QStringLiteral("Sync start to end"));
-    tk::nameForAccess(Command7, QStringLiteral("Sync end to start"));
-    tk::nameForAccess(Label4, QStringLiteral("Build HTML"));
+    ColorControl1->setAccessibleName(tr("Start colour"));
+    ColorControl2->setAccessibleName(tr("End colour"));
+    tk::nameForAccess(Text1, tr("Input text"));
+    tk::nameForAccess(Text2, tr("Output"));
+    tk::nameForAccess(Text3, tr("Transparency value"));
+    tk::nameForAccess(HScroll2, tr("Transparency"));
+    tk::nameForAccess(Command6, tr("Sync start to end"));
+    tk::nameForAccess(Command7, tr("Sync end to start"));
+    tk::nameForAccess(Label4, tr("Build HTML"));
 }
 
 void COlorMain::placeControls() {
@@ -185,7 +185,7 @@ QString COlorMain::builtIThtml(const QString& text, std::int16_t Red, std::int16
 }
 
 std::u16string COlorMain::gradientCaption() const {
-    return Command5->caption().toStdU16String();
+    return builderGradientCaption(Command5->caption()).toStdU16String();
 }
 
 std::int16_t COlorMain::channel(markup::Editor which, markup::Channel channel) const {

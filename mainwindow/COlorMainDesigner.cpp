@@ -24,7 +24,7 @@ markup::Rgb colourOf(const editor::ColorControl& editor) {
 }  // namespace
 
 void COlorMain::connectDesigner() {
-    auto* openDesigner = new QAction(QStringLiteral("Gradient Designer\u2026"), this);
+    auto* openDesigner = new QAction(tr("Gradient Designer\u2026"), this);
     openDesigner->setObjectName(QStringLiteral("GradientDesignerAction"));
     openDesigner->setShortcut(Qt::Key_F3);
     openDesigner->setShortcutContext(Qt::WindowShortcut);
@@ -33,8 +33,8 @@ void COlorMain::connectDesigner() {
     connect(openDesigner, &QAction::triggered, this, &COlorMain::openDesigner);
 
     Text2->setPlaceholderText(
-        QStringLiteral("F2: Game Preview (how the game draws the output, its byte budgets)\n"
-                       "F3: Gradient Designer (many colours, colour spaces, steps, presets)"));
+        tr("F2: Game Preview (how the game draws the output, its byte budgets)\n"
+           "F3: Gradient Designer (many colours, colour spaces, steps, presets)"));
     connect(Text1, &tk::TextBox::Change, this, [this] {
         if (designer_ != nullptr) {
             designer_->showInput(Text1->text());

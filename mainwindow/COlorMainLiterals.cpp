@@ -37,8 +37,8 @@ void COlorMain::copyAsLiteral(markup::ScriptLanguage language) {
     const markup::ScriptLiteral literal = markup::scriptLiteral(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), language);
     if (literal.refusedAt) {
-        tk::showMessage(this, QStringLiteral("The output holds a NUL character, which a JASS "
-                                             "string cannot hold; nothing was copied."));
+        tk::showMessage(this, tr("The output holds a NUL character, which a JASS "
+                                 "string cannot hold; nothing was copied."));
         return;
     }
     tk::clearClipboard();

@@ -14,7 +14,7 @@
 namespace mainwindow {
 
 void COlorMain::connectMapStrings() {
-    auto* openMapStringsAction = new QAction(QStringLiteral("Map Strings\u2026"), this);
+    auto* openMapStringsAction = new QAction(tr("Map Strings\u2026"), this);
     openMapStringsAction->setObjectName(QStringLiteral("MapStringsAction"));
     openMapStringsAction->setShortcut(Qt::Key_F4);
     openMapStringsAction->setShortcutContext(Qt::WindowShortcut);

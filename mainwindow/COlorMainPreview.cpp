@@ -17,7 +17,7 @@
 namespace mainwindow {
 
 void COlorMain::connectPreview() {
-    auto* openPreview = new QAction(QStringLiteral("Game Preview"), this);
+    auto* openPreview = new QAction(tr("Game Preview"), this);
     openPreview->setObjectName(QStringLiteral("GamePreviewAction"));
     openPreview->setShortcut(Qt::Key_F2);
     openPreview->setShortcutContext(Qt::WindowShortcut);
@@ -25,12 +25,12 @@ void COlorMain::connectPreview() {
     Text2->addContextAction(openPreview);
     connect(openPreview, &QAction::triggered, this, &COlorMain::openGamePreview);
 
-    auto* removeCodes = new QAction(QStringLiteral("Remove Colour Codes"), this);
+    auto* removeCodes = new QAction(tr("Remove Colour Codes"), this);
     removeCodes->setObjectName(QStringLiteral("RemoveColourCodesAction"));
     Text1->addContextAction(removeCodes);
     connect(removeCodes, &QAction::triggered, this, &COlorMain::removeColourCodes);
 
-    auto* buildHtmlAction = new QAction(QStringLiteral("Build HTML"), this);
+    auto* buildHtmlAction = new QAction(tr("Build HTML"), this);
     buildHtmlAction->setObjectName(QStringLiteral("BuildHtmlAction"));
     buildHtmlAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     buildHtmlAction->setShortcutContext(Qt::WindowShortcut);
@@ -74,8 +74,7 @@ void COlorMain::compactOutput() {
 void COlorMain::fitOutput(std::size_t maxBytes) {
     const markup::TextFit fit = markup::fitText(unitsOf(Text2->text()), maxBytes);
     if (!fit.fits) {
-        preview_->showFitReport(
-            QStringLiteral("Does not fit: %1").arg(QString::fromStdString(fit.problem)));
+        preview_->showFitReport(tr("Does not fit: %1").arg(QString::fromStdString(fit.problem)));
         return;
     }
     const std::string report = markup::fitReport(fit.form, fit.tolerance, fit.bands,
@@ -88,9 +87,8 @@ void COlorMain::fitOutput(std::size_t maxBytes) {
         keepOutput(("Fit: " + report).c_str(), fitted);
     }
     const QString shown = QString::fromStdString(report);
-    preview_->showFitReport(fit.form == markup::FitForm::Classic
-                                ? shown + QStringLiteral(", already within the budget")
-                                : shown);
+    preview_->showFitReport(
+        fit.form == markup::FitForm::Classic ? shown + tr(", already within the budget") : shown);
 }
 
 void COlorMain::removeColourCodes() {

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -36,17 +37,49 @@ constexpr std::array<const char*, markup::kGameBudgets.size()> kBudgetObjectName
 // tooltip beside the preview. A figure nobody has traced to a source is marked unverified rather
 // than stated as fact.
 constexpr std::array<const char*, markup::kGameBudgets.size()> kBudgetSources{
-    "Unverified: no source is known for 127 bytes,\nnor the game version it held in.\nA chat "
-    "line longer than that may be cut.",
-    "A lobby sender over 254 bytes is kicked:\nthe public gowarcraft3 library,\n"
-    "network/lobby/lobby.go.",
-    "A string of the map's object data (names, tooltips, descriptions)\nover 1023 bytes crashes "
-    "the game when a saved game is loaded;\nmap makers' reports, game version not recorded.\nA "
-    "building's extended tooltip itself holds 8191 characters\n(seen in 1.32.10), but a map that "
-    "may be saved keeps to 1023.",
-    "A string in the map's script holds about 4096 characters;\nmap makers' reports, game "
-    "version not recorded.",
+    QT_TRANSLATE_NOOP(
+        "mainwindow::GamePreview",
+        "Unverified: no source is known for 127 bytes,\nnor the game version it held in.\nA chat "
+        "line longer than that may be cut."),
+    QT_TRANSLATE_NOOP("mainwindow::GamePreview",
+                      "A lobby sender over 254 bytes is kicked:\nthe public gowarcraft3 library,\n"
+                      "network/lobby/lobby.go."),
+    QT_TRANSLATE_NOOP(
+        "mainwindow::GamePreview",
+        "A string of the map's object data (names, tooltips, descriptions)\nover 1023 bytes "
+        "crashes "
+        "the game when a saved game is loaded;\nmap makers' reports, game version not recorded.\nA "
+        "building's extended tooltip itself holds 8191 characters\n(seen in 1.32.10), but a map "
+        "that "
+        "may be saved keeps to 1023."),
+    QT_TRANSLATE_NOOP(
+        "mainwindow::GamePreview",
+        "A string in the map's script holds about 4096 characters;\nmap makers' reports, game "
+        "version not recorded."),
 };
+// The budgets' names and the chat budget's source as the window shows them: translated by their
+// English text, which the byte budgets hold.
+constexpr std::array kBudgetTexts{
+    QT_TRANSLATE_NOOP("mainwindow::GamePreview", "chat line"),
+    QT_TRANSLATE_NOOP("mainwindow::GamePreview", "lobby chat"),
+    QT_TRANSLATE_NOOP("mainwindow::GamePreview", "object data string"),
+    QT_TRANSLATE_NOOP("mainwindow::GamePreview", "script string"),
+    QT_TRANSLATE_NOOP("mainwindow::GamePreview", "Battle.net chat"),
+    QT_TRANSLATE_NOOP("mainwindow::GamePreview",
+                      "224 bytes with the terminating NUL, the public protocol documentation of "
+                      "packet 0x0E"),
+};
+
+QString shownBudgetText(std::u16string_view english) {
+    const QByteArray key = stringOf(english).toUtf8();
+    for (const char* text : kBudgetTexts) {
+        if (key == text) {
+            return QCoreApplication::translate("mainwindow::GamePreview", text);
+        }
+    }
+    return stringOf(english);
+}
+
 constexpr std::array<bool, markup::kGameBudgets.size()> kBudgetVerified{false, true, true, true};
 
 // The budget list holds the game's budgets, then the Battle.net chat line, then "bytes typed".
@@ -58,11 +91,15 @@ constexpr QColor kWithinColour{0, 96, 0};
 
 QString budgetCaption(const markup::GameBudget& budget, bool verified, std::size_t bytes,
                       bool exceeded) {
-    const QString name = stringOf(budget.name);
-    const QString limit = verified ? QStringLiteral("%1 bytes").arg(budget.bytes)
-                                   : QStringLiteral("%1 bytes, unverified").arg(budget.bytes);
+    const QString name = shownBudgetText(budget.name);
+    const char* context = "mainwindow::GamePreview";
+    const QString limit =
+        verified ? QCoreApplication::translate(context, "%1 bytes").arg(budget.bytes)
+                 : QCoreApplication::translate(context, "%1 bytes, unverified").arg(budget.bytes);
     if (exceeded) {
-        return QStringLiteral("\u2717 %1 (%2): %3 over").arg(name, limit).arg(bytes - budget.bytes);
+        return QStringLiteral("\u2717 ") + QCoreApplication::translate(context, "%1 (%2): %3 over")
+                                               .arg(name, limit)
+                                               .arg(bytes - budget.bytes);
     }
     return QStringLiteral("\u2713 %1 (%2)").arg(name, limit);
 }
@@ -75,18 +112,18 @@ GamePreview::GamePreview(QWidget* owner)
       scroller_(new QScrollArea(this)),
       figures_(new QLabel(this)),
       cutNote_(new QLabel(this)),
-      compact_(new QPushButton(QStringLiteral("Compact"), this)),
+      compact_(new QPushButton(tr("Compact"), this)),
       fitBudget_(new QComboBox(this)),
       fitBytes_(new QSpinBox(this)),
-      fit_(new QPushButton(QStringLiteral("Fit"), this)),
+      fit_(new QPushButton(tr("Fit"), this)),
       fitReport_(new QLabel(this)),
-      split_(new QPushButton(QStringLiteral("Split into lines"), this)),
+      split_(new QPushButton(tr("Split into lines"), this)),
       linesReport_(new QLabel(this)),
       lineList_(new QListWidget(this)),
       copyLine_(new QPushButton(this)),
-      history_(new QPushButton(QStringLiteral("History\u2026"), this)) {
+      history_(new QPushButton(tr("History\u2026"), this)) {
     setObjectName(QStringLiteral("GamePreview"));
-    setWindowTitle(QStringLiteral("Game Preview"));
+    setWindowTitle(tr("Game Preview"));
     setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     resize(560, 340);
 
@@ -94,73 +131,72 @@ GamePreview::GamePreview(QWidget* owner)
     scroller_->setWidget(canvas_);
     scroller_->setWidgetResizable(true);
     scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller_->setAccessibleName(QStringLiteral("Game text"));
+    scroller_->setAccessibleName(tr("Game text"));
     scroller_->setAccessibleDescription(
-        QStringLiteral("The output as the game draws it; the arrow keys scroll it"));
+        tr("The output as the game draws it; the arrow keys scroll it"));
     // The style marks no focused scroll area, and the arrow keys that scroll it need the focus.
     new tk::FocusRingFrame(scroller_);
     figures_->setObjectName(QStringLiteral("Figures"));
     cutNote_->setObjectName(QStringLiteral("CutNote"));
     compact_->setObjectName(QStringLiteral("Compact"));
-    scroller_->setToolTip(QStringLiteral("The output as the game draws it"));
-    figures_->setToolTip(QStringLiteral("The output's length; the game counts UTF-8 bytes"));
+    scroller_->setToolTip(tr("The output as the game draws it"));
+    figures_->setToolTip(tr("The output's length; the game counts UTF-8 bytes"));
 
     fitBudget_->setObjectName(QStringLiteral("FitBudget"));
     for (std::size_t i = 0; i < markup::kGameBudgets.size(); ++i) {
-        fitBudget_->addItem(stringOf(markup::kGameBudgets[i].name));
-        fitBudget_->setItemData(static_cast<int>(i), QString::fromUtf8(kBudgetSources[i]),
-                                Qt::ToolTipRole);
+        fitBudget_->addItem(shownBudgetText(markup::kGameBudgets[i].name));
+        fitBudget_->setItemData(static_cast<int>(i), tr(kBudgetSources[i]), Qt::ToolTipRole);
     }
     // The chat budget of the Battle.net protocol, which no figure of the preview counts against.
-    fitBudget_->addItem(stringOf(kBattleNetChat.name));
+    fitBudget_->addItem(shownBudgetText(kBattleNetChat.name));
     fitBudget_->setItemData(static_cast<int>(kBattleNetIndex),
-                            QStringLiteral("%1 bytes of one line,\n%2")
+                            tr("%1 bytes of one line,\n%2")
                                 .arg(kBattleNetChat.bytes)
-                                .arg(stringOf(kBattleNetChat.source)
+                                .arg(shownBudgetText(kBattleNetChat.source)
                                          .replace(QStringLiteral(", "), QStringLiteral(",\n"))),
                             Qt::ToolTipRole);
-    fitBudget_->addItem(QStringLiteral("bytes typed"));
-    fitBudget_->setToolTip(QStringLiteral("The budget Fit makes the output fit"));
-    fitBudget_->setAccessibleName(QStringLiteral("Budget to fit"));
+    fitBudget_->addItem(tr("bytes typed"));
+    fitBudget_->setToolTip(tr("The budget Fit makes the output fit"));
+    fitBudget_->setAccessibleName(tr("Budget to fit"));
     // The list that pops up is an object of its own to a screen reader, which reads its name.
-    fitBudget_->view()->setAccessibleName(QStringLiteral("Budgets"));
+    fitBudget_->view()->setAccessibleName(tr("Budgets"));
     fitBytes_->setObjectName(QStringLiteral("FitBytes"));
     fitBytes_->setRange(1, 1 << 24);
-    fitBytes_->setSuffix(QStringLiteral(" bytes"));
+    fitBytes_->setSuffix(tr(" bytes"));
     fitBytes_->setToolTip(
-        QStringLiteral("The budget in UTF-8 bytes; typing a number here "
-                       "chooses \"bytes typed\""));
-    fitBytes_->setAccessibleName(QStringLiteral("Budget in bytes"));
+        tr("The budget in UTF-8 bytes; typing a number here "
+           "chooses \"bytes typed\""));
+    fitBytes_->setAccessibleName(tr("Budget in bytes"));
     fit_->setObjectName(QStringLiteral("Fit"));
     fitReport_->setObjectName(QStringLiteral("FitReport"));
     fitReport_->setWordWrap(true);
-    fitReport_->setToolTip(QStringLiteral("What the last Fit did"));
+    fitReport_->setToolTip(tr("What the last Fit did"));
     history_->setObjectName(QStringLiteral("History"));
-    history_->setToolTip(QStringLiteral("Every output of this run, to bring one back"));
+    history_->setToolTip(tr("Every output of this run, to bring one back"));
 
     split_->setObjectName(QStringLiteral("SplitLines"));
     split_->setToolTip(
-        QStringLiteral("Cuts the output into chat lines within the budget, each opening\nwith "
-                       "the colour in force; a line breaks after a space"));
+        tr("Cuts the output into chat lines within the budget, each opening\nwith "
+           "the colour in force; a line breaks after a space"));
     linesReport_->setObjectName(QStringLiteral("LinesReport"));
     lineList_->setObjectName(QStringLiteral("ChatLines"));
-    lineList_->setAccessibleName(QStringLiteral("Chat lines"));
-    lineList_->setToolTip(QStringLiteral("The chat lines with their sizes"));
+    lineList_->setAccessibleName(tr("Chat lines"));
+    lineList_->setToolTip(tr("The chat lines with their sizes"));
     lineList_->setMaximumHeight(fontMetrics().height() * 8);
     copyLine_->setObjectName(QStringLiteral("CopyLine"));
     // F8 copies at once, where a button's own shortcut would click it a moment later.
-    auto* copyAndNext = new QAction(QStringLiteral("Copy line and choose the next"), this);
+    auto* copyAndNext = new QAction(tr("Copy line and choose the next"), this);
     copyAndNext->setShortcut(Qt::Key_F8);
     copyAndNext->setShortcutContext(Qt::WindowShortcut);
     addAction(copyAndNext);
     connect(copyAndNext, &QAction::triggered, this, &GamePreview::copyLine);
-    copyLine_->setToolTip(QStringLiteral("Copies the chosen line and chooses the next (F8)"));
+    copyLine_->setToolTip(tr("Copies the chosen line and chooses the next (F8)"));
 
     auto* budgetGrid = new QGridLayout;
     for (std::size_t i = 0; i < budgets_.size(); ++i) {
         budgets_[i] = new QLabel(this);
         budgets_[i]->setObjectName(QString::fromLatin1(kBudgetObjectNames[i]));
-        budgets_[i]->setToolTip(QString::fromUtf8(kBudgetSources[i]));
+        budgets_[i]->setToolTip(tr(kBudgetSources[i]));
         budgetGrid->addWidget(budgets_[i], static_cast<int>(i / 2), static_cast<int>(i % 2));
     }
 
@@ -217,18 +253,17 @@ void GamePreview::splitIntoLines() {
     // copy button.
     linesReport_->setWordWrap(!split.problem.empty());
     if (!split.problem.empty()) {
-        linesReport_->setText(
-            QStringLiteral("Cannot split: %1").arg(QString::fromStdString(split.problem)));
+        linesReport_->setText(tr("Cannot split: %1").arg(QString::fromStdString(split.problem)));
     } else {
         for (const std::u16string& line : split.lines) {
             lines_.append(stringOf(line));
-            lineList_->addItem(QStringLiteral("%1. %2 bytes: %3")
+            lineList_->addItem(tr("%1. %2 bytes: %3")
                                    .arg(lines_.size())
                                    .arg(markup::utf8Bytes(line))
                                    .arg(lines_.back()));
         }
-        linesReport_->setText((lines_.size() == 1 ? QStringLiteral("%1 line of at most %2 bytes")
-                                                  : QStringLiteral("%1 lines of at most %2 bytes"))
+        linesReport_->setText((lines_.size() == 1 ? tr("%1 line of at most %2 bytes")
+                                                  : tr("%1 lines of at most %2 bytes"))
                                   .arg(lines_.size())
                                   .arg(budget));
     }
@@ -258,10 +293,10 @@ void GamePreview::showChosenLine() {
     const int row = lineList_->currentRow();
     const bool chosen = row >= 0 && row < lines_.size();
     copyLine_->setVisible(chosen);
-    copyLine_->setText(chosen ? QStringLiteral("Copy line %1 of %2").arg(row + 1).arg(lines_.size())
+    copyLine_->setText(chosen ? tr("Copy line %1 of %2").arg(row + 1).arg(lines_.size())
                               : QString());
     // Hidden while no line is chosen, and named for a screen reader all the same.
-    copyLine_->setAccessibleName(chosen ? copyLine_->text() : QStringLiteral("Copy line"));
+    copyLine_->setAccessibleName(chosen ? copyLine_->text() : tr("Copy line"));
 }
 
 void GamePreview::chooseBudget(int index) {
@@ -296,7 +331,7 @@ void GamePreview::showOutput(const QString& output) {
 
     cutNote_->setVisible(drawn.cut);
     if (drawn.cut) {
-        cutNote_->setText(QStringLiteral("Showing the first %1 of %2 drawn characters")
+        cutNote_->setText(tr("Showing the first %1 of %2 drawn characters")
                               .arg(drawn.shownCharacters)
                               .arg(drawn.drawnCharacters));
     }
@@ -305,22 +340,21 @@ void GamePreview::showOutput(const QString& output) {
     compact_->setEnabled(!html);
     fit_->setEnabled(!html);
     split_->setEnabled(!html);
-    fit_->setToolTip(
-        html ? QStringLiteral("Fit rewrites game colour codes; HTML font tags stay as built")
-             : QStringLiteral("Rewrites the output in the finest form of the first step\nwithin "
-                              "the budget: as it is, compact, near colours merged,\nbands of "
-                              "one colour, one colour; Undo brings it back"));
+    fit_->setToolTip(html ? tr("Fit rewrites game colour codes; HTML font tags stay as built")
+                          : tr("Rewrites the output in the finest form of the first step\nwithin "
+                               "the budget: as it is, compact, near colours merged,\nbands of "
+                               "one colour, one colour; Undo brings it back"));
     // Clearing a label repaints it even when it is empty already; setting the same text does not.
     fitReport_->setText(QString());
     compact_->setToolTip(
-        html ? QStringLiteral("Compact rewrites game colour codes; HTML font tags stay as built")
-             : QStringLiteral("Rewrites the output with one colour code per run of one colour; "
-                              "Undo brings it back"));
+        html ? tr("Compact rewrites game colour codes; HTML font tags stay as built")
+             : tr("Rewrites the output with one colour code per run of one colour; "
+                  "Undo brings it back"));
     showFigures(drawn.textCharacters, drawn.textBytes);
 }
 
 void GamePreview::showFigures(std::size_t characters, std::size_t bytes) {
-    figures_->setText(QStringLiteral("%1 characters, %2 UTF-8 bytes").arg(characters).arg(bytes));
+    figures_->setText(tr("%1 characters, %2 UTF-8 bytes").arg(characters).arg(bytes));
     const auto exceeded = markup::exceededBudgets(bytes);
     for (std::size_t i = 0; i < budgets_.size(); ++i) {
         budgets_[i]->setText(

@@ -94,7 +94,7 @@ QString firstLine(const QString& text) {
 
 GradientDesigner::GradientDesigner(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("GradientDesigner"));
-    setWindowTitle(QStringLiteral("Gradient Designer"));
+    setWindowTitle(tr("Gradient Designer"));
     setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     createControls();
     placeControls();
@@ -112,60 +112,53 @@ GradientDesigner::~GradientDesigner() {
 
 void GradientDesigner::createControls() {
     bar_ = named(new StopBar(this), "StopBar",
-                 QStringLiteral("Click the strip to add a stop, drag a handle to move it,\n"
-                                "double-click it to choose its colour.\n"
-                                "Keys: Left and Right select, Shift moves by 0.01,\n"
-                                "Insert adds, Delete removes, Enter chooses the colour"));
-    bar_->setAccessibleName(QStringLiteral("Gradient stops"));
-    position_ = named(new QLineEdit(this), "StopPosition",
-                      QStringLiteral("The selected stop's position, from 0 to 1"));
-    position_->setAccessibleName(QStringLiteral("Stop position"));
+                 tr("Click the strip to add a stop, drag a handle to move it,\n"
+                    "double-click it to choose its colour.\n"
+                    "Keys: Left and Right select, Shift moves by 0.01,\n"
+                    "Insert adds, Delete removes, Enter chooses the colour"));
+    bar_->setAccessibleName(tr("Gradient stops"));
+    position_ =
+        named(new QLineEdit(this), "StopPosition", tr("The selected stop's position, from 0 to 1"));
+    position_->setAccessibleName(tr("Stop position"));
     colour_ = named(new QLineEdit(this), "StopColour",
-                    QStringLiteral("The selected stop's colour: #RRGGBB, a CSS colour name or "
-                                   "player:NAME"));
-    colour_->setAccessibleName(QStringLiteral("Stop colour"));
-    pick_ = button(this, "PickColour", QStringLiteral("Choose\u2026"),
-                   QStringLiteral("Choose the selected stop's colour in the colour dialog"));
-    remove_ = button(this, "RemoveStop", QStringLiteral("Remove"),
-                     QStringLiteral("Remove the selected stop; the last one stays"));
+                    tr("The selected stop's colour: #RRGGBB, a CSS colour name or "
+                       "player:NAME"));
+    colour_->setAccessibleName(tr("Stop colour"));
+    pick_ = button(this, "PickColour", tr("Choose\u2026"),
+                   tr("Choose the selected stop's colour in the colour dialog"));
+    remove_ = button(this, "RemoveStop", tr("Remove"),
+                     tr("Remove the selected stop; the last one stays"));
     space_ = named(new QComboBox(this), "ColourSpace",
-                   QStringLiteral("The colour space the gradient runs through between stops"));
+                   tr("The colour space the gradient runs through between stops"));
     space_->addItems({QStringLiteral("RGB"), QStringLiteral("Oklab"), QStringLiteral("HSV"),
                       QStringLiteral("OkLCh"), QStringLiteral("CIELAB"), QStringLiteral("CIE LCh"),
                       QStringLiteral("HSL")});
-    space_->setItemData(0, QStringLiteral("Straight between the bytes, as Build It"),
-                        Qt::ToolTipRole);
-    space_->setItemData(1, QStringLiteral("Even lightness, no muddy middle"), Qt::ToolTipRole);
-    space_->setItemData(2, QStringLiteral("Round the hue circle, brightness as value"),
-                        Qt::ToolTipRole);
-    space_->setItemData(3, QStringLiteral("Round the hue circle at an even lightness"),
-                        Qt::ToolTipRole);
-    space_->setItemData(4, QStringLiteral("Even lightness as CSS lab() measures it"),
-                        Qt::ToolTipRole);
-    space_->setItemData(5, QStringLiteral("Round the hue circle as CSS lch() measures it"),
-                        Qt::ToolTipRole);
-    space_->setItemData(6, QStringLiteral("Round the hue circle, brightness as lightness"),
-                        Qt::ToolTipRole);
-    space_->setAccessibleName(QStringLiteral("Colour space"));
+    space_->setItemData(0, tr("Straight between the bytes, as Build It"), Qt::ToolTipRole);
+    space_->setItemData(1, tr("Even lightness, no muddy middle"), Qt::ToolTipRole);
+    space_->setItemData(2, tr("Round the hue circle, brightness as value"), Qt::ToolTipRole);
+    space_->setItemData(3, tr("Round the hue circle at an even lightness"), Qt::ToolTipRole);
+    space_->setItemData(4, tr("Even lightness as CSS lab() measures it"), Qt::ToolTipRole);
+    space_->setItemData(5, tr("Round the hue circle as CSS lch() measures it"), Qt::ToolTipRole);
+    space_->setItemData(6, tr("Round the hue circle, brightness as lightness"), Qt::ToolTipRole);
+    space_->setAccessibleName(tr("Colour space"));
     // The list that pops up is an object of its own to a screen reader, which reads its name.
-    space_->view()->setAccessibleName(QStringLiteral("Colour spaces"));
+    space_->view()->setAccessibleName(tr("Colour spaces"));
     hue_ = named(new QComboBox(this), "HueDirection",
-                 QStringLiteral("Which way round the hue circle the gradient turns between two "
-                                "stops, in OkLCh, CIE LCh, HSL and HSV"));
-    hue_->addItems({QStringLiteral("shorter way"), QStringLiteral("longer way")});
-    hue_->setAccessibleName(QStringLiteral("Hue direction"));
-    hue_->view()->setAccessibleName(QStringLiteral("Hue directions"));
+                 tr("Which way round the hue circle the gradient turns between two "
+                    "stops, in OkLCh, CIE LCh, HSL and HSV"));
+    hue_->addItems({tr("shorter way"), tr("longer way")});
+    hue_->setAccessibleName(tr("Hue direction"));
+    hue_->view()->setAccessibleName(tr("Hue directions"));
     steps_ = named(new QSpinBox(this), "Steps",
-                   QStringLiteral("Hard steps: the text in this many bands of one colour each, "
-                                  "the first in the first stop's colour and the last in the "
-                                  "last's"));
+                   tr("Hard steps: the text in this many bands of one colour each, "
+                      "the first in the first stop's colour and the last in the "
+                      "last's"));
     steps_->setRange(1, kMostSteps);
     // 1 stands for no steps: a single band would have to be both the first and the last colour.
-    steps_->setSpecialValueText(QStringLiteral("none"));
-    steps_->setAccessibleName(QStringLiteral("Steps"));
-    preset_ = named(new QComboBox(this), "Preset",
-                    QStringLiteral("Replace the stops with a named gradient"));
-    preset_->addItem(QStringLiteral("Preset\u2026"));
+    steps_->setSpecialValueText(tr("none"));
+    steps_->setAccessibleName(tr("Steps"));
+    preset_ = named(new QComboBox(this), "Preset", tr("Replace the stops with a named gradient"));
+    preset_->addItem(tr("Preset\u2026"));
     for (const markup::Preset& preset : markup::presets()) {
         preset_->addItem(
             QString::fromUtf8(preset.name.data(), static_cast<qsizetype>(preset.name.size())));
@@ -174,21 +167,21 @@ void GradientDesigner::createControls() {
                                                static_cast<qsizetype>(preset.description.size())),
                              Qt::ToolTipRole);
     }
-    preset_->setAccessibleName(QStringLiteral("Preset"));
-    preset_->view()->setAccessibleName(QStringLiteral("Presets"));
-    reverse_ = button(this, "Reverse", QStringLiteral("&Reverse"),
-                      QStringLiteral("Mirror the stops: the last colour comes first"));
-    spread_ = button(this, "SpreadEvenly", QStringLiteral("Spread &evenly"),
-                     QStringLiteral("Put the stops at even distances from 0 to 1"));
-    fromEditors_ = button(this, "FromEditors", QStringLiteral("From e&ditors"),
-                          QStringLiteral("Start again from the main window's two colours and "
-                                         "transparency"));
+    preset_->setAccessibleName(tr("Preset"));
+    preset_->view()->setAccessibleName(tr("Presets"));
+    reverse_ = button(this, "Reverse", tr("&Reverse"),
+                      tr("Mirror the stops: the last colour comes first"));
+    spread_ = button(this, "SpreadEvenly", tr("Spread &evenly"),
+                     tr("Put the stops at even distances from 0 to 1"));
+    fromEditors_ = button(this, "FromEditors", tr("From e&ditors"),
+                          tr("Start again from the main window's two colours and "
+                             "transparency"));
 
     // One Tab stop, its wells walked by the arrows, Home and End as the colour dialog's are.
     auto* wells = new editor::WellGrid(kPaletteRows, kPaletteColumns, this);
-    palette_ = named(wells, "PlayerPalette",
-                     QStringLiteral("The game's player colours and its gold text colour"));
-    palette_->setAccessibleName(QStringLiteral("Player colours"));
+    palette_ =
+        named(wells, "PlayerPalette", tr("The game's player colours and its gold text colour"));
+    palette_->setAccessibleName(tr("Player colours"));
     std::vector<markup::NamedColour> colours = {markup::playerColours().begin(),
                                                 markup::playerColours().end()};
     colours.push_back(markup::goldTextColour());
@@ -202,53 +195,52 @@ void GradientDesigner::createControls() {
             QString::fromUtf8(colour.name.data(), static_cast<qsizetype>(colour.name.size()));
         swatch->setToolTip(QStringLiteral("%1 (%2, %3)").arg(name, key, colourText(colour.rgb)));
         swatch->setAccessibleName(name);
-        swatch->setAccessibleDescription(
-            QStringLiteral("Give the selected stop the colour %1").arg(name));
+        swatch->setAccessibleDescription(tr("Give the selected stop the colour %1").arg(name));
         wells->place(swatch, static_cast<int>(k) / kPaletteColumns,
                      static_cast<int>(k) % kPaletteColumns);
         connect(swatch, &editor::ColourWell::clicked, this,
                 [this, rgb = colour.rgb] { setSelectedColour(rgb); });
     }
 
-    toEnd_ = option(this, "ToEnd", QStringLiteral("last character on the last colour"),
-                    QStringLiteral("The last character gets the last stop's colour exactly"));
-    skipSpace_ = option(this, "SkipSpace", QStringLiteral("no code on spaces"),
-                        QStringLiteral("Leave spaces, tabs and line breaks without a colour code"));
-    compact_ = option(this, "CompactForm", QStringLiteral("compact"),
-                      QStringLiteral("Write a code only where the colour changes"));
-    perLine_ = option(this, "PerLine", QStringLiteral("each line its own gradient"),
-                      QStringLiteral("Run the gradient over each line of the input anew"));
+    toEnd_ = option(this, "ToEnd", tr("last character on the last colour"),
+                    tr("The last character gets the last stop's colour exactly"));
+    skipSpace_ = option(this, "SkipSpace", tr("no code on spaces"),
+                        tr("Leave spaces, tabs and line breaks without a colour code"));
+    compact_ = option(this, "CompactForm", tr("compact"),
+                      tr("Write a code only where the colour changes"));
+    perLine_ = option(this, "PerLine", tr("each line its own gradient"),
+                      tr("Run the gradient over each line of the input anew"));
 
     line_ = named(new GameCanvas(this), "DesignerLine",
-                  QStringLiteral("The input's first line as the game draws it with this "
-                                 "gradient"));
-    line_->setAccessibleName(QStringLiteral("Drawn line"));
-    copy_ = button(this, "CopyCommandLine", QStringLiteral("Copy as co&mmand line"),
-                   QStringLiteral("Put the tintwright-cli command that writes the same output "
-                                  "on the clipboard"));
-    build_ = button(this, "Build", QStringLiteral("&Build"),
-                    QStringLiteral("Colour the input with this gradient into the output; Undo "
-                                   "brings the previous output back"));
-    add_ = button(this, "Add", QStringLiteral("&Add"),
-                  QStringLiteral("Append the input coloured with this gradient to the output; "
-                                 "Undo brings the previous output back"));
+                  tr("The input's first line as the game draws it with this "
+                     "gradient"));
+    line_->setAccessibleName(tr("Drawn line"));
+    copy_ = button(this, "CopyCommandLine", tr("Copy as co&mmand line"),
+                   tr("Put the tintwright-cli command that writes the same output "
+                      "on the clipboard"));
+    build_ = button(this, "Build", tr("&Build"),
+                    tr("Colour the input with this gradient into the output; Undo "
+                       "brings the previous output back"));
+    add_ = button(this, "Add", tr("&Add"),
+                  tr("Append the input coloured with this gradient to the output; "
+                     "Undo brings the previous output back"));
 }
 
 void GradientDesigner::placeControls() {
     auto* stopRow = new QHBoxLayout;
-    stopRow->addWidget(caption(this, QStringLiteral("&Position:"), position_));
+    stopRow->addWidget(caption(this, tr("&Position:"), position_));
     stopRow->addWidget(position_);
-    stopRow->addWidget(caption(this, QStringLiteral("C&olour:"), colour_));
+    stopRow->addWidget(caption(this, tr("C&olour:"), colour_));
     stopRow->addWidget(colour_, 1);
     stopRow->addWidget(pick_);
     stopRow->addWidget(remove_);
 
     auto* gradientRow = new QHBoxLayout;
-    gradientRow->addWidget(caption(this, QStringLiteral("&Space:"), space_));
+    gradientRow->addWidget(caption(this, tr("&Space:"), space_));
     gradientRow->addWidget(space_);
-    gradientRow->addWidget(caption(this, QStringLiteral("&Hue:"), hue_));
+    gradientRow->addWidget(caption(this, tr("&Hue:"), hue_));
     gradientRow->addWidget(hue_);
-    gradientRow->addWidget(caption(this, QStringLiteral("S&teps:"), steps_));
+    gradientRow->addWidget(caption(this, tr("S&teps:"), steps_));
     gradientRow->addWidget(steps_);
     gradientRow->addWidget(preset_);
     gradientRow->addWidget(reverse_);
@@ -286,8 +278,7 @@ void GradientDesigner::placeControls() {
     column->addLayout(stopRow);
     column->addLayout(gradientRow);
     auto* paletteRow = new QHBoxLayout;
-    paletteRow->addWidget(caption(this, QStringLiteral("Pla&yer colours:"), palette_), 0,
-                          Qt::AlignTop);
+    paletteRow->addWidget(caption(this, tr("Pla&yer colours:"), palette_), 0, Qt::AlignTop);
     paletteRow->addWidget(palette_);
     paletteRow->addStretch(1);
     column->addLayout(paletteRow);
@@ -418,9 +409,9 @@ void GradientDesigner::takeTypedPosition() {
     bool number = false;
     const double position = position_->text().trimmed().toDouble(&number);
     if (!number || !(position >= 0 && position <= 1)) {
-        tk::markEntryWrong(position_,
-                           QStringLiteral("\"%1\" is not a position: type a number from 0 to 1")
-                               .arg(position_->text()));
+        tk::markEntryWrong(
+            position_,
+            tr("\"%1\" is not a position: type a number from 0 to 1").arg(position_->text()));
         return;
     }
     bar_->moveSelectedTo(position);
@@ -429,10 +420,9 @@ void GradientDesigner::takeTypedPosition() {
 void GradientDesigner::takeTypedColour() {
     const auto colour = markup::readColour(colour_->text().trimmed().toStdString(), 0xFF);
     if (!colour) {
-        tk::markEntryWrong(colour_,
-                           QStringLiteral("\"%1\" is not a colour: type #RRGGBB, a CSS colour "
-                                          "name such as gold, or player:NAME")
-                               .arg(colour_->text()));
+        tk::markEntryWrong(colour_, tr("\"%1\" is not a colour: type #RRGGBB, a CSS colour "
+                                       "name such as gold, or player:NAME")
+                                        .arg(colour_->text()));
         return;
     }
     setSelectedColour(colour->rgb);

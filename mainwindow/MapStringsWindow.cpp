@@ -115,24 +115,24 @@ private:
 MapStringsWindow::MapStringsWindow(QWidget* parent, Owner owner)
     : QWidget(parent, Qt::Window),
       owner_(std::move(owner)),
-      open_(new QPushButton(QStringLiteral("&Open\u2026"), this)),
-      openFolder_(new QPushButton(QStringLiteral("Open &Folder Map\u2026"), this)),
-      save_(new QPushButton(QStringLiteral("&Save"), this)),
-      saveAs_(new QPushButton(QStringLiteral("Save &As\u2026"), this)),
+      open_(new QPushButton(tr("&Open\u2026"), this)),
+      openFolder_(new QPushButton(tr("Open &Folder Map\u2026"), this)),
+      save_(new QPushButton(tr("&Save"), this)),
+      saveAs_(new QPushButton(tr("Save &As\u2026"), this)),
       mapName_(new QLabel(this)),
       locale_(new QComboBox(this)),
       filterWords_(new QLineEdit(this)),
       filterFile_(new QComboBox(this)),
-      overLimit_(new QCheckBox(QStringLiteral("O&ver its limit"), this)),
+      overLimit_(new QCheckBox(tr("O&ver its limit"), this)),
       list_(new QTreeWidget(this)),
-      toInput_(new QPushButton(QStringLiteral("To &Input"), this)),
-      toDesigner_(new QPushButton(QStringLiteral("Colour with the &Designer"), this)),
-      putBack_(new QPushButton(QStringLiteral("&Put Back"), this)),
-      colourChosen_(new QPushButton(QStringLiteral("&Colour Chosen"), this)),
-      removeCodes_(new QPushButton(QStringLiteral("&Remove Codes"), this)),
+      toInput_(new QPushButton(tr("To &Input"), this)),
+      toDesigner_(new QPushButton(tr("Colour with the &Designer"), this)),
+      putBack_(new QPushButton(tr("&Put Back"), this)),
+      colourChosen_(new QPushButton(tr("&Colour Chosen"), this)),
+      removeCodes_(new QPushButton(tr("&Remove Codes"), this)),
       state_(new QLabel(this)) {
     setObjectName(QStringLiteral("MapStrings"));
-    setWindowTitle(QStringLiteral("Map Strings"));
+    setWindowTitle(tr("Map Strings"));
     setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     setAcceptDrops(true);
     resize(760, 480);
@@ -142,53 +142,51 @@ MapStringsWindow::MapStringsWindow(QWidget* parent, Owner owner)
         widget->setToolTip(tip);
         widget->setAccessibleDescription(tip);
     };
-    named(open_, "OpenMap", QStringLiteral("Opens a map (.w3m, .w3x) or a string table (.wts)"));
+    named(open_, "OpenMap", tr("Opens a map (.w3m, .w3x) or a string table (.wts)"));
     named(openFolder_, "OpenFolderMap",
-          QStringLiteral("Opens a folder map: a folder holding "
-                         "the map's files"));
+          tr("Opens a folder map: a folder holding "
+             "the map's files"));
     named(save_, "SaveMap",
-          QStringLiteral("Writes the changed texts into the map; before the first save a "
-                         "backup of the map as it was goes beside it (NAME.bak)"));
-    named(saveAs_, "SaveMapAs", QStringLiteral("Writes the map with its changes to a new file"));
+          tr("Writes the changed texts into the map; before the first save a "
+             "backup of the map as it was goes beside it (NAME.bak)"));
+    named(saveAs_, "SaveMapAs", tr("Writes the map with its changes to a new file"));
     named(mapName_, "MapName", QString());
-    named(locale_, "MapLocale", QStringLiteral("Which of the map's string tables is listed"));
-    locale_->setAccessibleName(QStringLiteral("String table"));
+    named(locale_, "MapLocale", tr("Which of the map's string tables is listed"));
+    locale_->setAccessibleName(tr("String table"));
     // The list that pops up is an object of its own to a screen reader, which reads its name.
-    locale_->view()->setAccessibleName(QStringLiteral("String tables"));
+    locale_->view()->setAccessibleName(tr("String tables"));
     named(filterWords_, "MapFilterWords",
-          QStringLiteral("Lists the entries whose label or drawn "
-                         "text holds these words"));
-    filterWords_->setPlaceholderText(QStringLiteral("Filter by text or label"));
-    filterWords_->setAccessibleName(QStringLiteral("Filter by text or label"));
+          tr("Lists the entries whose label or drawn "
+             "text holds these words"));
+    filterWords_->setPlaceholderText(tr("Filter by text or label"));
+    filterWords_->setAccessibleName(tr("Filter by text or label"));
     named(filterFile_, "MapFilterFile",
-          QStringLiteral("Lists the entries that this file of the map refers to"));
-    filterFile_->setAccessibleName(QStringLiteral("Filter by file"));
-    filterFile_->view()->setAccessibleName(QStringLiteral("Files of the map"));
+          tr("Lists the entries that this file of the map refers to"));
+    filterFile_->setAccessibleName(tr("Filter by file"));
+    filterFile_->view()->setAccessibleName(tr("Files of the map"));
     named(overLimit_, "MapFilterOverLimit",
-          QStringLiteral("Lists only the entries longer than the game takes"));
+          tr("Lists only the entries longer than the game takes"));
     named(list_, "MapEntries",
-          QStringLiteral("The entries of the string table; the text as the game draws it, its "
-                         "size against its limit in UTF-8 bytes"));
-    list_->setAccessibleName(QStringLiteral("Entries"));
+          tr("The entries of the string table; the text as the game draws it, its "
+             "size against its limit in UTF-8 bytes"));
+    list_->setAccessibleName(tr("Entries"));
     named(toInput_, "MapToInput",
-          QStringLiteral("Puts the chosen entry's text, codes and all, in the input box"));
+          tr("Puts the chosen entry's text, codes and all, in the input box"));
     named(toDesigner_, "MapToDesigner",
-          QStringLiteral("Puts the chosen entry's drawn text in the input box and opens the "
-                         "Gradient Designer"));
+          tr("Puts the chosen entry's drawn text in the input box and opens the "
+             "Gradient Designer"));
     named(putBack_, "MapPutBack",
-          QStringLiteral("Writes the output box's text into the chosen entry (Ctrl+Z here "
-                         "takes it back)"));
+          tr("Writes the output box's text into the chosen entry (Ctrl+Z here "
+             "takes it back)"));
     named(colourChosen_, "MapColourChosen",
-          QStringLiteral("Colours the drawn text of each chosen entry on its own with the "
-                         "Gradient Designer's gradient"));
-    named(removeCodes_, "MapRemoveCodes",
-          QStringLiteral("Takes the colour codes out of every chosen entry"));
+          tr("Colours the drawn text of each chosen entry on its own with the "
+             "Gradient Designer's gradient"));
+    named(removeCodes_, "MapRemoveCodes", tr("Takes the colour codes out of every chosen entry"));
     named(state_, "MapState", QString());
     state_->setWordWrap(true);
 
     list_->setColumnCount(4);
-    list_->setHeaderLabels({QStringLiteral("Id"), QStringLiteral("Label"), QStringLiteral("Text"),
-                            QStringLiteral("Size")});
+    list_->setHeaderLabels({tr("Id"), tr("Label"), tr("Text"), tr("Size")});
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -224,12 +222,12 @@ MapStringsWindow::MapStringsWindow(QWidget* parent, Owner owner)
     column->addLayout(actionRow);
     column->addWidget(state_);
 
-    QAction* undoAction = undo_.createUndoAction(this, QStringLiteral("&Undo"));
+    QAction* undoAction = undo_.createUndoAction(this, tr("&Undo"));
     undoAction->setObjectName(QStringLiteral("MapUndo"));
     undoAction->setShortcut(QKeySequence::Undo);
     undoAction->setShortcutContext(Qt::WindowShortcut);
     addAction(undoAction);
-    QAction* redoAction = undo_.createRedoAction(this, QStringLiteral("&Redo"));
+    QAction* redoAction = undo_.createRedoAction(this, tr("&Redo"));
     redoAction->setObjectName(QStringLiteral("MapRedo"));
     redoAction->setShortcut(QKeySequence::Redo);
     redoAction->setShortcutContext(Qt::WindowShortcut);
@@ -254,8 +252,7 @@ MapStringsWindow::MapStringsWindow(QWidget* parent, Owner owner)
 
     askToSave = [this] {
         return QMessageBox::question(
-            this, QStringLiteral("Map Strings"),
-            QStringLiteral("The map has changes that are not saved. Save them?"),
+            this, tr("Map Strings"), tr("The map has changes that are not saved. Save them?"),
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     };
     listEntries();
@@ -290,16 +287,15 @@ bool MapStringsWindow::settleUnsaved() {
 
 void MapStringsWindow::chooseAndOpen() {
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Open a Map"), QString(),
-        QStringLiteral("Maps and string tables (*.w3m *.w3x *.wts);;All files (*)"));
+        this, tr("Open a Map"), QString(),
+        tr("Maps and string tables (*.w3m *.w3x *.wts);;All files (*)"));
     if (!path.isEmpty()) {
         openMap(path);
     }
 }
 
 void MapStringsWindow::chooseFolderAndOpen() {
-    const QString path =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Open a Folder Map"));
+    const QString path = QFileDialog::getExistingDirectory(this, tr("Open a Folder Map"));
     if (!path.isEmpty()) {
         openMap(path);
     }
@@ -309,7 +305,7 @@ void MapStringsWindow::chooseAndSaveAs() {
     if (!map_) {
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save the Map As"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save the Map As"));
     if (!path.isEmpty()) {
         saveAs(path);
     }
@@ -333,14 +329,14 @@ bool MapStringsWindow::openMap(const QString& path) {
         const QSignalBlocker quiet(locale_);
         locale_->clear();
         for (const mapstrings::MapTable& table : map_->tables()) {
-            locale_->addItem(table.locale.empty() ? QStringLiteral("The map's own table")
+            locale_->addItem(table.locale.empty() ? tr("The map's own table")
                                                   : fromUtf8(table.locale));
         }
         locale_->setEnabled(locale_->count() > 1);
     }
     listEntries();
     state_->setPalette(QPalette());
-    state_->setText(QStringLiteral("Opened %1").arg(QDir::toNativeSeparators(path)));
+    state_->setText(tr("Opened %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
@@ -350,19 +346,19 @@ bool MapStringsWindow::save() {
     }
     if (!backedUp_) {
         if (auto failure = map_->backup()) {
-            showProblem(QStringLiteral("Not saved: the backup could not be made: %1")
-                            .arg(fromUtf8(failure->message)));
+            showProblem(
+                tr("Not saved: the backup could not be made: %1").arg(fromUtf8(failure->message)));
             return false;
         }
         backedUp_ = true;
     }
     if (auto failure = map_->save()) {
-        showProblem(QStringLiteral("Not saved: %1").arg(fromUtf8(failure->message)));
+        showProblem(tr("Not saved: %1").arg(fromUtf8(failure->message)));
         return false;
     }
     undo_.setClean();
     state_->setPalette(QPalette());
-    state_->setText(QStringLiteral("Saved; the map as it was is in %1")
+    state_->setText(tr("Saved; the map as it was is in %1")
                         .arg(QDir::toNativeSeparators(
                             QString::fromStdU16String(map_->backupPath().u16string()))));
     return true;
@@ -373,7 +369,7 @@ bool MapStringsWindow::saveAs(const QString& path) {
         return false;
     }
     if (auto failure = map_->saveAs(mapstrings::pathOf(toUtf8(path)))) {
-        showProblem(QStringLiteral("Not saved: %1").arg(fromUtf8(failure->message)));
+        showProblem(tr("Not saved: %1").arg(fromUtf8(failure->message)));
         return false;
     }
     // The map is now the new file; its first save in this window makes a backup of it.
@@ -382,7 +378,7 @@ bool MapStringsWindow::saveAs(const QString& path) {
     mapName_->setText(QFileInfo(path).fileName());
     mapName_->setToolTip(QDir::toNativeSeparators(path));
     state_->setPalette(QPalette());
-    state_->setText(QStringLiteral("Saved as %1").arg(QDir::toNativeSeparators(path)));
+    state_->setText(tr("Saved as %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
@@ -402,7 +398,7 @@ void MapStringsWindow::listEntries() {
             item->setData(IdColumn, Qt::DisplayRole, QString::number(entry.id));
             QString label = fromUtf8(mapstrings::labelOf(entry.comment));
             if (entry.shadowed) {
-                label = QStringLiteral("(a later entry of this id, not used) ") + label;
+                label = tr("(a later entry of this id, not used) ") + label;
                 item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
             }
             item->setText(LabelColumn, label);
@@ -411,10 +407,9 @@ void MapStringsWindow::listEntries() {
             item->setData(TextColumn, kTextRole, text);
             item->setText(SizeColumn, QStringLiteral("%1 / %2").arg(entry.text.size()).arg(limit));
             item->setToolTip(SizeColumn,
-                             QStringLiteral("UTF-8 bytes of the text / the most the game takes "
-                                            "(%1)")
-                                 .arg(limit == 1023 ? QStringLiteral("object data")
-                                                    : QStringLiteral("other strings")));
+                             tr("UTF-8 bytes of the text / the most the game takes "
+                                "(%1)")
+                                 .arg(limit == 1023 ? tr("object data") : tr("other strings")));
             if (entry.text.size() > limit) {
                 item->setForeground(SizeColumn, kOverColour);
             }
@@ -431,7 +426,7 @@ void MapStringsWindow::listEntries() {
         const QString chosenFile = filterFile_->currentData().toString();
         const QSignalBlocker quiet(filterFile_);
         filterFile_->clear();
-        filterFile_->addItem(QStringLiteral("Every file"), QString());
+        filterFile_->addItem(tr("Every file"), QString());
         for (const std::string& file : files) {
             filterFile_->addItem(fromUtf8(file), fromUtf8(file));
         }
@@ -501,9 +496,9 @@ void MapStringsWindow::showState() {
     colourChosen_->setEnabled(chosen > 0);
     removeCodes_->setEnabled(chosen > 0);
     const bool unsaved = hasUnsavedChanges();
-    setWindowTitle(unsaved ? QStringLiteral("Map Strings*") : QStringLiteral("Map Strings"));
+    setWindowTitle(unsaved ? tr("Map Strings*") : tr("Map Strings"));
     if (!open) {
-        mapName_->setText(QStringLiteral("No map open: Open, Open Folder Map or drop one here"));
+        mapName_->setText(tr("No map open: Open, Open Folder Map or drop one here"));
     }
 }
 
@@ -521,7 +516,7 @@ void MapStringsWindow::sendToDesigner() {
 
 void MapStringsWindow::putBack() {
     if (const auto id = chosenId()) {
-        applyChanges(QStringLiteral("Put Back into %1").arg(*id),
+        applyChanges(tr("Put Back into %1").arg(*id),
                      {{*id, toUtf8(textOf(*id)), toUtf8(owner_.output())}});
     }
 }
@@ -532,7 +527,7 @@ void MapStringsWindow::colourChosen() {
         const QString text = textOf(id);
         changes.push_back({id, toUtf8(text), toUtf8(owner_.colourWithDesigner(drawnTextOf(text)))});
     }
-    applyChanges(QStringLiteral("Colour %1 entries").arg(changes.size()), std::move(changes));
+    applyChanges(tr("Colour %1 entries").arg(changes.size()), std::move(changes));
 }
 
 void MapStringsWindow::removeCodesOfChosen() {
@@ -541,8 +536,7 @@ void MapStringsWindow::removeCodesOfChosen() {
         const QString text = textOf(id);
         changes.push_back({id, toUtf8(text), toUtf8(drawnTextOf(text))});
     }
-    applyChanges(QStringLiteral("Remove the codes of %1 entries").arg(changes.size()),
-                 std::move(changes));
+    applyChanges(tr("Remove the codes of %1 entries").arg(changes.size()), std::move(changes));
 }
 
 void MapStringsWindow::applyChanges(const QString& what, std::vector<Change> changes) {
@@ -551,7 +545,7 @@ void MapStringsWindow::applyChanges(const QString& what, std::vector<Change> cha
     }
     for (const Change& change : changes) {
         if (auto refusal = mapstrings::StringTable::refusal(change.after)) {
-            showProblem(QStringLiteral("Entry %1 cannot hold that text: %2")
+            showProblem(tr("Entry %1 cannot hold that text: %2")
                             .arg(change.id)
                             .arg(fromUtf8(refusal->message)));
             return;
@@ -570,7 +564,7 @@ void MapStringsWindow::writeTexts(const QString& what, const std::vector<Change>
     }
     listEntries();
     state_->setPalette(QPalette());
-    state_->setText(forward ? what : QStringLiteral("Undone: %1").arg(what));
+    state_->setText(forward ? what : tr("Undone: %1").arg(what));
 }
 
 void MapStringsWindow::closeEvent(QCloseEvent* event) {

@@ -46,30 +46,30 @@ OutputHistoryWindow::OutputHistoryWindow(QWidget* owner)
       scroller_(new QScrollArea(this)),
       details_(new QLabel(this)),
       droppedNote_(new QLabel(this)),
-      restore_(new QPushButton(QStringLiteral("&Restore"), this)) {
+      restore_(new QPushButton(tr("&Restore"), this)) {
     setObjectName(QStringLiteral("OutputHistory"));
-    setWindowTitle(QStringLiteral("Output History"));
+    setWindowTitle(tr("Output History"));
     setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     resize(560, 400);
 
     list_->setObjectName(QStringLiteral("HistoryList"));
-    list_->setAccessibleName(QStringLiteral("Outputs of this run"));
+    list_->setAccessibleName(tr("Outputs of this run"));
     list_->setAccessibleDescription(
-        QStringLiteral("Newest first; Enter puts the chosen one back in the output box"));
+        tr("Newest first; Enter puts the chosen one back in the output box"));
     list_->setToolTip(
-        QStringLiteral("Every output of this run, newest first; kept until the "
-                       "window closes, never saved"));
+        tr("Every output of this run, newest first; kept until the "
+           "window closes, never saved"));
     scroller_->setObjectName(QStringLiteral("HistoryCanvasScroller"));
     scroller_->setWidget(canvas_);
     scroller_->setWidgetResizable(true);
     scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller_->setAccessibleName(QStringLiteral("Chosen output as the game draws it"));
+    scroller_->setAccessibleName(tr("Chosen output as the game draws it"));
     details_->setObjectName(QStringLiteral("HistoryDetails"));
     droppedNote_->setObjectName(QStringLiteral("HistoryDroppedNote"));
     restore_->setObjectName(QStringLiteral("Restore"));
     restore_->setToolTip(
-        QStringLiteral("Puts the chosen output back in the output box; Undo brings back the one "
-                       "it replaces"));
+        tr("Puts the chosen output back in the output box; Undo brings back the one "
+           "it replaces"));
     restore_->setAccessibleDescription(restore_->toolTip());
 
     auto* buttons = new QHBoxLayout;
@@ -96,9 +96,8 @@ void OutputHistoryWindow::showHistory(const core::OutputHistory& history) {
                                 drawnStart(entry->text)));
     }
     droppedNote_->setVisible(history.dropped() > 0);
-    droppedNote_->setText(
-        QStringLiteral("%1 older outputs were let go to keep the history within 128 MB")
-            .arg(history.dropped()));
+    droppedNote_->setText(tr("%1 older outputs were let go to keep the history within 128 MB")
+                              .arg(history.dropped()));
     if (list_->count() > 0) {
         list_->setCurrentRow(0);
     }
@@ -110,7 +109,7 @@ void OutputHistoryWindow::showChosen() {
     restore_->setEnabled(row >= 0);
     if (history_ == nullptr || row < 0) {
         canvas_->showDrawnText(QString(), markup::readDrawnText(std::u16string_view(), {1, 1}));
-        details_->setText(list_->count() == 0 ? QStringLiteral("No output yet") : QString());
+        details_->setText(list_->count() == 0 ? tr("No output yet") : QString());
         return;
     }
     const auto& entries = history_->entries();
@@ -119,7 +118,7 @@ void OutputHistoryWindow::showChosen() {
     const markup::DrawnText drawn = markup::readDrawnText(
         entry.text, {GamePreview::kShownCharacters, GamePreview::kShownLines});
     canvas_->showDrawnText(text, drawn);
-    details_->setText(QStringLiteral("%1, %2: %3 characters, %4 UTF-8 bytes")
+    details_->setText(tr("%1, %2: %3 characters, %4 UTF-8 bytes")
                           .arg(timeOf(entry.madeAt), QString::fromStdString(entry.how))
                           .arg(drawn.textCharacters)
                           .arg(drawn.textBytes));

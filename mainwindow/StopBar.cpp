@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -49,14 +50,15 @@ public:
         const markup::GradientDesign& design = bar()->design();
         const std::size_t k = bar()->selected();
         if (kind == QAccessible::Name && bar()->accessibleName().isEmpty()) {
-            return QStringLiteral("Gradient stops");
+            return QCoreApplication::translate("mainwindow::StopBar", "Gradient stops");
         }
         if (kind == QAccessible::Value && k < design.stops.size()) {
             return QString::number(design.stops[k].position, 'f', 2);
         }
         if (kind == QAccessible::Description && bar()->accessibleDescription().isEmpty() &&
             k < design.stops.size()) {
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "mainwindow::StopBar",
                        "Stop %1 of %2 at %3 in %4. Left and Right select a stop, "
                        "Shift moves it, Insert adds one, Delete removes it, Enter "
                        "chooses its colour.")

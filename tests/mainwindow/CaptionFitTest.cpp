@@ -1,4 +1,5 @@
 #include "MainWindowHarness.h"
+#include "support/Translated.h"
 
 #include <gtest/gtest.h>
 #include <QPlainTextEdit>
@@ -52,7 +53,8 @@ TEST(CaptionFitTest, EveryButtonCaptionFitsWithRoomForTheFrame) {
         expectButtonFits(button);
     }
     w.click(w.Command5);
-    ASSERT_EQ(w.Command5->caption(), QStringLiteral("Gradients are ON"));
+    ASSERT_EQ(w.Command5->caption(),
+              test_support::translated("mainwindow::COlorMain", "Gradients are ON"));
     expectButtonFits(w.Command5);
 }
 

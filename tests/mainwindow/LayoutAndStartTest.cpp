@@ -1,4 +1,5 @@
 #include "MainWindowHarness.h"
+#include "support/Translated.h"
 
 #include "toolkit/Form.h"
 
@@ -63,7 +64,8 @@ TEST_P(ControlDesignTest, HasItsKindCaptionAndPlace) {
     QWidget* control = w.own<QWidget>(design.name);
     ASSERT_NE(control, nullptr) << design.name;
 
-    const QString caption = QString::fromUtf8(design.caption);
+    // The start texts ("0") have no translation and stay as they are.
+    const QString caption = test_support::translated("mainwindow::COlorMain", design.caption);
     switch (design.kind) {
         case Kind::Label: {
             auto* label = qobject_cast<tk::Label*>(control);

@@ -4,6 +4,8 @@
 // also name them as arguments, --environment=NAME=VALUE, set before the application starts.
 #include <gtest/gtest.h>
 
+#include "translations/Translations.h"
+
 #include <QApplication>
 
 #include <cstring>
@@ -41,6 +43,11 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tintwright"));
+    // The widget tests run once more in each language the window speaks.
+    if (qEnvironmentVariableIsSet("TINTWRIGHT_LANG") &&
+        !translations::useLanguage(qEnvironmentVariable("TINTWRIGHT_LANG"))) {
+        return 2;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

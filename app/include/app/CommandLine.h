@@ -1,9 +1,13 @@
 // The window program's command line: --help and --version, which print and end the program, and
-// nothing else (with no argument the window opens). Help and version are answered before any
-// window system is touched, so they work without a display, e.g. in a terminal over ssh.
+// --lang, the language of the window (with no argument the window opens). Help and version are
+// answered before any window system is touched, so they work without a display, e.g. in a terminal
+// over ssh.
 #pragma once
 
 #include <QCommandLineParser>
+
+#include <optional>
+#include <string>
 
 namespace app {
 
@@ -19,10 +23,15 @@ public:
     // and the like): unknown options and stray arguments end the program with a message.
     void checkRemaining(const QCoreApplication& application);
 
+    // The language --lang names, or nothing without it. A language the program does not speak
+    // ends the program with a message in checkRemaining.
+    std::optional<std::string> language() const;
+
 private:
     QCommandLineParser parser_;
     QCommandLineOption help_;
     QCommandLineOption version_;
+    QCommandLineOption language_;
 };
 
 }  // namespace app
