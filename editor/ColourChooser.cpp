@@ -1,5 +1,7 @@
 #include "editor/ColourChooser.h"
 
+#include "editor/ShownNames.h"
+
 #include "editor/ColourField.h"
 #include "editor/ColourWell.h"
 #include "editor/WellGrid.h"
@@ -158,8 +160,7 @@ QWidget* ColourChooser::makeBasicPalette() {
     grid->setAccessibleName(tr("Basic colours"));
     int index = 0;
     const auto addPlayerWell = [&](const markup::NamedColour& named, const QString& tip) {
-        const QString name =
-            QString::fromUtf8(named.name.data(), static_cast<qsizetype>(named.name.size()));
+        const QString name = shownName(named.name);
         ColourWell* well =
             makeWell(grid, QStringLiteral("BasicColour%1").arg(index), name, qColourOf(named.rgb));
         well->setToolTip(tip.isEmpty() ? name : tip);
@@ -216,7 +217,6 @@ QSpinBox* ColourChooser::addEntry(QGridLayout* grid, int row, int column, const 
     box->setRange(0, maximum);
     auto* label = new QLabel(caption, this);
     label->setBuddy(box);
-    box->setAccessibleName(QString(caption).remove(u'&').remove(u':'));
     grid->addWidget(label, row, column);
     grid->addWidget(box, row, column + 1);
     return box;
@@ -259,15 +259,19 @@ QWidget* ColourChooser::makeEntries() {
     column->addLayout(swatches);
 
     auto* grid = new QGridLayout;
-    hue_ = addEntry(grid, 0, 0, tr("Hu&e:"), tr("Hue"), 359);
+    hue_ = addEntry(grid, 0, 0, tr("Hu&e:"), QStringLiteral("Hue"), 359);
+    hue_->setAccessibleName(tr("Hue"));
     hue_->setWrapping(true);
-    saturation_ = addEntry(grid, 1, 0, tr("&Sat:"), tr("Saturation"), 255);
+    saturation_ = addEntry(grid, 1, 0, tr("&Sat:"), QStringLiteral("Saturation"), 255);
     saturation_->setAccessibleName(tr("Saturation"));
-    value_ = addEntry(grid, 2, 0, tr("&Val:"), tr("Val"), 255);
+    value_ = addEntry(grid, 2, 0, tr("&Val:"), QStringLiteral("Val"), 255);
     value_->setAccessibleName(tr("Value"));
-    red_ = addEntry(grid, 0, 2, tr("&Red:"), tr("Red"), 255);
-    green_ = addEntry(grid, 1, 2, tr("&Green:"), tr("Green"), 255);
-    blue_ = addEntry(grid, 2, 2, tr("Bl&ue:"), tr("Blue"), 255);
+    red_ = addEntry(grid, 0, 2, tr("&Red:"), QStringLiteral("Red"), 255);
+    red_->setAccessibleName(tr("Red"));
+    green_ = addEntry(grid, 1, 2, tr("&Green:"), QStringLiteral("Green"), 255);
+    green_->setAccessibleName(tr("Green"));
+    blue_ = addEntry(grid, 2, 2, tr("Bl&ue:"), QStringLiteral("Blue"), 255);
+    blue_->setAccessibleName(tr("Blue"));
     hex_ = new QLineEdit(box);
     hex_->setObjectName(QStringLiteral("Hex"));
     hex_->setAccessibleName(tr("HTML colour"));

@@ -1,6 +1,7 @@
 #include "mainwindow/GradientDesigner.h"
 
 #include "editor/ColourWell.h"
+#include "editor/ShownNames.h"
 #include "editor/WellGrid.h"
 #include "editor/cmmnDia.h"
 #include "mainwindow/GameCanvas.h"
@@ -160,11 +161,8 @@ void GradientDesigner::createControls() {
     preset_ = named(new QComboBox(this), "Preset", tr("Replace the stops with a named gradient"));
     preset_->addItem(tr("Preset\u2026"));
     for (const markup::Preset& preset : markup::presets()) {
-        preset_->addItem(
-            QString::fromUtf8(preset.name.data(), static_cast<qsizetype>(preset.name.size())));
-        preset_->setItemData(preset_->count() - 1,
-                             QString::fromUtf8(preset.description.data(),
-                                               static_cast<qsizetype>(preset.description.size())),
+        preset_->addItem(editor::shownName(preset.name));
+        preset_->setItemData(preset_->count() - 1, editor::shownName(preset.description),
                              Qt::ToolTipRole);
     }
     preset_->setAccessibleName(tr("Preset"));
@@ -191,8 +189,7 @@ void GradientDesigner::createControls() {
         const QString key = QString::fromStdString(markup::keyOf(colour));
         swatch->setObjectName(QStringLiteral("Swatch_") + key);
         swatch->setColour(QColor(colour.rgb.red, colour.rgb.green, colour.rgb.blue));
-        const QString name =
-            QString::fromUtf8(colour.name.data(), static_cast<qsizetype>(colour.name.size()));
+        const QString name = editor::shownName(colour.name);
         swatch->setToolTip(QStringLiteral("%1 (%2, %3)").arg(name, key, colourText(colour.rgb)));
         swatch->setAccessibleName(name);
         swatch->setAccessibleDescription(tr("Give the selected stop the colour %1").arg(name));

@@ -167,10 +167,6 @@
         <translation>명도(&amp;V):</translation>
     </message>
     <message>
-        <source>Val</source>
-        <translation>명도</translation>
-    </message>
-    <message>
         <source>&amp;Red:</source>
         <translation>빨강(&amp;R):</translation>
     </message>
@@ -216,6 +212,141 @@
     <message>
         <source>hue %1, saturation %2</source>
         <translation>색조 %1, 채도 %2</translation>
+    </message>
+</context>
+<context>
+    <name>editor::ShownNames</name>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>청록</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>보라</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>노랑</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>주황</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>초록</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>분홍</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>회색</translation>
+    </message>
+    <message>
+        <source>Light Blue</source>
+        <translation>하늘색</translation>
+    </message>
+    <message>
+        <source>Dark Green</source>
+        <translation>진초록</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>갈색</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>적갈색</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>남색</translation>
+    </message>
+    <message>
+        <source>Turquoise</source>
+        <translation>터키석색</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>제비꽃색</translation>
+    </message>
+    <message>
+        <source>Wheat</source>
+        <translation>밀색</translation>
+    </message>
+    <message>
+        <source>Peach</source>
+        <translation>복숭아색</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>민트</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>라벤더</translation>
+    </message>
+    <message>
+        <source>Coal</source>
+        <translation>석탄색</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>눈색</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>에메랄드</translation>
+    </message>
+    <message>
+        <source>Peanut</source>
+        <translation>땅콩색</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>금색</translation>
+    </message>
+    <message>
+        <source>rainbow</source>
+        <translation>무지개</translation>
+    </message>
+    <message>
+        <source>the hue circle from red round to red</source>
+        <translation>빨강에서 색상환을 한 바퀴 돌아 빨강까지</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>불꽃</translation>
+    </message>
+    <message>
+        <source>dark red through orange to pale yellow</source>
+        <translation>진한 빨강에서 주황을 거쳐 연노랑까지</translation>
+    </message>
+    <message>
+        <source>ice</source>
+        <translation>얼음</translation>
+    </message>
+    <message>
+        <source>white through pale blue to deep blue</source>
+        <translation>흰색에서 연파랑을 거쳐 짙은 파랑까지</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>황금</translation>
+    </message>
+    <message>
+        <source>dark gold to bright gold, a pale shine and back</source>
+        <translation>어두운 금색에서 밝은 금색, 옅은 광택 그리고 다시</translation>
     </message>
 </context>
 <context>

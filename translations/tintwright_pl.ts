@@ -167,10 +167,6 @@
         <translation>&amp;Jas.:</translation>
     </message>
     <message>
-        <source>Val</source>
-        <translation>Jas.</translation>
-    </message>
-    <message>
         <source>&amp;Red:</source>
         <translation>&amp;Czerwony:</translation>
     </message>
@@ -216,6 +212,141 @@
     <message>
         <source>hue %1, saturation %2</source>
         <translation>odcień %1, nasycenie %2</translation>
+    </message>
+</context>
+<context>
+    <name>editor::ShownNames</name>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Morski</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Fioletowy</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Pomarańczowy</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Różowy</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Szary</translation>
+    </message>
+    <message>
+        <source>Light Blue</source>
+        <translation>Jasnoniebieski</translation>
+    </message>
+    <message>
+        <source>Dark Green</source>
+        <translation>Ciemnozielony</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Brązowy</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kasztanowy</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Granatowy</translation>
+    </message>
+    <message>
+        <source>Turquoise</source>
+        <translation>Turkusowy</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Fiołkowy</translation>
+    </message>
+    <message>
+        <source>Wheat</source>
+        <translation>Pszeniczny</translation>
+    </message>
+    <message>
+        <source>Peach</source>
+        <translation>Brzoskwiniowy</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Miętowy</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>Lawendowy</translation>
+    </message>
+    <message>
+        <source>Coal</source>
+        <translation>Węglowy</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Śnieżny</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>Szmaragdowy</translation>
+    </message>
+    <message>
+        <source>Peanut</source>
+        <translation>Orzechowy</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Złoty</translation>
+    </message>
+    <message>
+        <source>rainbow</source>
+        <translation>tęcza</translation>
+    </message>
+    <message>
+        <source>the hue circle from red round to red</source>
+        <translation>koło barw od czerwieni dookoła do czerwieni</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>ogień</translation>
+    </message>
+    <message>
+        <source>dark red through orange to pale yellow</source>
+        <translation>ciemna czerwień przez pomarańcz do bladej żółci</translation>
+    </message>
+    <message>
+        <source>ice</source>
+        <translation>lód</translation>
+    </message>
+    <message>
+        <source>white through pale blue to deep blue</source>
+        <translation>biel przez bladą niebieskość do głębokiego błękitu</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>złoto</translation>
+    </message>
+    <message>
+        <source>dark gold to bright gold, a pale shine and back</source>
+        <translation>ciemne złoto do jasnego, blady połysk i z powrotem</translation>
     </message>
 </context>
 <context>

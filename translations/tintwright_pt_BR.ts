@@ -167,10 +167,6 @@
         <translation>&amp;Val.:</translation>
     </message>
     <message>
-        <source>Val</source>
-        <translation>Val.</translation>
-    </message>
-    <message>
         <source>&amp;Red:</source>
         <translation>&amp;Vermelho:</translation>
     </message>
@@ -216,6 +212,141 @@
     <message>
         <source>hue %1, saturation %2</source>
         <translation>matiz %1, saturação %2</translation>
+    </message>
+</context>
+<context>
+    <name>editor::ShownNames</name>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde-azulado</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Roxo</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Laranja</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Cinza</translation>
+    </message>
+    <message>
+        <source>Light Blue</source>
+        <translation>Azul-claro</translation>
+    </message>
+    <message>
+        <source>Dark Green</source>
+        <translation>Verde-escuro</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marrom</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Bordô</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul-marinho</translation>
+    </message>
+    <message>
+        <source>Turquoise</source>
+        <translation>Turquesa</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violeta</translation>
+    </message>
+    <message>
+        <source>Wheat</source>
+        <translation>Trigo</translation>
+    </message>
+    <message>
+        <source>Peach</source>
+        <translation>Pêssego</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Menta</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>Lavanda</translation>
+    </message>
+    <message>
+        <source>Coal</source>
+        <translation>Carvão</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neve</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>Esmeralda</translation>
+    </message>
+    <message>
+        <source>Peanut</source>
+        <translation>Amendoim</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Dourado</translation>
+    </message>
+    <message>
+        <source>rainbow</source>
+        <translation>arco-íris</translation>
+    </message>
+    <message>
+        <source>the hue circle from red round to red</source>
+        <translation>o círculo de matizes do vermelho de volta ao vermelho</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>fogo</translation>
+    </message>
+    <message>
+        <source>dark red through orange to pale yellow</source>
+        <translation>vermelho-escuro passando pelo laranja até amarelo-claro</translation>
+    </message>
+    <message>
+        <source>ice</source>
+        <translation>gelo</translation>
+    </message>
+    <message>
+        <source>white through pale blue to deep blue</source>
+        <translation>branco passando pelo azul-claro até azul profundo</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>ouro</translation>
+    </message>
+    <message>
+        <source>dark gold to bright gold, a pale shine and back</source>
+        <translation>ouro escuro a ouro brilhante, um brilho pálido e de volta</translation>
     </message>
 </context>
 <context>

@@ -167,10 +167,6 @@
         <translation>&amp;Ярк.:</translation>
     </message>
     <message>
-        <source>Val</source>
-        <translation>Ярк.</translation>
-    </message>
-    <message>
         <source>&amp;Red:</source>
         <translation>&amp;Красный:</translation>
     </message>
@@ -216,6 +212,141 @@
     <message>
         <source>hue %1, saturation %2</source>
         <translation>тон %1, насыщенность %2</translation>
+    </message>
+</context>
+<context>
+    <name>editor::ShownNames</name>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Сине-зелёный</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Фиолетовый</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Оранжевый</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Розовый</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Серый</translation>
+    </message>
+    <message>
+        <source>Light Blue</source>
+        <translation>Голубой</translation>
+    </message>
+    <message>
+        <source>Dark Green</source>
+        <translation>Тёмно-зелёный</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Коричневый</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Бордовый</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Тёмно-синий</translation>
+    </message>
+    <message>
+        <source>Turquoise</source>
+        <translation>Бирюзовый</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Лиловый</translation>
+    </message>
+    <message>
+        <source>Wheat</source>
+        <translation>Пшеничный</translation>
+    </message>
+    <message>
+        <source>Peach</source>
+        <translation>Персиковый</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Мятный</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>Лавандовый</translation>
+    </message>
+    <message>
+        <source>Coal</source>
+        <translation>Угольный</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Снежный</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>Изумрудный</translation>
+    </message>
+    <message>
+        <source>Peanut</source>
+        <translation>Ореховый</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Золотой</translation>
+    </message>
+    <message>
+        <source>rainbow</source>
+        <translation>радуга</translation>
+    </message>
+    <message>
+        <source>the hue circle from red round to red</source>
+        <translation>цветовой круг от красного по кругу до красного</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>огонь</translation>
+    </message>
+    <message>
+        <source>dark red through orange to pale yellow</source>
+        <translation>тёмно-красный через оранжевый к бледно-жёлтому</translation>
+    </message>
+    <message>
+        <source>ice</source>
+        <translation>лёд</translation>
+    </message>
+    <message>
+        <source>white through pale blue to deep blue</source>
+        <translation>белый через бледно-голубой к тёмно-синему</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>золото</translation>
+    </message>
+    <message>
+        <source>dark gold to bright gold, a pale shine and back</source>
+        <translation>тёмное золото к яркому, бледный блеск и обратно</translation>
     </message>
 </context>
 <context>

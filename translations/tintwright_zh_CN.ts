@@ -5,7 +5,7 @@
     <name>editor::ColorControl</name>
     <message>
         <source>Red</source>
-        <translation>红</translation>
+        <translation>红色</translation>
     </message>
     <message>
         <source>The red byte plus one, from 1 to 256</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Green</source>
-        <translation>绿</translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <source>The green byte plus one, from 1 to 256</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Blue</source>
-        <translation>蓝</translation>
+        <translation>蓝色</translation>
     </message>
     <message>
         <source>The blue byte plus one, from 1 to 256</source>
@@ -167,16 +167,12 @@
         <translation>明度(&amp;V):</translation>
     </message>
     <message>
-        <source>Val</source>
-        <translation>明度</translation>
-    </message>
-    <message>
         <source>&amp;Red:</source>
         <translation>红(&amp;R):</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation>红</translation>
+        <translation>红色</translation>
     </message>
     <message>
         <source>&amp;Green:</source>
@@ -184,7 +180,7 @@
     </message>
     <message>
         <source>Green</source>
-        <translation>绿</translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <source>Bl&amp;ue:</source>
@@ -192,7 +188,7 @@
     </message>
     <message>
         <source>Blue</source>
-        <translation>蓝</translation>
+        <translation>蓝色</translation>
     </message>
     <message>
         <source>HTML colour</source>
@@ -216,6 +212,141 @@
     <message>
         <source>hue %1, saturation %2</source>
         <translation>色调 %1，饱和度 %2</translation>
+    </message>
+</context>
+<context>
+    <name>editor::ShownNames</name>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Light Blue</source>
+        <translation>浅蓝色</translation>
+    </message>
+    <message>
+        <source>Dark Green</source>
+        <translation>深绿色</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>褐红色</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>深蓝色</translation>
+    </message>
+    <message>
+        <source>Turquoise</source>
+        <translation>绿松石色</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>紫罗兰色</translation>
+    </message>
+    <message>
+        <source>Wheat</source>
+        <translation>小麦色</translation>
+    </message>
+    <message>
+        <source>Peach</source>
+        <translation>桃色</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>薄荷色</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>薰衣草色</translation>
+    </message>
+    <message>
+        <source>Coal</source>
+        <translation>煤黑色</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>雪白色</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>翡翠色</translation>
+    </message>
+    <message>
+        <source>Peanut</source>
+        <translation>花生色</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>金色</translation>
+    </message>
+    <message>
+        <source>rainbow</source>
+        <translation>彩虹</translation>
+    </message>
+    <message>
+        <source>the hue circle from red round to red</source>
+        <translation>色相环从红色绕一圈回到红色</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>火焰</translation>
+    </message>
+    <message>
+        <source>dark red through orange to pale yellow</source>
+        <translation>深红经橙色到浅黄</translation>
+    </message>
+    <message>
+        <source>ice</source>
+        <translation>冰霜</translation>
+    </message>
+    <message>
+        <source>white through pale blue to deep blue</source>
+        <translation>白色经浅蓝到深蓝</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>黄金</translation>
+    </message>
+    <message>
+        <source>dark gold to bright gold, a pale shine and back</source>
+        <translation>暗金到亮金，一抹淡光后返回</translation>
     </message>
 </context>
 <context>

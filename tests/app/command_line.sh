@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window program's command line, run as a user runs it: --help and --version print and end
 # the program with status 0 even with no display to open a window on; anything else that is not
-# one of Qt's own options ends it with status 1 and a message.
+# one of Qt's own options, or a --lang the window does not speak, ends it with status 1 and a
+# message.
 # Usage: command_line.sh <tintwright executable> <expected version>
 set -uo pipefail
 
@@ -59,6 +60,9 @@ check help-describes      none      0 "With no argument it opens its window." - 
 check help-all-lists-qt   offscreen 0 "-platform"           - --help-all
 check unknown-option      offscreen 1 - "Unknown option 'bogus'." --bogus
 check stray-argument      offscreen 1 - "Tintwright: Unexpected argument 'notes.txt'." notes.txt
+check help-names-lang     none      0 "--lang <code>"       - --help
+check lang-unknown        offscreen 1 - "Tintwright: Unknown language 'xx'; known:" --lang xx
+check lang-without-code   offscreen 1 - "Missing value after '--lang'." --lang
 
 # The version on its own line and nothing else, as scripts read it.
 if [[ $(env -u DISPLAY "$program" --version) != "Tintwright $version" ]]; then
