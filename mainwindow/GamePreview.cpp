@@ -92,14 +92,16 @@ constexpr QColor kWithinColour{0, 96, 0};
 QString budgetCaption(const markup::GameBudget& budget, bool verified, std::size_t bytes,
                       bool exceeded) {
     const QString name = shownBudgetText(budget.name);
-    const char* context = "mainwindow::GamePreview";
     const QString limit =
-        verified ? QCoreApplication::translate(context, "%1 bytes").arg(budget.bytes)
-                 : QCoreApplication::translate(context, "%1 bytes, unverified").arg(budget.bytes);
+        verified
+            ? QCoreApplication::translate("mainwindow::GamePreview", "%1 bytes").arg(budget.bytes)
+            : QCoreApplication::translate("mainwindow::GamePreview", "%1 bytes, unverified")
+                  .arg(budget.bytes);
     if (exceeded) {
-        return QStringLiteral("\u2717 ") + QCoreApplication::translate(context, "%1 (%2): %3 over")
-                                               .arg(name, limit)
-                                               .arg(bytes - budget.bytes);
+        return QStringLiteral("\u2717 ") +
+               QCoreApplication::translate("mainwindow::GamePreview", "%1 (%2): %3 over")
+                   .arg(name, limit)
+                   .arg(bytes - budget.bytes);
     }
     return QStringLiteral("\u2713 %1 (%2)").arg(name, limit);
 }

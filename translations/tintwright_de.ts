@@ -754,6 +754,18 @@ Berichte von Map-Erstellern, Spielversion nicht vermerkt.</translation>
         <source>224 bytes with the terminating NUL, the public protocol documentation of packet 0x0E</source>
         <translation>224 Bytes mit dem abschließenden NUL, die öffentliche Protokolldokumentation von Paket 0x0E</translation>
     </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 bytes, unverified</source>
+        <translation>%1 Bytes, unbestätigt</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 over</source>
+        <translation>%1 (%2): %3 zu viel</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::GradientDesigner</name>

@@ -754,6 +754,18 @@ map makers&apos; reports, game version not recorded.</source>
         <source>224 bytes with the terminating NUL, the public protocol documentation of packet 0x0E</source>
         <translation>끝의 NUL을 포함해 224바이트, 공개 프로토콜 문서의 0x0E 패킷</translation>
     </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1바이트</translation>
+    </message>
+    <message>
+        <source>%1 bytes, unverified</source>
+        <translation>%1바이트, 확인되지 않음</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 over</source>
+        <translation>%1 (%2): %3 초과</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::GradientDesigner</name>

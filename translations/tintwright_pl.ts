@@ -754,6 +754,18 @@ zgłoszenia twórców map, wersja gry nieznana.</translation>
         <source>224 bytes with the terminating NUL, the public protocol documentation of packet 0x0E</source>
         <translation>224 bajty z kończącym NUL, otwarta dokumentacja protokołu, pakiet 0x0E</translation>
     </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 bytes, unverified</source>
+        <translation>%1 B, niepotwierdzone</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 over</source>
+        <translation>%1 (%2): %3 za dużo</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::GradientDesigner</name>

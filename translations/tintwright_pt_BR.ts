@@ -754,6 +754,18 @@ relatos de criadores de mapas, versão do jogo não registrada.</translation>
         <source>224 bytes with the terminating NUL, the public protocol documentation of packet 0x0E</source>
         <translation>224 bytes com o NUL final, a documentação pública do protocolo, pacote 0x0E</translation>
     </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 bytes, unverified</source>
+        <translation>%1 bytes, não verificado</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 over</source>
+        <translation>%1 (%2): %3 a mais</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::GradientDesigner</name>

@@ -754,6 +754,18 @@ map makers&apos; reports, game version not recorded.</source>
         <source>224 bytes with the terminating NUL, the public protocol documentation of packet 0x0E</source>
         <translation>224 байта с завершающим NUL, открытая документация протокола, пакет 0x0E</translation>
     </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>%1 bytes, unverified</source>
+        <translation>%1 байт, не подтверждено</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 over</source>
+        <translation>%1 (%2): превышение на %3</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::GradientDesigner</name>

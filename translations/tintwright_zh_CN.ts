@@ -754,6 +754,18 @@ map makers&apos; reports, game version not recorded.</source>
         <source>224 bytes with the terminating NUL, the public protocol documentation of packet 0x0E</source>
         <translation>含结尾 NUL 共 224 字节，公开的协议文档，0x0E 数据包</translation>
     </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>%1 bytes, unverified</source>
+        <translation>%1 字节，未经核实</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 over</source>
+        <translation>%1（%2）：超出 %3</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::GradientDesigner</name>
