@@ -59,7 +59,7 @@ void COlorMain::buildIt() {
     const BuildArguments a = buildArguments();
     const QString built = builtIT(input, a.red, a.blue, a.green, a.trans);
     Text2->setText(built);
-    keepOutput("Build It", built);
+    keepOutput(tr("Build It"), built);
 }
 
 void COlorMain::addTo() {
@@ -69,7 +69,7 @@ void COlorMain::addTo() {
     const BuildArguments a = buildArguments();
     const QString built = builtIT(input, a.red, a.blue, a.green, a.trans);
     Text2->appendText(built);
-    keepOutput("Add To", UndoSlot + built);
+    keepOutput(tr("Add To"), UndoSlot + built);
 }
 
 void COlorMain::undo() {
@@ -119,7 +119,7 @@ void COlorMain::buildHtml() {
     keepReplacedOutput(Text2->text());
     const QString built = builtIThtml(input, a.red, a.blue, a.green, a.trans);
     Text2->setText(built);
-    keepOutput("HTML build", built);
+    keepOutput(tr("HTML build"), built);
 }
 
 }  // namespace mainwindow

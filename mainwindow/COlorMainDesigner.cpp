@@ -67,7 +67,7 @@ void COlorMain::designerBuild() {
     keepReplacedOutput(UndoSlot);
     const QString built = designer_->markupFor(Text1->text());
     Text2->setText(built);
-    keepOutput("Gradient Designer: Build", built);
+    keepOutput(tr("Gradient Designer: Build"), built);
 }
 
 void COlorMain::designerAdd() {
@@ -76,7 +76,7 @@ void COlorMain::designerAdd() {
     const QString built = designer_->markupFor(Text1->text());
     const QString whole = UndoSlot + built;
     Text2->setText(whole);
-    keepOutput("Gradient Designer: Add", whole);
+    keepOutput(tr("Gradient Designer: Add"), whole);
 }
 
 // The alpha index k of the slider's position writes the byte k - 1.

@@ -34,8 +34,9 @@ void COlorMain::keepReplacedOutput(const QString& replaced) {
     history_.keepReplaced(std::u16string(unitsOf(replaced)), now());
 }
 
-void COlorMain::keepOutput(const char* how, const QString& made) {
-    history_.keep(std::u16string(unitsOf(made)), how, now());
+// How an output was made is kept as the window words it, in the language in use.
+void COlorMain::keepOutput(const QString& how, const QString& made) {
+    history_.keep(std::u16string(unitsOf(made)), how.toStdString(), now());
     if (historyWindow_ != nullptr && historyWindow_->isVisible()) {
         historyWindow_->showHistory(history_);
     }
@@ -61,14 +62,14 @@ void COlorMain::restoreOutput(std::size_t index) {
     }
     const core::HistoryEntry& entry = history_.entries()[index];
     const QString restored = stringOf(entry.text);
-    const std::string how = "Restored: " + entry.how + ", " +
-                            QDateTime::fromMSecsSinceEpoch(entry.madeAt)
-                                .toString(QStringLiteral("HH:mm:ss"))
-                                .toStdString();
+    const QString how =
+        tr("Restored: %1, %2")
+            .arg(QString::fromStdString(entry.how),
+                 QDateTime::fromMSecsSinceEpoch(entry.madeAt).toString(QStringLiteral("HH:mm:ss")));
     UndoSlot = Text2->text();
     keepReplacedOutput(UndoSlot);
     Text2->setText(restored);
-    keepOutput(how.c_str(), restored);
+    keepOutput(how, restored);
 }
 
 }  // namespace mainwindow

@@ -66,7 +66,7 @@ void COlorMain::compactOutput() {
     keepReplacedOutput(UndoSlot);
     const QString compact = stringOf(markup::compactMarkup(unitsOf(UndoSlot)));
     Text2->setText(compact);
-    keepOutput("Compact", compact);
+    keepOutput(tr("Compact"), compact);
 }
 
 // An output already within the budget, or one that cannot be made to fit, stays as it is and
@@ -84,7 +84,7 @@ void COlorMain::fitOutput(std::size_t maxBytes) {
         keepReplacedOutput(UndoSlot);
         const QString fitted = stringOf(fit.markup);
         Text2->setText(fitted);
-        keepOutput(("Fit: " + report).c_str(), fitted);
+        keepOutput(tr("Fit: %1").arg(QString::fromStdString(report)), fitted);
     }
     const QString shown = QString::fromStdString(report);
     preview_->showFitReport(

@@ -5,6 +5,7 @@
 #include "mainwindow/UnitsOf.h"
 #include "markup/Reader.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -35,6 +36,16 @@ QString drawnStart(const std::u16string& text) {
         }
     }
     return drawn.cut ? shown + QStringLiteral("\u2026") : shown;
+}
+
+// The history keeps the hand edit in its own words; the window's commands give theirs already
+// translated.
+QString shownHow(const std::string& how) {
+    if (how == core::OutputHistory::kEditedByHand) {
+        return QCoreApplication::translate("mainwindow::OutputHistoryWindow",
+                                           "edited in the output box");
+    }
+    return QString::fromStdString(how);
 }
 
 }  // namespace
@@ -91,9 +102,9 @@ void OutputHistoryWindow::showHistory(const core::OutputHistory& history) {
     list_->clear();
     const auto& entries = history.entries();
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        list_->addItem(QStringLiteral("%1  %2  \u2014  %3")
-                           .arg(timeOf(entry->madeAt), QString::fromStdString(entry->how),
-                                drawnStart(entry->text)));
+        list_->addItem(
+            QStringLiteral("%1  %2  \u2014  %3")
+                .arg(timeOf(entry->madeAt), shownHow(entry->how), drawnStart(entry->text)));
     }
     droppedNote_->setVisible(history.dropped() > 0);
     droppedNote_->setText(tr("%1 older outputs were let go to keep the history within 128 MB")
@@ -119,7 +130,7 @@ void OutputHistoryWindow::showChosen() {
         entry.text, {GamePreview::kShownCharacters, GamePreview::kShownLines});
     canvas_->showDrawnText(text, drawn);
     details_->setText(tr("%1, %2: %3 characters, %4 UTF-8 bytes")
-                          .arg(timeOf(entry.madeAt), QString::fromStdString(entry.how))
+                          .arg(timeOf(entry.madeAt), shownHow(entry.how))
                           .arg(drawn.textCharacters)
                           .arg(drawn.textBytes));
 }

@@ -541,6 +541,30 @@ F3: Verlaufsdesigner (viele Farben, Farbräume, Stufen, Vorlagen)</translation>
         <source>Gradients are ON</source>
         <translation>Verläufe sind AN</translation>
     </message>
+    <message>
+        <source>HTML build</source>
+        <translation>HTML erstellt</translation>
+    </message>
+    <message>
+        <source>Gradient Designer: Build</source>
+        <translation>Verlaufsdesigner: Erstellen</translation>
+    </message>
+    <message>
+        <source>Gradient Designer: Add</source>
+        <translation>Verlaufsdesigner: Anfügen</translation>
+    </message>
+    <message>
+        <source>Restored: %1, %2</source>
+        <translation>Wiederhergestellt: %1, %2</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Kompakt</translation>
+    </message>
+    <message>
+        <source>Fit: %1</source>
+        <translation>Einpassen: %1</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::GamePreview</name>
@@ -1324,6 +1348,10 @@ Einfg fügt hinzu, Entf entfernt, Eingabe wählt die Farbe</translation>
     <message>
         <source>%1, %2: %3 characters, %4 UTF-8 bytes</source>
         <translation>%1, %2: %3 Zeichen, %4 UTF-8-Bytes</translation>
+    </message>
+    <message>
+        <source>edited in the output box</source>
+        <translation>im Ausgabefeld bearbeitet</translation>
     </message>
 </context>
 <context>

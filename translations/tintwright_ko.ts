@@ -541,6 +541,30 @@ F3: 그라데이션 디자이너 (여러 색, 색 공간, 단계, 프리셋)</tr
         <source>Gradients are ON</source>
         <translation>그라데이션 켬</translation>
     </message>
+    <message>
+        <source>HTML build</source>
+        <translation>HTML 만들기</translation>
+    </message>
+    <message>
+        <source>Gradient Designer: Build</source>
+        <translation>그라데이션 디자이너: 만들기</translation>
+    </message>
+    <message>
+        <source>Gradient Designer: Add</source>
+        <translation>그라데이션 디자이너: 덧붙이기</translation>
+    </message>
+    <message>
+        <source>Restored: %1, %2</source>
+        <translation>복원됨: %1, %2</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>압축</translation>
+    </message>
+    <message>
+        <source>Fit: %1</source>
+        <translation>맞추기: %1</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::GamePreview</name>
@@ -1324,6 +1348,10 @@ Insert는 추가, Delete는 제거, Enter는 색 선택</translation>
     <message>
         <source>%1, %2: %3 characters, %4 UTF-8 bytes</source>
         <translation>%1, %2: 문자 %3개, UTF-8 %4바이트</translation>
+    </message>
+    <message>
+        <source>edited in the output box</source>
+        <translation>출력 상자에서 편집함</translation>
     </message>
 </context>
 <context>

@@ -541,6 +541,30 @@ F3: Projektant gradientów (wiele kolorów, przestrzenie barw, stopnie, szablony
         <source>Gradients are ON</source>
         <translation>Gradienty WŁ.</translation>
     </message>
+    <message>
+        <source>HTML build</source>
+        <translation>Utworzono HTML</translation>
+    </message>
+    <message>
+        <source>Gradient Designer: Build</source>
+        <translation>Projektant gradientów: Utwórz</translation>
+    </message>
+    <message>
+        <source>Gradient Designer: Add</source>
+        <translation>Projektant gradientów: Dołącz</translation>
+    </message>
+    <message>
+        <source>Restored: %1, %2</source>
+        <translation>Przywrócono: %1, %2</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Kompaktuj</translation>
+    </message>
+    <message>
+        <source>Fit: %1</source>
+        <translation>Dopasuj: %1</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::GamePreview</name>
@@ -1324,6 +1348,10 @@ Insert dodaje, Delete usuwa, Enter wybiera kolor</translation>
     <message>
         <source>%1, %2: %3 characters, %4 UTF-8 bytes</source>
         <translation>%1, %2: znaki: %3, bajty UTF-8: %4</translation>
+    </message>
+    <message>
+        <source>edited in the output box</source>
+        <translation>zmienione w polu wyniku</translation>
     </message>
 </context>
 <context>

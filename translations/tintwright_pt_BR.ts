@@ -541,6 +541,30 @@ F3: Designer de degradês (muitas cores, espaços de cor, degraus, predefiniçõ
         <source>Gradients are ON</source>
         <translation>Degradês: SIM</translation>
     </message>
+    <message>
+        <source>HTML build</source>
+        <translation>HTML gerado</translation>
+    </message>
+    <message>
+        <source>Gradient Designer: Build</source>
+        <translation>Designer de degradês: Gerar</translation>
+    </message>
+    <message>
+        <source>Gradient Designer: Add</source>
+        <translation>Designer de degradês: Anexar</translation>
+    </message>
+    <message>
+        <source>Restored: %1, %2</source>
+        <translation>Restaurado: %1, %2</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Compactar</translation>
+    </message>
+    <message>
+        <source>Fit: %1</source>
+        <translation>Ajustar: %1</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::GamePreview</name>
@@ -1324,6 +1348,10 @@ Insert adiciona, Delete remove, Enter escolhe a cor</translation>
     <message>
         <source>%1, %2: %3 characters, %4 UTF-8 bytes</source>
         <translation>%1, %2: %3 caracteres, %4 bytes UTF-8</translation>
+    </message>
+    <message>
+        <source>edited in the output box</source>
+        <translation>editado na caixa de saída</translation>
     </message>
 </context>
 <context>

@@ -541,6 +541,30 @@ F3: Редактор градиентов (много цветов, цветов
         <source>Gradients are ON</source>
         <translation>Градиенты ВКЛ</translation>
     </message>
+    <message>
+        <source>HTML build</source>
+        <translation>Создан HTML</translation>
+    </message>
+    <message>
+        <source>Gradient Designer: Build</source>
+        <translation>Редактор градиентов: создать</translation>
+    </message>
+    <message>
+        <source>Gradient Designer: Add</source>
+        <translation>Редактор градиентов: добавить</translation>
+    </message>
+    <message>
+        <source>Restored: %1, %2</source>
+        <translation>Восстановлено: %1, %2</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Сжать</translation>
+    </message>
+    <message>
+        <source>Fit: %1</source>
+        <translation>Уместить: %1</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::GamePreview</name>
@@ -1324,6 +1348,10 @@ Insert добавляет, Delete удаляет, Enter выбирает цве�
     <message>
         <source>%1, %2: %3 characters, %4 UTF-8 bytes</source>
         <translation>%1, %2: символов: %3, байт UTF-8: %4</translation>
+    </message>
+    <message>
+        <source>edited in the output box</source>
+        <translation>изменено в поле результата</translation>
     </message>
 </context>
 <context>

@@ -541,6 +541,30 @@ F3：渐变设计器（多种颜色、色彩空间、阶梯、预设）</transla
         <source>Gradients are ON</source>
         <translation>渐变：开</translation>
     </message>
+    <message>
+        <source>HTML build</source>
+        <translation>生成 HTML</translation>
+    </message>
+    <message>
+        <source>Gradient Designer: Build</source>
+        <translation>渐变设计器：生成</translation>
+    </message>
+    <message>
+        <source>Gradient Designer: Add</source>
+        <translation>渐变设计器：追加</translation>
+    </message>
+    <message>
+        <source>Restored: %1, %2</source>
+        <translation>已恢复：%1，%2</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>压缩</translation>
+    </message>
+    <message>
+        <source>Fit: %1</source>
+        <translation>适配：%1</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::GamePreview</name>
@@ -1324,6 +1348,10 @@ Insert 添加，Delete 删除，Enter 选择颜色</translation>
     <message>
         <source>%1, %2: %3 characters, %4 UTF-8 bytes</source>
         <translation>%1，%2：%3 个字符，%4 个 UTF-8 字节</translation>
+    </message>
+    <message>
+        <source>edited in the output box</source>
+        <translation>在输出框中编辑</translation>
     </message>
 </context>
 <context>

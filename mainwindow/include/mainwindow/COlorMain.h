@@ -101,7 +101,7 @@ private:
     // and the Game Preview open the history, whose Restore is a command like Build It.
     void connectHistory();
     void keepReplacedOutput(const QString& replaced);
-    void keepOutput(const char* how, const QString& made);
+    void keepOutput(const QString& how, const QString& made);
     void openHistory();
     void restoreOutput(std::size_t index);
 
