@@ -402,6 +402,25 @@ if not EMULATED and b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).s
         if result.returncode != 0:
             failures.append(f"a 40 MB text within 256 MB, {args}: status "
                             f"{result.returncode}, stderr {result.stderr!r}")
+    # Whitespace takes no code, so whitespace and line breaks alone are written compact as they
+    # are (the final LF of the input stands for the program's own), but for the reset that keeps
+    # apart a CR and a LF of two characters of a gradient; the compact writer
+    # does not know that until the text ends, and holds neither the blanks as they came nor what
+    # it writes for them. Stripped, a text without a LF (one line, CR breaks) goes out as read.
+    blanks = b"\t \r\n  \n" * (40 * 1024 * 1024 // 7)
+    blanks_compact = blanks.replace(b"\r\n", b"\r|r\n")
+    cr_lines = b"a line without LF|\r" * (60 * 1024 * 1024 // 19)
+    for args, stdin, expected, message in (
+            (["-c", "red", "-c", "blue", "--compact"], blanks, blanks_compact, b""),
+            (["-c", "red", "-c", "blue", "--fit", "--max-bytes", "60000000"], blanks,
+             blanks_compact, "fitted as compact: 545259429 \u2192 53926757 bytes".encode()),
+            (["-c", "gold", "--compact"], blanks, blanks, b""),
+            (["--strip"], cr_lines, cr_lines + b"\r\n", b"")):
+        result = run_limited(args, stdin)
+        if result.returncode != 0 or result.stdout != expected or message not in result.stderr:
+            failures.append(f"{len(stdin)} bytes of blanks or without LF within 256 MB, {args}: "
+                            f"status {result.returncode}, {len(result.stdout)} bytes, stderr "
+                            f"{result.stderr!r}")
     # --fit counts the forms it tries and writes the one that fits in pieces.
     for budget, message in (
             ("900000000", b""),
@@ -433,7 +452,6 @@ if not EMULATED and b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).s
              b"line 1 is longer than 67108864 bytes"),
             (["--per-line", "--strip"], b"ok\n" + b"a" * (70 * 1024 * 1024), 1,
              b"line 2 is longer than"),
-            (["--strip"], b"a" * (60 * 1024 * 1024), 1, b"not enough memory for this text"),
             # A long text over the budget on its own is refused before any form is tried.
             (["--fit", "--max-bytes", "255", "-c", "red", "-c", "blue", "--file", long_line], b"",
              4, b"the text alone takes 41943035 bytes, over the limit of 255, so no form fits")):
