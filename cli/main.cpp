@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ArgumentQuote.h"
 #include "cli/DecimalArgument.h"
 #include "cli/ExitStatus.h"
 #include "cli/Options.h"
@@ -33,7 +34,9 @@ constexpr const char* kExitStatuses =
     "\n"
     "Colours are #RRGGBB, RRGGBB, AARRGGBB, a CSS colour name such as gold or teal, one of the\n"
     "game's 24 player colours as player:NAME (player:red, player:lightblue, player:peanut) or\n"
-    "its gold text colour game:gold.\n"
+    "its gold text colour game:gold. Names are read without regard to case and with their\n"
+    "spaces left out: PLAYER:Light Blue is player:lightblue, Dark Red is darkred.\n"
+    "A position after @ is a number from 0 to 1 in decimal digits (0, 0.25, 1).\n"
     "NO_COLOR in the environment turns the colour escapes of --preview off.";
 
 const std::map<std::string, markup::ColourSpace> kSpaces{{"rgb", markup::ColourSpace::Rgb},
@@ -45,6 +48,24 @@ CLI::Validator decimal(std::uint64_t largest) {
     return CLI::Validator(
         [largest](std::string& value) { return cli::readDecimalArgument(value, largest).problem; },
         "");
+}
+
+// A flag takes no value: "--compact=1" or "--per-line=no" is refused rather than read as the flag
+// (the parser would take "--flag=true" and even "--flag=false" as the flag given or not). Only
+// the arguments before a "--" are options.
+void refuseFlagValues(const CLI::App& app, const std::vector<std::string>& arguments) {
+    for (std::size_t k = 1; k < arguments.size() && arguments[k] != "--"; ++k) {
+        const std::string& argument = arguments[k];
+        const std::size_t equals = argument.find('=');
+        if (!argument.starts_with("--") || equals == std::string::npos) {
+            continue;
+        }
+        const CLI::Option* option = app.get_option_no_throw(argument.substr(0, equals));
+        if (option != nullptr && option->get_expected_max() == 0) {
+            throw CLI::ArgumentMismatch(argument.substr(0, equals) + " takes no value: " +
+                                        cli::quotedArgument(argument) + " gives it one");
+        }
+    }
 }
 
 // Writes the help or the version; a failure to write it is a failure like any other output's.
@@ -99,7 +120,8 @@ int main(int argc, char** argv) {
                 [](std::string& value) {
                     return kSpaces.contains(value)
                                ? std::string()
-                               : "unknown colour space \"" + value + "\": use rgb, oklab or hsv";
+                               : "unknown colour space " + cli::quotedArgument(value) +
+                                     ": use rgb, oklab or hsv";
                 },
                 ""))
             ->type_name("rgb|oklab|hsv");
@@ -160,6 +182,7 @@ int main(int argc, char** argv) {
         argumentPointers.push_back(argument.data());
     }
     try {
+        refuseFlagValues(app, arguments);
         app.parse(static_cast<int>(argumentPointers.size()), argumentPointers.data());
     } catch (const CLI::CallForHelp&) {
         return written(app.help());
@@ -167,7 +190,7 @@ int main(int argc, char** argv) {
         return written(e.what() + std::string("\n"));
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "tintwright-cli: %s\nRun with --help for more information.\n",
-                     e.what());
+                     cli::withArgumentsCut(e.what(), arguments).c_str());
         return cli::toInt(cli::ExitStatus::Usage);
     }
 
