@@ -466,9 +466,9 @@ private:
     void switchTo(const std::optional<Argb>& colour);
     void putColour(const std::optional<Argb>& colour);
     void putSeparator();
-    void putBlank(std::u16string_view units, bool joinsNext);
+    void putBlank(std::u16string_view units);
     void hold(std::u16string_view units);
-    void putHeld(const std::optional<Argb>& codeColour);
+    void putHeld(const std::optional<Argb>& markColour);
     void runInto(const std::optional<Argb>& colour);
 
     int tolerance_;
@@ -484,8 +484,6 @@ private:
     const std::function<void(std::u16string_view)>* drain_ = nullptr;
     // The last unit written is a drawn bar, which must not be followed by c, r or n as written.
     bool barOpen_ = false;
-    // The last unit written is a CR break of its own, which must not be followed by a LF.
-    bool loneCrOpen_ = false;
 };
 
 bool closeChannel(int a, int b, int tolerance) {
@@ -571,7 +569,6 @@ void CompactEmitter::putColour(const std::optional<Argb>& colour) {
     char16_t code[10];
     append(codeFor(colour, code));
     barOpen_ = false;
-    loneCrOpen_ = false;
 }
 
 void CompactEmitter::switchTo(const std::optional<Argb>& colour) {
@@ -603,10 +600,9 @@ void CompactEmitter::afterBar(char16_t next) {
     }
 }
 
-void CompactEmitter::putBlank(std::u16string_view units, bool joinsNext) {
+void CompactEmitter::putBlank(std::u16string_view units) {
     append(units);
     barOpen_ = false;
-    loneCrOpen_ = units.back() == u'\r' && !joinsNext;
 }
 
 void CompactEmitter::hold(std::u16string_view units) {
@@ -649,7 +645,6 @@ void CompactEmitter::putHeld(const std::optional<Argb>& markColour) {
     }
     putSlice();
     barOpen_ = false;
-    loneCrOpen_ = lastBlankLoneCr_;
 }
 
 // Writes what waits for the run in `colour`, with that run's code where it goes when it is a new
@@ -708,7 +703,6 @@ void CompactEmitter::visible(std::u16string_view units, std::optional<Argb> colo
         }
         afterBar(units[from]);
     }
-    loneCrOpen_ = false;
 }
 
 void CompactEmitter::blank(std::u16string_view units, std::optional<Argb> colour, bool joinsNext) {
@@ -725,12 +719,12 @@ void CompactEmitter::blank(std::u16string_view units, std::optional<Argb> colour
             } else if (!sameRun(colour, inForce_)) {
                 waiting_ = Waiting::BeforeHeld;
                 if (blanksWaiting_ && lastBlankJoinsNext_) {
-                    putBlank(units, joinsNext);
+                    putBlank(units);
                 } else {
                     hold(units);
                 }
             } else {
-                putBlank(units, joinsNext);
+                putBlank(units);
             }
             break;
         case Waiting::BeforeHeld:
