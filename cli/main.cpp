@@ -50,14 +50,14 @@ CLI::Validator decimal(std::uint64_t largest) {
         "");
 }
 
-// A flag takes no value: "--compact=1" or "--per-line=no" is refused rather than read as the flag
-// (the parser would take "--flag=true" and even "--flag=false" as the flag given or not). Only
-// the arguments before a "--" are options.
+// A flag takes no value: "--compact=1", "--per-line=no" or "-h=1" is refused rather than read as
+// the flag (the parser would take "--flag=true" and even "--flag=false" as the flag given or not).
+// Only the arguments before a "--" are options.
 void refuseFlagValues(const CLI::App& app, const std::vector<std::string>& arguments) {
     for (std::size_t k = 1; k < arguments.size() && arguments[k] != "--"; ++k) {
         const std::string& argument = arguments[k];
         const std::size_t equals = argument.find('=');
-        if (!argument.starts_with("--") || equals == std::string::npos) {
+        if (!argument.starts_with("-") || equals == std::string::npos) {
             continue;
         }
         const CLI::Option* option = app.get_option_no_throw(argument.substr(0, equals));

@@ -214,6 +214,7 @@ ROWS = [
     Row("a flag given nothing after =", ["--strip=", "x"], stderr=b'--strip takes no value',
         status=2),
     Row("help given a value", ["--help=1"], stderr=b'--help takes no value', status=2),
+    Row("the short help given a value", ["-h=1"], stderr=b'-h takes no value', status=2),
     Row("a flag with a value after -- is text", ["-c", "red", "--", "--compact=1"],
         stdout=b"|cFFFF0000--compact=1|r\n"),
     # Errors: message on standard error, nothing on standard output, a distinct status.
