@@ -8,14 +8,22 @@ namespace cli {
 namespace {
 
 // The bytes of the first kQuotedCharacters characters of `argument`; all of it when it has no
-// more. A byte that is not a continuation byte starts a character, so an argument that is not
-// UTF-8 is still cut between bytes, never past its end.
+// more. A byte that is not a continuation byte starts a character; an argument that is not UTF-8
+// is cut all the same, at the start of a character within 4 bytes a character, or at that many
+// bytes when it has no start there.
 std::size_t quotedBytes(std::string_view argument) {
+    constexpr std::size_t kMostBytes = 4 * kQuotedCharacters;
     std::size_t characters = 0;
+    std::size_t lastStart = 0;
     for (std::size_t at = 0; at < argument.size(); ++at) {
-        if ((static_cast<unsigned char>(argument[at]) & 0xC0) != 0x80 &&
-            characters++ == kQuotedCharacters) {
-            return at;
+        if ((static_cast<unsigned char>(argument[at]) & 0xC0) != 0x80) {
+            if (characters++ == kQuotedCharacters) {
+                return at;
+            }
+            lastStart = at;
+        }
+        if (at == kMostBytes) {
+            return lastStart > 0 ? lastStart : at;
         }
     }
     return argument.size();

@@ -12,7 +12,8 @@ namespace cli {
 inline constexpr std::size_t kQuotedCharacters = 60;
 
 // `argument` in double quotes; one of more than kQuotedCharacters characters (UTF-8) as its
-// first ones, "..." and its length in bytes.
+// first ones, "..." and its length in bytes. Bytes that are not UTF-8 are cut all the same, after
+// at most 4 bytes a character.
 std::string quotedArgument(std::string_view argument);
 
 // `message` with every argument of `arguments` that is longer than kQuotedCharacters characters
