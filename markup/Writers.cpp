@@ -454,9 +454,11 @@ private:
         std::optional<Argb> inForce;
     };
 
-    // Held blanks are a unit each (whitespace, CR, LF or the "|n" of a break: all ASCII), and
-    // this marks a place for a code among them.
-    static constexpr char kCodeMark = '\0';
+    // The held blanks are runs of one unit (whitespace, CR, LF or the "|n" of a break: all
+    // ASCII), each its unit's byte followed by how many more of it there are, 7 bits a byte with
+    // the top bit set, lowest first; this byte marks a place for a code among them.
+    static constexpr unsigned char kCodeMark = 0;
+    static constexpr unsigned char kMoreBit = 0x80;
 
     bool sameRun(const std::optional<Argb>& a, const std::optional<Argb>& b) const;
     void append(std::u16string_view units);
@@ -468,6 +470,8 @@ private:
     void putSeparator();
     void putBlank(std::u16string_view units);
     void hold(std::u16string_view units);
+    void holdMark();
+    void closeHeldRun();
     void putHeld(const std::optional<Argb>& markColour);
     void runInto(const std::optional<Argb>& colour);
 
@@ -480,7 +484,10 @@ private:
     bool lastBlankLoneCr_ = false;
     bool lastBlankJoinsNext_ = false;
     Waiting waiting_ = Waiting::None;
-    std::deque<char> held_;
+    std::deque<unsigned char> held_;
+    // The last run of held blanks, not yet in held_.
+    char16_t runUnit_ = 0;
+    std::size_t runLength_ = 0;
     const std::function<void(std::u16string_view)>* drain_ = nullptr;
     // The last unit written is a drawn bar, which must not be followed by c, r or n as written.
     bool barOpen_ = false;
@@ -607,13 +614,36 @@ void CompactEmitter::putBlank(std::u16string_view units) {
 
 void CompactEmitter::hold(std::u16string_view units) {
     for (const char16_t unit : units) {
-        held_.push_back(static_cast<char>(unit));
+        if (runLength_ > 0 && unit == runUnit_) {
+            ++runLength_;
+            continue;
+        }
+        closeHeldRun();
+        runUnit_ = unit;
+        runLength_ = 1;
     }
+}
+
+void CompactEmitter::holdMark() {
+    closeHeldRun();
+    held_.push_back(kCodeMark);
+}
+
+void CompactEmitter::closeHeldRun() {
+    if (runLength_ == 0) {
+        return;
+    }
+    held_.push_back(static_cast<unsigned char>(runUnit_));
+    for (std::size_t more = runLength_ - 1; more > 0; more >>= 7) {
+        held_.push_back(static_cast<unsigned char>(kMoreBit | (more & 0x7F)));
+    }
+    runLength_ = 0;
 }
 
 // Writes the held blanks, `markColour`'s code at each mark among them. A long stretch goes out in
 // slices, each drained once it is settled.
 void CompactEmitter::putHeld(const std::optional<Argb>& markColour) {
+    closeHeldRun();
     if (held_.empty()) {
         return;
     }
@@ -626,21 +656,32 @@ void CompactEmitter::putHeld(const std::optional<Argb>& markColour) {
             slice.clear();
         }
     };
-    while (!held_.empty()) {
-        const char unit = held_.front();
-        held_.pop_front();
-        if (unit == kCodeMark) {
-            putSlice();
-            putColour(markColour);
-        } else {
-            slice.push_back(static_cast<char16_t>(unit));
-        }
+    const auto counted = [&] {
         if (++sinceDrained == kSlice) {
             putSlice();
             sinceDrained = 0;
             if (drain_ != nullptr) {
                 (*drain_)(takeSettled());
             }
+        }
+    };
+    while (!held_.empty()) {
+        const unsigned char unit = held_.front();
+        held_.pop_front();
+        if (unit == kCodeMark) {
+            putSlice();
+            putColour(markColour);
+            counted();
+            continue;
+        }
+        std::size_t more = 0;
+        for (int shift = 0; !held_.empty() && (held_.front() & kMoreBit) != 0; shift += 7) {
+            more |= std::size_t{held_.front() & 0x7Fu} << shift;
+            held_.pop_front();
+        }
+        for (std::size_t k = 0; k <= more; ++k) {
+            slice.push_back(unit);
+            counted();
         }
     }
     putSlice();
@@ -714,7 +755,7 @@ void CompactEmitter::blank(std::u16string_view units, std::optional<Argb> colour
         case Waiting::None:
             if (afterLoneCr) {
                 waiting_ = Waiting::AtMarks;
-                held_.push_back(kCodeMark);
+                holdMark();
                 hold(units);
             } else if (!sameRun(colour, inForce_)) {
                 waiting_ = Waiting::BeforeHeld;
@@ -732,13 +773,13 @@ void CompactEmitter::blank(std::u16string_view units, std::optional<Argb> colour
                 // The code goes here rather than before the held blanks, which go out as they are.
                 putHeld(inForce_);
                 waiting_ = Waiting::AtMarks;
-                held_.push_back(kCodeMark);
+                holdMark();
             }
             hold(units);
             break;
         case Waiting::AtMarks:
             if (afterLoneCr) {
-                held_.push_back(kCodeMark);
+                holdMark();
             }
             hold(units);
             break;
