@@ -17,7 +17,9 @@
 #include <variant>
 #include <vector>
 
+#include "cli/ArgumentQuote.h"
 #include "cli/Colouring.h"
+#include "cli/DecimalArgument.h"
 #include "cli/DirectLines.h"
 #include "cli/LineSplitter.h"
 #include "cli/OutputBuffer.h"
@@ -541,22 +543,21 @@ bool addStop(const std::string& argument, std::uint8_t alpha, ColouringRequest& 
     const std::string name = argument.substr(0, at);
     const auto colour = markup::readColour(name, alpha);
     if (!colour) {
-        report(errors, "unknown colour \"" + name +
-                           "\": use #RRGGBB, RRGGBB, AARRGGBB, a CSS colour name or player:NAME");
+        report(errors, "unknown colour " + quotedArgument(name) +
+                           ": use #RRGGBB, RRGGBB, AARRGGBB, a CSS colour name or player:NAME");
         return false;
     }
     request.stops.push_back(*colour);
     if (at == std::string::npos) {
         return true;
     }
-    const std::string position = argument.substr(at + 1);
-    char* end = nullptr;
-    const double value = std::strtod(position.c_str(), &end);
-    if (position.empty() || *end != '\0' || !(value >= 0 && value <= 1)) {
-        report(errors, "the position in \"" + argument + "\" is not a number from 0 to 1");
+    const auto position = readUnitFraction(std::string_view(argument).substr(at + 1));
+    if (!position) {
+        report(errors, "the position in " + quotedArgument(argument) +
+                           " is not a number from 0 to 1 in decimal digits (0, 0.25, 1)");
         return false;
     }
-    request.positions.push_back(value);
+    request.positions.push_back(*position);
     return true;
 }
 

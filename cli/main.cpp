@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ArgumentQuote.h"
 #include "cli/DecimalArgument.h"
 #include "cli/ExitStatus.h"
 #include "cli/MapMain.h"
@@ -38,7 +39,9 @@ constexpr const char* kExitStatuses =
     "\n"
     "Colours are #RRGGBB, RRGGBB, AARRGGBB, a CSS colour name such as gold or teal, one of the\n"
     "game's 24 player colours as player:NAME (player:red, player:lightblue, player:peanut) or\n"
-    "its gold text colour game:gold.\n"
+    "its gold text colour game:gold. Names are read without regard to case and with their\n"
+    "spaces left out: PLAYER:Light Blue is player:lightblue, Dark Red is darkred.\n"
+    "A position after @ is a number from 0 to 1 in decimal digits (0, 0.25, 1).\n"
     "\n"
     "Colour spaces: rgb steps the bytes as the window does; oklab and oklch are Oklab (lightness,\n"
     "a, b and lightness, chroma, hue); lab and lch are CIELAB with the D50 white, as CSS writes\n"
@@ -91,6 +94,24 @@ CLI::Validator atLeast(std::uint64_t smallest) {
 std::int64_t countOf(const std::string& text) {
     return static_cast<std::int64_t>(
         *cli::readDecimalArgument(text, std::numeric_limits<std::int64_t>::max()).value);
+}
+
+// A flag takes no value: "--compact=1", "--per-line=no" or "-h=1" is refused rather than read as
+// the flag (the parser would take "--flag=true" and even "--flag=false" as the flag given or not).
+// Only the arguments before a "--" are options.
+void refuseFlagValues(const CLI::App& app, const std::vector<std::string>& arguments) {
+    for (std::size_t k = 1; k < arguments.size() && arguments[k] != "--"; ++k) {
+        const std::string& argument = arguments[k];
+        const std::size_t equals = argument.find('=');
+        if (!argument.starts_with("-") || equals == std::string::npos) {
+            continue;
+        }
+        const CLI::Option* option = app.get_option_no_throw(argument.substr(0, equals));
+        if (option != nullptr && option->get_expected_max() == 0) {
+            throw CLI::ArgumentMismatch(argument.substr(0, equals) + " takes no value: " +
+                                        cli::quotedArgument(argument) + " gives it one");
+        }
+    }
 }
 
 // Writes the help or the version; a failure to write it is a failure like any other output's.
@@ -157,8 +178,8 @@ int main(int argc, char** argv) {
                 [](std::string& value) {
                     return kSpaces.contains(value)
                                ? std::string()
-                               : "unknown colour space \"" + value +
-                                     "\": use rgb, oklab, oklch, lab, lch, hsl or hsv";
+                               : "unknown colour space " + cli::quotedArgument(value) +
+                                     ": use rgb, oklab, oklch, lab, lch, hsl or hsv";
                 },
                 ""))
             ->type_name("rgb|oklab|oklch|lab|lch|hsl|hsv");
@@ -280,6 +301,7 @@ int main(int argc, char** argv) {
         argumentPointers.push_back(argument.data());
     }
     try {
+        refuseFlagValues(app, arguments);
         app.parse(static_cast<int>(argumentPointers.size()), argumentPointers.data());
     } catch (const CLI::CallForHelp&) {
         return written(app.help());
@@ -287,7 +309,7 @@ int main(int argc, char** argv) {
         return written(e.what() + std::string("\n"));
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "tintwright-cli: %s\nRun with --help for more information.\n",
-                     e.what());
+                     cli::withArgumentsCut(e.what(), arguments).c_str());
         return cli::toInt(cli::ExitStatus::Usage);
     }
 

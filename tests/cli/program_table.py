@@ -271,6 +271,29 @@ ROWS = [
         stdout=b"tintwright-cli " + VERSION.encode() + b"\n"),
     Row("help", ["--help"], stdout_contains=b"Usage: tintwright-cli [OPTIONS]"),
 
+    # Colour names are read without regard to case and with their spaces left out.
+    Row("a player colour as the window names it", ["-c", "PLAYER:Light Blue", "x"],
+        stdout=b"|cFF7EBFF1x|r\n"),
+    Row("a CSS name with a space and capitals", ["-c", "Dark Red", "x"],
+        stdout=b"|cFF8B0000x|r\n"),
+    # A stop's position is decimal digits with an optional fraction, from 0 to 1.
+    Row("a position with trailing zeros", ["-c", "red@0", "-c", "blue@1.000", "ab"],
+        stdout=b"|cFFFF0000a|r|cFF7F007Fb|r\n"),
+    Row("a position with leading zeros", ["-c", "red@0", "-c", "blue@00.5", "ab"],
+        stdout=b"|cFFFF0000a|r|cFF0000FFb|r\n"),
+    # A flag takes no value; after "--" an argument is text.
+    Row("a flag given a value after =", ["--compact=1", "-c", "red", "x"],
+        stderr=b'--compact takes no value: "--compact=1" gives it one', status=2),
+    Row("a flag given yes", ["--per-line=yes", "-c", "red", "x"],
+        stderr=b'--per-line takes no value: "--per-line=yes"', status=2),
+    Row("a flag given false", ["--skip-space=false", "-c", "red", "x"],
+        stderr=b'--skip-space takes no value', status=2),
+    Row("a flag given nothing after =", ["--strip=", "x"], stderr=b'--strip takes no value',
+        status=2),
+    Row("help given a value", ["--help=1"], stderr=b'--help takes no value', status=2),
+    Row("the short help given a value", ["-h=1"], stderr=b'-h takes no value', status=2),
+    Row("a flag with a value after -- is text", ["-c", "red", "--", "--compact=1"],
+        stdout=b"|cFFFF0000--compact=1|r\n"),
     # Errors: message on standard error, nothing on standard output, a distinct status.
     Row("unknown option", ["--bogus", "x"], stderr=b"--bogus", status=2),
     Row("unknown colour name", ["-c", "nope", "x"], stderr=b'unknown colour "nope"', status=2),
@@ -352,6 +375,11 @@ ROWS = [
         stderr=(workdir + ": Is a directory").encode(), status=1),
 ]
 
+for position in ("@ 0.5", "@0x0.8", "@+0.5", "@.5", "@1.", "@1e0", "@0,5", "@1.0000000000000000001",
+                 "@2", "@inf", "@"):
+    ROWS.append(Row(f"the position {position[1:]!r} is refused", ["-c", "red" + position, "x"],
+                    stderr=f'the position in "red{position}" is not a number from 0 to 1'.encode(),
+                    status=2))
 # Rows whose argument text has a line break of its own.
 ROWS[[r.name for r in ROWS].index("per-line over the arguments")].args.append("a\nb")
 
@@ -383,6 +411,25 @@ for row in ROWS:
         problems.append(f"unexpected stderr {result.stderr!r}")
     if problems:
         failures.append(f"{row.name}: " + "; ".join(problems))
+
+# A message shows at most the first 60 characters of an argument it refuses, and its length: a
+# command line may hold an argument of 30000 bytes (on Windows too).
+LONG = "x" * 30000
+for args, shown in (
+        (["-c", LONG, "x"], '"' + "x" * 60 + '... (30000 bytes)": use #RRGGBB'),
+        (["-c", "\u00e9" * 20000, "x"], '"' + "\u00e9" * 60 + '... (40000 bytes)"'),
+        (["-c", "red@" + LONG[4:], "x"], '"red@' + "x" * 56 + '... (30000 bytes)" is not'),
+        (["--alpha", LONG, "-c", "red", "x"], '"' + "x" * 60 + '... (30000 bytes)" is not'),
+        (["--space", LONG, "-c", "red", "x"], '"' + "x" * 60 + '... (30000 bytes)": use rgb'),
+        (["--preset", LONG, "x"], '"' + "x" * 60 + '... (30000 bytes)": use one of'),
+        (["--" + LONG[2:], "x"], "not expected: --" + "x" * 58 + "... (30000 bytes)"),
+        (["--compact=" + LONG[10:], "-c", "red", "x"],
+         '"--compact=' + "x" * 50 + '... (30000 bytes)" gives it one')):
+    result = run(args)
+    if result.returncode != 2 or result.stdout or shown.encode() not in result.stderr or \
+            len(result.stderr) > 300:
+        failures.append(f"a long argument, {args[0][:20]}...: status {result.returncode}, stderr "
+                        f"{result.stderr[:400]!r}")
 
 # --strip of a built output gives the input back, as one text and line by line.
 ROUND_TRIPS = [
@@ -513,6 +560,25 @@ if not EMULATED and b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).s
             if result.returncode != 0:
                 failures.append(f"a 40 MB preview within 256 MB, {args}: status "
                                 f"{result.returncode}, stderr {result.stderr!r}")
+    # Whitespace takes no code, so whitespace and line breaks alone are written compact as they
+    # are (the final LF of the input stands for the program's own), but for the reset that keeps
+    # apart a CR and a LF of two characters of a gradient; the compact writer
+    # does not know that until the text ends, and holds neither the blanks as they came nor what
+    # it writes for them. Stripped, a text without a LF (one line, CR breaks) goes out as read.
+    blanks = b"\t \r\n  \n" * (40 * 1024 * 1024 // 7)
+    blanks_compact = blanks.replace(b"\r\n", b"\r|r\n")
+    cr_lines = b"a line without LF|\r" * (60 * 1024 * 1024 // 19)
+    for args, stdin, expected, message in (
+            (["-c", "red", "-c", "blue", "--compact"], blanks, blanks_compact, b""),
+            (["-c", "red", "-c", "blue", "--fit", "--max-bytes", "60000000"], blanks,
+             blanks_compact, "fitted as compact: 545259429 \u2192 53926757 of 60000000 bytes".encode()),
+            (["-c", "gold", "--compact"], blanks, blanks, b""),
+            (["--strip"], cr_lines, cr_lines + b"\r\n", b"")):
+        result = run_limited(args, stdin)
+        if result.returncode != 0 or result.stdout != expected or message not in result.stderr:
+            failures.append(f"{len(stdin)} bytes of blanks or without LF within 256 MB, {args}: "
+                            f"status {result.returncode}, {len(result.stdout)} bytes, stderr "
+                            f"{result.stderr!r}")
     # --fit counts the forms it tries and writes the one that fits in pieces.
     for budget, message in (
             ("900000000", b""),
@@ -544,7 +610,6 @@ if not EMULATED and b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).s
              b"line 1 is longer than 67108864 bytes"),
             (["--per-line", "--strip"], b"ok\n" + b"a" * (70 * 1024 * 1024), 1,
              b"line 2 is longer than"),
-            (["--strip"], b"a" * (60 * 1024 * 1024), 1, b"not enough memory for this text"),
             # A long text over the budget on its own is refused before any form is tried.
             (["--fit", "--max-bytes", "255", "-c", "red", "-c", "blue", "--file", long_line], b"",
              4, b"the text alone takes 41943035 bytes, over the limit of 255, so no form fits")):
