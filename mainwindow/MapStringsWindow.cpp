@@ -532,7 +532,9 @@ void MapStringsWindow::colourChosen() {
         const QString text = textOf(id);
         changes.push_back({id, toUtf8(text), toUtf8(owner_.colourWithDesigner(drawnTextOf(text)))});
     }
-    applyChanges(QStringLiteral("Colour %1 entries").arg(changes.size()), std::move(changes));
+    // Named before the changes are handed on: an argument moved from first would count none.
+    const QString what = QStringLiteral("Colour %1 entries").arg(changes.size());
+    applyChanges(what, std::move(changes));
 }
 
 void MapStringsWindow::removeCodesOfChosen() {
@@ -541,8 +543,8 @@ void MapStringsWindow::removeCodesOfChosen() {
         const QString text = textOf(id);
         changes.push_back({id, toUtf8(text), toUtf8(drawnTextOf(text))});
     }
-    applyChanges(QStringLiteral("Remove the codes of %1 entries").arg(changes.size()),
-                 std::move(changes));
+    const QString what = QStringLiteral("Remove the codes of %1 entries").arg(changes.size());
+    applyChanges(what, std::move(changes));
 }
 
 void MapStringsWindow::applyChanges(const QString& what, std::vector<Change> changes) {
