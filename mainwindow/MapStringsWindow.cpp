@@ -153,6 +153,9 @@ MapStringsWindow::MapStringsWindow(QWidget* parent, Owner owner)
     named(mapName_, "MapName", QString());
     named(locale_, "MapLocale", QStringLiteral("Which of the map's string tables is listed"));
     locale_->setAccessibleName(QStringLiteral("String table"));
+    // Filled once a map is open, after the window was first shown: each list grows to its entries.
+    locale_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    filterFile_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // The list that pops up is an object of its own to a screen reader, which reads its name.
     locale_->view()->setAccessibleName(QStringLiteral("String tables"));
     named(filterWords_, "MapFilterWords",
@@ -533,7 +536,9 @@ void MapStringsWindow::colourChosen() {
         changes.push_back({id, toUtf8(text), toUtf8(owner_.colourWithDesigner(drawnTextOf(text)))});
     }
     // Named before the changes are handed on: an argument moved from first would count none.
-    const QString what = QStringLiteral("Colour %1 entries").arg(changes.size());
+    const QString what = changes.size() == 1
+                             ? QStringLiteral("Colour entry %1").arg(changes.front().id)
+                             : QStringLiteral("Colour %1 entries").arg(changes.size());
     applyChanges(what, std::move(changes));
 }
 
@@ -543,7 +548,9 @@ void MapStringsWindow::removeCodesOfChosen() {
         const QString text = textOf(id);
         changes.push_back({id, toUtf8(text), toUtf8(drawnTextOf(text))});
     }
-    const QString what = QStringLiteral("Remove the codes of %1 entries").arg(changes.size());
+    const QString what =
+        changes.size() == 1 ? QStringLiteral("Remove the codes of entry %1").arg(changes.front().id)
+                            : QStringLiteral("Remove the codes of %1 entries").arg(changes.size());
     applyChanges(what, std::move(changes));
 }
 
