@@ -29,6 +29,7 @@
 #include "cli/TerminalPreview.h"
 #include "cli/TextLimit.h"
 #include "cli/Utf8.h"
+#include "cli/WriteFailure.h"
 #include "markup/ByteBudget.h"
 #include "markup/Characters.h"
 #include "markup/ChatLines.h"
@@ -163,7 +164,7 @@ public:
         if ((!out_.empty() &&
              std::fwrite(out_.view().data(), 1, out_.size(), output_) != out_.size()) ||
             std::fflush(output_) != 0) {
-            report(errors_, std::string("cannot write the output: ") + std::strerror(errno));
+            report(errors_, "cannot write the output: " + writeFailureReason());
             writeFailed_ = true;
             return ExitStatus::InputOutput;
         }

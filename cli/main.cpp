@@ -1,12 +1,10 @@
 // tintwright-cli: reads its arguments with CLI11 into the options and hands them to the program.
 #include <CLI/CLI.hpp>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <map>
 #include <string>
@@ -21,6 +19,7 @@
 #include "cli/Program.h"
 #include "cli/Utf8.h"
 #include "cli/Version.h"
+#include "cli/WriteFailure.h"
 #include "markup/ChatLines.h"
 #include "markup/ColourPlan.h"
 
@@ -118,7 +117,8 @@ void refuseFlagValues(const CLI::App& app, const std::vector<std::string>& argum
 int written(const std::string& text) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
         std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "tintwright-cli: cannot write the output: %s\n", std::strerror(errno));
+        std::fprintf(stderr, "tintwright-cli: cannot write the output: %s\n",
+                     cli::writeFailureReason().c_str());
         return cli::toInt(cli::ExitStatus::InputOutput);
     }
     return cli::toInt(cli::ExitStatus::Success);

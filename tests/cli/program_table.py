@@ -14,6 +14,9 @@ import tempfile
 PROGRAM = sys.argv[3:] + [sys.argv[1]]
 EMULATED = len(sys.argv) > 3
 VERSION = sys.argv[2]
+# A Windows build writes its messages as Windows text, every line ended by CR LF, while standard
+# output carries the same bytes as everywhere and is compared as it is.
+WINDOWS = sys.argv[1].endswith(".exe")
 
 RED_TO_BLUE_ABC = b"|cFFFF0000a|r|cFFAA0055b|r|cFF5500AAc|r"
 RED_TO_BLUE_HELLO = b"|cFFFF0000H|r|cFFCC0033e|r|cFF990066l|r|cFF660099l|r|cFF3300CCo|r"
@@ -391,10 +394,20 @@ def run(args, stdin=b"", env=None):
                           timeout=30)
 
 
+def messages(stderr, problems):
+    """Standard error with its line breaks as LF: a Windows build's must all be CR LF."""
+    if not WINDOWS:
+        return stderr
+    if b"\n" in stderr.replace(b"\r\n", b""):
+        problems.append(f"stderr {stderr!r} has a line break that is not CR LF")
+    return stderr.replace(b"\r\n", b"\n")
+
+
 failures = []
 for row in ROWS:
     result = run(row.args, row.stdin, row.env)
     problems = []
+    stderr = messages(result.stderr, problems)
     if result.returncode != row.status:
         problems.append(f"status {result.returncode}, expected {row.status}")
     if row.stdout_contains is not None:
@@ -402,12 +415,12 @@ for row in ROWS:
             problems.append(f"stdout {result.stdout!r} lacks {row.stdout_contains!r}")
     elif result.stdout != row.stdout:
         problems.append(f"stdout {result.stdout!r}, expected {row.stdout!r}")
-    if row.stderr not in result.stderr:
+    if row.stderr not in stderr:
         problems.append(f"stderr {result.stderr!r} lacks {row.stderr!r}")
-    if row.status != 0 and not result.stderr.strip():
+    if row.status != 0 and not stderr.strip():
         problems.append("no message on standard error")
     # A success says nothing on standard error, but for the note of a row that expects one.
-    if row.status == 0 and result.stderr and not row.stderr:
+    if row.status == 0 and stderr and not row.stderr:
         problems.append(f"unexpected stderr {result.stderr!r}")
     if problems:
         failures.append(f"{row.name}: " + "; ".join(problems))
