@@ -22,8 +22,10 @@ double positionAtPixel(const StripGeometry& strip, int x) {
     if (strip.width <= 1) {
         return 0;
     }
+    // No hand places a stop finer than a thousandth: the position is kept as the thousandth the
+    // designer shows and copies.
     const double position = static_cast<double>(x - strip.left) / (strip.width - 1);
-    return std::clamp(position, 0.0, 1.0);
+    return positionWritten(std::clamp(position, 0.0, 1.0));
 }
 
 int pixelOfPosition(const StripGeometry& strip, double position) {

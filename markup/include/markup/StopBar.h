@@ -19,7 +19,7 @@ struct StripGeometry {
     int width = 1;
 };
 
-// Clamped to 0..1.
+// Clamped to 0..1 and on a whole thousandth.
 double positionAtPixel(const StripGeometry& strip, int x);
 int pixelOfPosition(const StripGeometry& strip, double position);
 
