@@ -9,10 +9,11 @@
 
 namespace cli {
 
-std::string takeDesignFile(const std::string& path, Options& options) {
+DesignTaken takeDesignFile(const std::string& path, Options& options) {
     std::FILE* file = openForReading(path);
     if (file == nullptr) {
-        return "cannot read the design " + path + ": " + std::strerror(errno);
+        return {ExitStatus::InputOutput,
+                "cannot read the design " + path + ": " + std::strerror(errno)};
     }
     std::string text;
     char buffer[4096];
@@ -23,11 +24,11 @@ std::string takeDesignFile(const std::string& path, Options& options) {
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
     if (failed) {
-        return "cannot read the design " + path;
+        return {ExitStatus::InputOutput, "cannot read the design " + path};
     }
     const markup::DesignReading reading = markup::readDesignFile(text);
     if (!reading.design) {
-        return path + ": " + reading.problem;
+        return {ExitStatus::Usage, path + ": " + reading.problem};
     }
     // The same words the designer copies as its command line, read as the program reads them.
     const std::vector<std::string> words = markup::commandLineArguments(*reading.design, "");

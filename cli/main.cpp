@@ -331,10 +331,10 @@ int main(int argc, char** argv) {
             *cli::readDecimalArgument(splitText, std::numeric_limits<std::size_t>::max()).value);
     }
     if (!designFile.empty()) {
-        if (const std::string problem = cli::takeDesignFile(designFile, options);
-            !problem.empty()) {
-            std::fprintf(stderr, "tintwright-cli: %s\n", problem.c_str());
-            return cli::toInt(cli::ExitStatus::Usage);
+        if (const cli::DesignTaken taken = cli::takeDesignFile(designFile, options);
+            taken.status != cli::ExitStatus::Success) {
+            std::fprintf(stderr, "tintwright-cli: %s\n", taken.problem.c_str());
+            return cli::toInt(taken.status);
         }
     }
     options.action = strip ? cli::Action::Strip : decode ? cli::Action::Decode : cli::Action::Build;

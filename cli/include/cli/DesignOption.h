@@ -5,11 +5,17 @@
 
 #include <string>
 
+#include "cli/ExitStatus.h"
 #include "cli/Options.h"
 
 namespace cli {
 
-// Empty, the options set from the design; otherwise the message and the options unchanged.
-std::string takeDesignFile(const std::string& path, Options& options);
+// Success and the options set from the design; otherwise InputOutput for a file that cannot be
+// read or Usage for one that is not a design, the message, and the options unchanged.
+struct DesignTaken {
+    ExitStatus status = ExitStatus::Success;
+    std::string problem;
+};
+DesignTaken takeDesignFile(const std::string& path, Options& options);
 
 }  // namespace cli
