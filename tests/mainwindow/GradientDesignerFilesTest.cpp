@@ -72,6 +72,14 @@ void makeUnusualDesign(GradientDesigner* designer) {
     bar->setFocus(Qt::TabFocusReason);
     QTest::keyClick(bar, Qt::Key_Insert);
     QTest::keyClick(bar, Qt::Key_Left, Qt::ShiftModifier);
+    auto* colour = partOf<QLineEdit>(designer, "StopColour");
+    const char* colours[] = {"#FF8001", "player:teal", "#2000FE"};
+    for (std::size_t k = 0; k < 3; ++k) {
+        bar->select(k);
+        colour->setText(QString::fromLatin1(colours[k]));
+        QTest::keyClick(colour, Qt::Key_Return);
+    }
+    EXPECT_EQ(designer->design().stops[1].colour, (markup::Rgb{0x1C, 0xE6, 0xB9}));
 }
 
 QByteArray fileBytes(const QString& path) {
