@@ -257,6 +257,8 @@ void GradientDesigner::createControls() {
                    QStringLiteral("Replace the design by one saved to a file"));
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("DesignerMessage"));
+    // A reason may quote a < or a path, which must not be read as markup.
+    message_->setTextFormat(Qt::PlainText);
     message_->setWordWrap(true);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     message_->setToolTip(QStringLiteral("What the last save, open, copy or paste did"));
