@@ -270,9 +270,9 @@ int main(int argc, char** argv) {
                        "space, hue, steps, alpha and writing options, written as its Build "
                        "writes them")
             ->type_name("FILE");
-    for (CLI::Option* inTheDesign :
-         {app.get_option("--color"), presetOption, spaceOption, hueOption, stepsOption,
-          stepWidthOption, alphaOption, compact, skipSpace, toEnd, app.get_option("--per-line")}) {
+    for (CLI::Option* inTheDesign : {app.get_option("--color"), presetOption, spaceOption,
+                                     hueOption, stepsOption, stepWidthOption, alphaOption, compact,
+                                     skipSpace, toEnd, app.get_option("--per-line"), html}) {
         designOption->excludes(inTheDesign);
     }
     presetOption->excludes(app.get_option("--color"));

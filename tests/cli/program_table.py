@@ -395,6 +395,9 @@ ROWS += [
         stderr=(missing_file + ": No such file or directory").encode(), status=1),
     Row("a design file and a colour together", ["--design", red_to_blue_design, "-c", "red",
         "x"], stderr=b"--color excludes --design", status=2),
+    Row("a design file writes the designer's codes, not HTML",
+        ["--design", positioned_design, "--html", "x"], stderr=b"--html excludes --design",
+        status=2),
     Row("a design file with --strip", ["--design", red_to_blue_design, "--strip", "x"],
         stderr=b"excludes", status=2),
 ]
