@@ -12,6 +12,7 @@
 
 #include "cli/ArgumentQuote.h"
 #include "cli/DecimalArgument.h"
+#include "cli/DesignOption.h"
 #include "cli/ExitStatus.h"
 #include "cli/MapMain.h"
 #include "cli/Options.h"
@@ -283,11 +284,23 @@ int main(int argc, char** argv) {
         ->excludes(stripFlag)
         ->excludes(decodeFlag)
         ->excludes(previewFlag);
+    std::string designFile;
+    auto* designOption =
+        app.add_option("--design", designFile,
+                       "A gradient design saved by the Gradient Designer: its colours, positions, "
+                       "space, hue, steps, alpha and writing options, written as its Build "
+                       "writes them")
+            ->type_name("FILE");
+    for (CLI::Option* inTheDesign : {app.get_option("--color"), presetOption, spaceOption,
+                                     hueOption, stepsOption, stepWidthOption, alphaOption, compact,
+                                     skipSpace, toEnd, app.get_option("--per-line"), html}) {
+        designOption->excludes(inTheDesign);
+    }
     presetOption->excludes(app.get_option("--color"));
     // What only a build reads is refused with --strip and --decode rather than left unused.
-    for (CLI::Option* buildOnly :
-         {app.get_option("--color"), presetOption, spaceOption, hueOption, stepsOption,
-          stepWidthOption, alphaOption, compact, skipSpace, toEnd, maxBytes, fit, split}) {
+    for (CLI::Option* buildOnly : {app.get_option("--color"), presetOption, spaceOption, hueOption,
+                                   stepsOption, stepWidthOption, alphaOption, compact, skipSpace,
+                                   toEnd, maxBytes, fit, split, designOption}) {
         buildOnly->excludes(stripFlag)->excludes(decodeFlag);
     }
 
@@ -338,6 +351,13 @@ int main(int argc, char** argv) {
     if (!splitText.empty()) {
         options.split = static_cast<std::size_t>(
             *cli::readDecimalArgument(splitText, std::numeric_limits<std::size_t>::max()).value);
+    }
+    if (!designFile.empty()) {
+        if (const cli::DesignTaken taken = cli::takeDesignFile(designFile, options);
+            taken.status != cli::ExitStatus::Success) {
+            std::fprintf(stderr, "tintwright-cli: %s\n", taken.problem.c_str());
+            return cli::toInt(taken.status);
+        }
     }
     options.action = strip ? cli::Action::Strip : decode ? cli::Action::Decode : cli::Action::Build;
     const char* noColor = std::getenv("NO_COLOR");

@@ -30,6 +30,28 @@ with open(text_file, "wb") as f:
 missing_file = os.path.join(workdir, "absent.txt")
 
 
+# Gradient designs as the window's designer saves them, written out here by hand.
+def design_file(name, body):
+    path = os.path.join(workdir, name)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('{"format": "tintwright-design", ' + body + "}")
+    return path
+
+
+BLACK_TO_RED = '"stops": [{"position": 0, "colour": "#000000"}, {"position": 1, "colour": "#FE0000"}]'
+red_to_blue_design = design_file("red-blue.json", '"version": 1, "stops": [{"position": 0, '
+                                 '"colour": "#FF0000"}, {"position": 1, "colour": "#0000FF"}]')
+stepped_design = design_file("stepped.json", '"version": 1, ' + BLACK_TO_RED +
+                             ', "steps": 2, "alpha": 128, "to-end": false')
+per_line_design = design_file("per-line.json", '"version": 1, ' + BLACK_TO_RED +
+                              ', "per-line": true, "skip-space": true')
+positioned_design = design_file("positioned.json", '"version": 1, "stops": [{"position": 0, '
+                                '"colour": "#000000"}, {"position": 0.5, "colour": "#FE0000"}], '
+                                '"space": "rgb", "compact": true')
+newer_design = design_file("newer.json", '"version": 2, ' + BLACK_TO_RED)
+damaged_design = design_file("damaged.json", '"version": 1, "stops": [{"position": 0')
+
+
 class Row:
     def __init__(self, name, args, stdin=b"", stdout=b"", stderr=b"", status=0, env=None,
                  stdout_contains=None):
@@ -384,6 +406,32 @@ for position in ("@ 0.5", "@0x0.8", "@+0.5", "@.5", "@1.", "@1e0", "@0,5", "@1.0
                     stderr=f'the position in "red{position}" is not a number from 0 to 1'.encode(),
                     status=2))
 # Rows whose argument text has a line break of its own.
+ROWS += [
+    # A design saved by the window's designer.
+    Row("a design file writes its gradient", ["--design", red_to_blue_design, "abc"],
+        stdout=RED_TO_BLUE_ABC + b"\n"),
+    Row("a design file gives steps and alpha", ["--design", stepped_design, "abc"],
+        stdout=b"|c80000000a|r|c80000000b|r|c80FE0000c|r\n"),
+    Row("a design file gives each line its gradient and skips spaces",
+        ["--design", per_line_design, "ab\nc d"],
+        stdout=b"|cFF000000a|r|cFF7F0000b|r\n|cFF000000c|r |cFFA90000d|r"),
+    Row("a design file keeps positions and the compact form",
+        ["--design", positioned_design, "abcd"],
+        stdout=b"|cFF000000a|cFF7F0000b|cFFFE0000cd|r\n"),
+    Row("a newer design file is refused by its version", ["--design", newer_design, "x"],
+        stderr=b"it is of version 2, written by a newer Tintwright", status=2),
+    Row("a damaged design file is refused", ["--design", damaged_design, "x"],
+        stderr=b"it is not JSON text", status=2),
+    Row("a missing design file names path and reason", ["--design", missing_file, "x"],
+        stderr=(missing_file + ": No such file or directory").encode(), status=1),
+    Row("a design file and a colour together", ["--design", red_to_blue_design, "-c", "red",
+        "x"], stderr=b"--color excludes --design", status=2),
+    Row("a design file writes the designer's codes, not HTML",
+        ["--design", positioned_design, "--html", "x"], stderr=b"--html excludes --design",
+        status=2),
+    Row("a design file with --strip", ["--design", red_to_blue_design, "--strip", "x"],
+        stderr=b"excludes", status=2),
+]
 ROWS[[r.name for r in ROWS].index("per-line over the arguments")].args.append("a\nb")
 
 
