@@ -1,5 +1,6 @@
 #include "cli/Colouring.h"
 
+#include "cli/ArgumentQuote.h"
 #include "markup/ByteBudget.h"
 #include "markup/Characters.h"
 #include "markup/ColourPlan.h"
@@ -37,8 +38,8 @@ GradientOrProblem gradientFor(const ColouringRequest& request) {
     if (request.preset) {
         const markup::Preset* preset = markup::findPreset(*request.preset);
         if (preset == nullptr) {
-            return {std::nullopt,
-                    "unknown preset \"" + *request.preset + "\": use one of " + presetNames()};
+            return {std::nullopt, "unknown preset " + quotedArgument(*request.preset) +
+                                      ": use one of " + presetNames()};
         }
         gradient = markup::gradientOf(*preset);
         gradient.alpha = request.presetAlpha;

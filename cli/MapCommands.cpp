@@ -7,6 +7,7 @@
 
 #include "cli/Program.h"
 #include "cli/Utf8.h"
+#include "cli/WriteFailure.h"
 #include "mapstrings/Files.h"
 #include "mapstrings/Label.h"
 #include "mapstrings/Map.h"
@@ -44,7 +45,7 @@ ExitStatus failed(std::FILE* errors, const mapstrings::Failure& failure) {
 ExitStatus written(std::FILE* output, std::FILE* errors, const std::string& text) {
     if (std::fwrite(text.data(), 1, text.size(), output) != text.size() ||
         std::fflush(output) != 0) {
-        report(errors, std::string("cannot write the output: ") + std::strerror(errno));
+        report(errors, "cannot write the output: " + writeFailureReason());
         return ExitStatus::InputOutput;
     }
     return ExitStatus::Success;

@@ -57,6 +57,23 @@ PiecewiseBuild::PiecewiseBuild(const ColouringRequest& request, const markup::Gr
       gradient_(gradient),
       pieceCharacters_(std::max<std::size_t>(pieceCharacters, 1)) {}
 
+// What the compact writer settles is gathered as UTF-8 for the piece's one call of the sink. A
+// long stretch of blanks that waited for a code comes out in slices, which go on at once, as the
+// pieces may end anywhere; `going` turns false once the sink has stopped the build.
+markup::CompactPieces::Put PiecewiseBuild::compactPut(std::string& bytes, bool& going,
+                                                      const Sink& sink) const {
+    return [this, &bytes, &going, &sink](std::u16string_view units) {
+        if (!going) {
+            return;
+        }
+        appendUtf8(units, bytes);
+        if (bytes.size() >= kSliceBytes) {
+            going = sink(bytes);
+            bytes.clear();
+        }
+    };
+}
+
 std::size_t PiecewiseBuild::pieceEnd(std::string_view text, std::size_t begin) const {
     std::size_t end = begin;
     for (std::size_t k = 0; k < pieceCharacters_ && end < text.size(); ++k) {
@@ -96,6 +113,8 @@ bool PiecewiseBuild::build(std::string_view text, const Sink& sink) const {
     }
     std::u16string units;
     std::string bytes;
+    bool going = true;
+    const markup::CompactPieces::Put put = compactPut(bytes, going, sink);
     std::int64_t first = 0;
     std::size_t begin = 0;
     // An empty text is one empty piece.
@@ -106,14 +125,14 @@ bool PiecewiseBuild::build(std::string_view text, const Sink& sink) const {
         const markup::ColourPlan plan = markup::gradientPlan(gradient_, units, characters, first);
         bytes.clear();
         if (compact) {
-            appendUtf8(compact->next(plan), bytes);
+            compact->next(plan, put);
             if (end == text.size()) {
-                appendUtf8(compact->finish(), bytes);
+                compact->finish(put);
             }
         } else {
             appendUtf8(writePlan(request_, plan), bytes);
         }
-        if (!sink(bytes)) {
+        if (!going || !sink(bytes)) {
             return false;
         }
         first += markup::characterCount(units);
@@ -154,6 +173,8 @@ bool PiecewiseBuild::buildCompactSolid(std::string_view text, const Sink& sink) 
     markup::CompactPieces pieces(request_.mergeTolerance);
     std::u16string units;
     std::string bytes;
+    bool going = true;
+    const markup::CompactPieces::Put put = compactPut(bytes, going, sink);
     std::size_t begin = 0;
     // An empty text is one empty piece.
     do {
@@ -175,11 +196,11 @@ bool PiecewiseBuild::buildCompactSolid(std::string_view text, const Sink& sink) 
             appendUtf16(markup::codeClosingBytes(markup::CodeForm::Classic), units);
         }
         bytes.clear();
-        appendUtf8(pieces.next(units), bytes);
+        pieces.next(units, put);
         if (end == text.size()) {
-            appendUtf8(pieces.finish(), bytes);
+            pieces.finish(put);
         }
-        if (!sink(bytes)) {
+        if (!going || !sink(bytes)) {
             return false;
         }
         begin = end;

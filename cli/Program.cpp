@@ -17,7 +17,9 @@
 #include <variant>
 #include <vector>
 
+#include "cli/ArgumentQuote.h"
 #include "cli/Colouring.h"
+#include "cli/DecimalArgument.h"
 #include "cli/DirectLines.h"
 #include "cli/LineSplitter.h"
 #include "cli/OutputBuffer.h"
@@ -27,6 +29,7 @@
 #include "cli/TerminalPreview.h"
 #include "cli/TextLimit.h"
 #include "cli/Utf8.h"
+#include "cli/WriteFailure.h"
 #include "markup/ByteBudget.h"
 #include "markup/Characters.h"
 #include "markup/ChatLines.h"
@@ -161,7 +164,7 @@ public:
         if ((!out_.empty() &&
              std::fwrite(out_.view().data(), 1, out_.size(), output_) != out_.size()) ||
             std::fflush(output_) != 0) {
-            report(errors_, std::string("cannot write the output: ") + std::strerror(errno));
+            report(errors_, "cannot write the output: " + writeFailureReason());
             writeFailed_ = true;
             return ExitStatus::InputOutput;
         }
@@ -541,22 +544,21 @@ bool addStop(const std::string& argument, std::uint8_t alpha, ColouringRequest& 
     const std::string name = argument.substr(0, at);
     const auto colour = markup::readColour(name, alpha);
     if (!colour) {
-        report(errors, "unknown colour \"" + name +
-                           "\": use #RRGGBB, RRGGBB, AARRGGBB, a CSS colour name or player:NAME");
+        report(errors, "unknown colour " + quotedArgument(name) +
+                           ": use #RRGGBB, RRGGBB, AARRGGBB, a CSS colour name or player:NAME");
         return false;
     }
     request.stops.push_back(*colour);
     if (at == std::string::npos) {
         return true;
     }
-    const std::string position = argument.substr(at + 1);
-    char* end = nullptr;
-    const double value = std::strtod(position.c_str(), &end);
-    if (position.empty() || *end != '\0' || !(value >= 0 && value <= 1)) {
-        report(errors, "the position in \"" + argument + "\" is not a number from 0 to 1");
+    const auto position = readUnitFraction(std::string_view(argument).substr(at + 1));
+    if (!position) {
+        report(errors, "the position in " + quotedArgument(argument) +
+                           " is not a number from 0 to 1 in decimal digits (0, 0.25, 1)");
         return false;
     }
-    request.positions.push_back(value);
+    request.positions.push_back(*position);
     return true;
 }
 

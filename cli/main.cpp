@@ -1,18 +1,18 @@
 // tintwright-cli: reads its arguments with CLI11 into the options and hands them to the program.
 #include <CLI/CLI.hpp>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "cli/ArgumentQuote.h"
 #include "cli/DecimalArgument.h"
+#include "cli/DesignOption.h"
 #include "cli/ExitStatus.h"
 #include "cli/MapMain.h"
 #include "cli/Options.h"
@@ -20,6 +20,7 @@
 #include "cli/Program.h"
 #include "cli/Utf8.h"
 #include "cli/Version.h"
+#include "cli/WriteFailure.h"
 #include "markup/ChatLines.h"
 #include "markup/ColourPlan.h"
 
@@ -38,7 +39,9 @@ constexpr const char* kExitStatuses =
     "\n"
     "Colours are #RRGGBB, RRGGBB, AARRGGBB, a CSS colour name such as gold or teal, one of the\n"
     "game's 24 player colours as player:NAME (player:red, player:lightblue, player:peanut) or\n"
-    "its gold text colour game:gold.\n"
+    "its gold text colour game:gold. Names are read without regard to case and with their\n"
+    "spaces left out: PLAYER:Light Blue is player:lightblue, Dark Red is darkred.\n"
+    "A position after @ is a number from 0 to 1 in decimal digits (0, 0.25, 1).\n"
     "\n"
     "Colour spaces: rgb steps the bytes as the window does; oklab and oklch are Oklab (lightness,\n"
     "a, b and lightness, chroma, hue); lab and lch are CIELAB with the D50 white, as CSS writes\n"
@@ -93,11 +96,30 @@ std::int64_t countOf(const std::string& text) {
         *cli::readDecimalArgument(text, std::numeric_limits<std::int64_t>::max()).value);
 }
 
+// A flag takes no value: "--compact=1", "--per-line=no" or "-h=1" is refused rather than read as
+// the flag (the parser would take "--flag=true" and even "--flag=false" as the flag given or not).
+// Only the arguments before a "--" are options.
+void refuseFlagValues(const CLI::App& app, const std::vector<std::string>& arguments) {
+    for (std::size_t k = 1; k < arguments.size() && arguments[k] != "--"; ++k) {
+        const std::string& argument = arguments[k];
+        const std::size_t equals = argument.find('=');
+        if (!argument.starts_with("-") || equals == std::string::npos) {
+            continue;
+        }
+        const CLI::Option* option = app.get_option_no_throw(argument.substr(0, equals));
+        if (option != nullptr && option->get_expected_max() == 0) {
+            throw CLI::ArgumentMismatch(argument.substr(0, equals) + " takes no value: " +
+                                        cli::quotedArgument(argument) + " gives it one");
+        }
+    }
+}
+
 // Writes the help or the version; a failure to write it is a failure like any other output's.
 int written(const std::string& text) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
         std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "tintwright-cli: cannot write the output: %s\n", std::strerror(errno));
+        std::fprintf(stderr, "tintwright-cli: cannot write the output: %s\n",
+                     cli::writeFailureReason().c_str());
         return cli::toInt(cli::ExitStatus::InputOutput);
     }
     return cli::toInt(cli::ExitStatus::Success);
@@ -157,8 +179,8 @@ int main(int argc, char** argv) {
                 [](std::string& value) {
                     return kSpaces.contains(value)
                                ? std::string()
-                               : "unknown colour space \"" + value +
-                                     "\": use rgb, oklab, oklch, lab, lch, hsl or hsv";
+                               : "unknown colour space " + cli::quotedArgument(value) +
+                                     ": use rgb, oklab, oklch, lab, lch, hsl or hsv";
                 },
                 ""))
             ->type_name("rgb|oklab|oklch|lab|lch|hsl|hsv");
@@ -262,11 +284,23 @@ int main(int argc, char** argv) {
         ->excludes(stripFlag)
         ->excludes(decodeFlag)
         ->excludes(previewFlag);
+    std::string designFile;
+    auto* designOption =
+        app.add_option("--design", designFile,
+                       "A gradient design saved by the Gradient Designer: its colours, positions, "
+                       "space, hue, steps, alpha and writing options, written as its Build "
+                       "writes them")
+            ->type_name("FILE");
+    for (CLI::Option* inTheDesign : {app.get_option("--color"), presetOption, spaceOption,
+                                     hueOption, stepsOption, stepWidthOption, alphaOption, compact,
+                                     skipSpace, toEnd, app.get_option("--per-line"), html}) {
+        designOption->excludes(inTheDesign);
+    }
     presetOption->excludes(app.get_option("--color"));
     // What only a build reads is refused with --strip and --decode rather than left unused.
-    for (CLI::Option* buildOnly :
-         {app.get_option("--color"), presetOption, spaceOption, hueOption, stepsOption,
-          stepWidthOption, alphaOption, compact, skipSpace, toEnd, maxBytes, fit, split}) {
+    for (CLI::Option* buildOnly : {app.get_option("--color"), presetOption, spaceOption, hueOption,
+                                   stepsOption, stepWidthOption, alphaOption, compact, skipSpace,
+                                   toEnd, maxBytes, fit, split, designOption}) {
         buildOnly->excludes(stripFlag)->excludes(decodeFlag);
     }
 
@@ -280,6 +314,7 @@ int main(int argc, char** argv) {
         argumentPointers.push_back(argument.data());
     }
     try {
+        refuseFlagValues(app, arguments);
         app.parse(static_cast<int>(argumentPointers.size()), argumentPointers.data());
     } catch (const CLI::CallForHelp&) {
         return written(app.help());
@@ -287,7 +322,7 @@ int main(int argc, char** argv) {
         return written(e.what() + std::string("\n"));
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "tintwright-cli: %s\nRun with --help for more information.\n",
-                     e.what());
+                     cli::withArgumentsCut(e.what(), arguments).c_str());
         return cli::toInt(cli::ExitStatus::Usage);
     }
 
@@ -316,6 +351,13 @@ int main(int argc, char** argv) {
     if (!splitText.empty()) {
         options.split = static_cast<std::size_t>(
             *cli::readDecimalArgument(splitText, std::numeric_limits<std::size_t>::max()).value);
+    }
+    if (!designFile.empty()) {
+        if (const cli::DesignTaken taken = cli::takeDesignFile(designFile, options);
+            taken.status != cli::ExitStatus::Success) {
+            std::fprintf(stderr, "tintwright-cli: %s\n", taken.problem.c_str());
+            return cli::toInt(taken.status);
+        }
     }
     options.action = strip ? cli::Action::Strip : decode ? cli::Action::Decode : cli::Action::Build;
     const char* noColor = std::getenv("NO_COLOR");

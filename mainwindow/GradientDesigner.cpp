@@ -9,6 +9,8 @@
 #include "mainwindow/UnitsOf.h"
 #include "markup/ColourNames.h"
 #include "markup/ColourPlan.h"
+#include "markup/CommandDesign.h"
+#include "markup/DesignFile.h"
 #include "markup/Reader.h"
 #include "toolkit/Clipboard.h"
 #include "toolkit/EntryMark.h"
@@ -16,6 +18,8 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,6 +27,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -50,6 +55,14 @@ constexpr markup::HueDirection kHues[] = {markup::HueDirection::Shorter,
 // The player palette: the 24 player colours and the gold text colour in two rows.
 constexpr int kPaletteColumns = 13;
 constexpr int kPaletteRows = 2;
+// The shells the command line is copied for and pasted from, in the order the box lists them.
+constexpr markup::Shell kShells[] = {markup::Shell::Posix, markup::Shell::Cmd,
+                                     markup::Shell::PowerShell};
+// A design file is a few hundred bytes; anything far larger is not one, and is not read whole.
+constexpr qint64 kLargestDesignFile = 1 << 20;
+constexpr const char* kDesignFilter =
+    QT_TRANSLATE_NOOP("mainwindow::GradientDesigner", "Gradient designs (*.json);;All files (*)");
+
 // More bands than this would be narrower than a character of any text the game shows.
 constexpr int kMostSteps = 999;
 
@@ -215,6 +228,30 @@ void GradientDesigner::createControls() {
     copy_ = button(this, "CopyCommandLine", tr("Copy as co&mmand line"),
                    tr("Put the tintwright-cli command that writes the same output "
                       "on the clipboard"));
+    shell_ = named(new QComboBox(this), "CommandShell",
+                   tr("The shell the command line is copied for and pasted from"));
+    shell_->addItems({tr("POSIX shell"), QStringLiteral("cmd.exe"), QStringLiteral("PowerShell")});
+    shell_->setCurrentIndex(static_cast<int>(
+        std::find(std::begin(kShells), std::end(kShells), markup::platformShell()) -
+        std::begin(kShells)));
+    shell_->setAccessibleName(tr("Shell"));
+    shell_->view()->setAccessibleName(tr("Shells"));
+    paste_ = button(this, "PasteCommandLine", tr("Paste command &line"),
+                    tr("Take the design from a tintwright-cli command line on the "
+                       "clipboard, written for the shell beside it"));
+    save_ = button(this, "SaveDesign", tr("Sa&ve Design\u2026"),
+                   tr("Save the stops, the space, the steps and the options to a "
+                      "file; tintwright-cli --design FILE writes what Build writes"));
+    open_ = button(this, "OpenDesign", tr("Ope&n Design\u2026"),
+                   tr("Replace the design by one saved to a file"));
+    message_ = new QLabel(this);
+    message_->setObjectName(QStringLiteral("DesignerMessage"));
+    // A reason may quote a < or a path, which must not be read as markup.
+    message_->setTextFormat(Qt::PlainText);
+    message_->setWordWrap(true);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_->setToolTip(tr("What the last save, open, copy or paste did"));
+    message_->setAccessibleName(tr("Designer message"));
     build_ = button(this, "Build", tr("&Build"),
                     tr("Colour the input with this gradient into the output; Undo "
                        "brings the previous output back"));
@@ -253,6 +290,11 @@ void GradientDesigner::placeControls() {
 
     auto* commandRow = new QHBoxLayout;
     commandRow->addWidget(copy_);
+    commandRow->addWidget(caption(this, tr("&for:"), shell_));
+    commandRow->addWidget(shell_);
+    commandRow->addWidget(paste_);
+    commandRow->addWidget(save_);
+    commandRow->addWidget(open_);
     commandRow->addStretch(1);
     commandRow->addWidget(build_);
     commandRow->addWidget(add_);
@@ -281,6 +323,7 @@ void GradientDesigner::placeControls() {
     column->addLayout(paletteRow);
     column->addLayout(options);
     column->addLayout(commandRow);
+    column->addWidget(message_);
 }
 
 void GradientDesigner::connectControls() {
@@ -329,6 +372,9 @@ void GradientDesigner::connectControls() {
     optionOf(compact_, &markup::GradientDesign::compact);
     optionOf(perLine_, &markup::GradientDesign::perLine);
     connect(copy_, &QPushButton::clicked, this, &GradientDesigner::copyCommandLine);
+    connect(paste_, &QPushButton::clicked, this, &GradientDesigner::pasteCommandLine);
+    connect(save_, &QPushButton::clicked, this, &GradientDesigner::saveDesign);
+    connect(open_, &QPushButton::clicked, this, &GradientDesigner::openDesign);
     connect(build_, &QPushButton::clicked, this, &GradientDesigner::buildRequested);
     connect(add_, &QPushButton::clicked, this, &GradientDesigner::addRequested);
 }
@@ -358,10 +404,17 @@ QString GradientDesigner::markupFor(const QString& text) const {
     return stringOf(markup::designMarkup(design(), unitsOf(text)));
 }
 
-QString GradientDesigner::commandLineFor(const QString& text) const {
-    const std::vector<std::string> arguments =
-        markup::commandLineArguments(design(), text.toStdString());
-    return QString::fromStdString(markup::shellCommand(kProgram, arguments));
+markup::ShellLine GradientDesigner::commandLineFor(const QString& text) const {
+    return markup::shellLine(kShells[std::max(shell_->currentIndex(), 0)], kProgram,
+                             markup::commandLineArguments(design(), text.toStdString()));
+}
+
+QString GradientDesigner::message() const {
+    return message_->text();
+}
+
+void GradientDesigner::setFileChooser(FileChooser chooser) {
+    fileChooser_ = std::move(chooser);
 }
 
 void GradientDesigner::setColorChooser(ColorChooser chooser) {
@@ -393,7 +446,7 @@ void GradientDesigner::followSelection() {
     const markup::DesignStop& stop = design().stops[bar_->selected()];
     tk::clearEntryMark(position_);
     tk::clearEntryMark(colour_);
-    position_->setText(QString::number(stop.position, 'g', 6));
+    position_->setText(QString::fromStdString(markup::positionText(stop.position)));
     colour_->setText(colourText(stop.colour));
 }
 
@@ -453,9 +506,109 @@ void GradientDesigner::choosePreset(int index) {
     preset_->setCurrentIndex(0);
 }
 
+// A text the shell cannot carry leaves the clipboard as it was: a line that runs and writes
+// something else would be worse than none.
 void GradientDesigner::copyCommandLine() {
+    const markup::ShellLine line = commandLineFor(input_);
+    if (!line.line) {
+        say(tr("%1 Nothing was copied.").arg(QString::fromStdString(line.problem)));
+        return;
+    }
     tk::clearClipboard();
-    tk::putClipboardText(commandLineFor(input_));
+    tk::putClipboardText(QString::fromStdString(*line.line));
+    say(tr("Copied the command line for %1.").arg(shell_->currentText()));
+}
+
+// Only the design is taken; the text of the line is left to the input box.
+void GradientDesigner::pasteCommandLine() {
+    const markup::ShellWords words = markup::splitShellLine(
+        kShells[std::max(shell_->currentIndex(), 0)], tk::clipboardText().toStdString());
+    if (!words.words) {
+        say(tr("The clipboard holds no command line for %1: it has %2.")
+                .arg(shell_->currentText(), QString::fromStdString(words.problem)));
+        return;
+    }
+    const markup::CommandDesign read = markup::designOfCommand(*words.words);
+    if (!read.design) {
+        say(QString::fromStdString(read.problem));
+        return;
+    }
+    takeDesign(*read.design);
+    say(tr("Took the design from the command line."));
+}
+
+void GradientDesigner::saveDesign() {
+    const QString path =
+        fileChooser_ ? fileChooser_(this, FileUse::Save)
+                     : QFileDialog::getSaveFileName(this, tr("Save Design"), {}, tr(kDesignFilter));
+    if (path.isEmpty()) {
+        return;
+    }
+    const std::string text = markup::designFileText(design());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.commit()) {
+        say(tr("The design was not saved to %1: %2.").arg(path, file.errorString()));
+        return;
+    }
+    say(tr("Saved the design to %1.").arg(path));
+}
+
+void GradientDesigner::openDesign() {
+    const QString path =
+        fileChooser_ ? fileChooser_(this, FileUse::Open)
+                     : QFileDialog::getOpenFileName(this, tr("Open Design"), {}, tr(kDesignFilter));
+    if (path.isEmpty()) {
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        say(tr("%1 cannot be read: %2.").arg(path, file.errorString()));
+        return;
+    }
+    const QByteArray bytes = file.read(kLargestDesignFile + 1);
+    const markup::DesignReading reading =
+        bytes.size() > kLargestDesignFile
+            ? markup::DesignReading{std::nullopt, "The file is far too large for a design."}
+            : markup::readDesignFile(
+                  std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!reading.design) {
+        say(tr("%1 was not opened. %2").arg(path, QString::fromStdString(reading.problem)));
+        return;
+    }
+    takeDesign(*reading.design);
+    say(tr("Opened the design %1.").arg(path));
+}
+
+// The controls that are the source of the design's space, hue, steps and options are set to it
+// without each setting changing the design once more.
+void GradientDesigner::takeDesign(const markup::GradientDesign& taken) {
+    changeDesign([&](markup::GradientDesign& design) { design = taken; });
+    bar_->select(0);
+    const auto indexIn = [](const auto& list, auto value) {
+        return static_cast<int>(std::find(std::begin(list), std::end(list), value) -
+                                std::begin(list));
+    };
+    const QSignalBlocker quietSpace(space_);
+    const QSignalBlocker quietHue(hue_);
+    const QSignalBlocker quietSteps(steps_);
+    space_->setCurrentIndex(indexIn(kSpaces, taken.space));
+    hue_->setCurrentIndex(indexIn(kHues, taken.hue));
+    steps_->setValue(taken.steps == 0 ? 1 : static_cast<int>(taken.steps));
+    for (const auto& [box, on] : {std::pair{toEnd_, taken.toEnd},
+                                  {skipSpace_, taken.skipSpace},
+                                  {compact_, taken.compact},
+                                  {perLine_, taken.perLine}}) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(on);
+    }
+    followDesign();
+}
+
+void GradientDesigner::say(const QString& message) {
+    message_->setText(message);
 }
 
 // Escape comes here from whichever control has the focus, none of which takes it for itself.

@@ -153,6 +153,9 @@ MapStringsWindow::MapStringsWindow(QWidget* parent, Owner owner)
     named(mapName_, "MapName", QString());
     named(locale_, "MapLocale", tr("Which of the map's string tables is listed"));
     locale_->setAccessibleName(tr("String table"));
+    // Filled once a map is open, after the window was first shown: each list grows to its entries.
+    locale_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    filterFile_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // The list that pops up is an object of its own to a screen reader, which reads its name.
     locale_->view()->setAccessibleName(tr("String tables"));
     named(filterWords_, "MapFilterWords",
@@ -527,7 +530,10 @@ void MapStringsWindow::colourChosen() {
         const QString text = textOf(id);
         changes.push_back({id, toUtf8(text), toUtf8(owner_.colourWithDesigner(drawnTextOf(text)))});
     }
-    applyChanges(tr("Colour %1 entries").arg(changes.size()), std::move(changes));
+    // Named before the changes are handed on: an argument moved from first would count none.
+    const QString what = changes.size() == 1 ? tr("Colour entry %1").arg(changes.front().id)
+                                             : tr("Colour %1 entries").arg(changes.size());
+    applyChanges(what, std::move(changes));
 }
 
 void MapStringsWindow::removeCodesOfChosen() {
@@ -536,7 +542,10 @@ void MapStringsWindow::removeCodesOfChosen() {
         const QString text = textOf(id);
         changes.push_back({id, toUtf8(text), toUtf8(drawnTextOf(text))});
     }
-    applyChanges(tr("Remove the codes of %1 entries").arg(changes.size()), std::move(changes));
+    const QString what = changes.size() == 1
+                             ? tr("Remove the codes of entry %1").arg(changes.front().id)
+                             : tr("Remove the codes of %1 entries").arg(changes.size());
+    applyChanges(what, std::move(changes));
 }
 
 void MapStringsWindow::applyChanges(const QString& what, std::vector<Change> changes) {

@@ -1,6 +1,7 @@
 #include "markup/GradientDesign.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -48,7 +49,22 @@ std::string decimal(double value) {
     return digits;
 }
 
-const char* spaceName(ColourSpace space) {
+bool shellSafe(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("@%+=:,./_-").find(c) != std::string_view::npos;
+}
+
+}  // namespace
+
+double positionWritten(double position) {
+    return std::round(position * 1000) / 1000;
+}
+
+std::string positionText(double position) {
+    return decimal(positionWritten(position));
+}
+
+std::string_view spaceName(ColourSpace space) {
     switch (space) {
         case ColourSpace::Oklab:
             return "oklab";
@@ -68,12 +84,16 @@ const char* spaceName(ColourSpace space) {
     return "rgb";
 }
 
-bool shellSafe(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::string_view("@%+=:,./_-").find(c) != std::string_view::npos;
+std::optional<ColourSpace> spaceNamed(std::string_view name) {
+    for (const ColourSpace space :
+         {ColourSpace::Rgb, ColourSpace::Oklab, ColourSpace::Hsv, ColourSpace::Oklch,
+          ColourSpace::Lab, ColourSpace::Lch, ColourSpace::Hsl}) {
+        if (spaceName(space) == name) {
+            return space;
+        }
+    }
+    return std::nullopt;
 }
-
-}  // namespace
 
 Gradient gradientOf(const GradientDesign& design) {
     Gradient gradient;
@@ -82,7 +102,7 @@ Gradient gradientOf(const GradientDesign& design) {
     }
     if (!evenlySpread(design.stops)) {
         for (const DesignStop& stop : design.stops) {
-            gradient.positions.push_back(stop.position);
+            gradient.positions.push_back(positionWritten(stop.position));
         }
     }
     gradient.space = design.space;
@@ -123,11 +143,11 @@ std::vector<std::string> commandLineArguments(const GradientDesign& design,
     for (const DesignStop& stop : design.stops) {
         arguments.push_back("-c");
         arguments.push_back(hexColour(stop.colour) +
-                            (positioned ? "@" + decimal(stop.position) : ""));
+                            (positioned ? "@" + positionText(stop.position) : ""));
     }
     if (design.space != ColourSpace::Rgb) {
         arguments.push_back("--space");
-        arguments.push_back(spaceName(design.space));
+        arguments.emplace_back(spaceName(design.space));
     }
     if (hasHue(design.space) && design.hue == HueDirection::Longer) {
         arguments.push_back("--hue");

@@ -22,8 +22,10 @@ double positionAtPixel(const StripGeometry& strip, int x) {
     if (strip.width <= 1) {
         return 0;
     }
+    // No hand places a stop finer than a thousandth: the position is kept as the thousandth the
+    // designer shows and copies.
     const double position = static_cast<double>(x - strip.left) / (strip.width - 1);
-    return std::clamp(position, 0.0, 1.0);
+    return positionWritten(std::clamp(position, 0.0, 1.0));
 }
 
 int pixelOfPosition(const StripGeometry& strip, double position) {
@@ -79,7 +81,7 @@ std::optional<std::size_t> addStop(std::vector<DesignStop>& stops, double positi
     if (stops.size() >= kMaxStops) {
         return std::nullopt;
     }
-    position = std::clamp(position, 0.0, 1.0);
+    position = positionWritten(std::clamp(position, 0.0, 1.0));
     const auto at = std::upper_bound(
         stops.begin(), stops.end(), position,
         [](double wanted, const DesignStop& stop) { return wanted < stop.position; });
@@ -114,7 +116,7 @@ bool removeStop(std::vector<DesignStop>& stops, std::size_t index) {
 std::size_t moveStop(std::vector<DesignStop>& stops, std::size_t index, double position) {
     DesignStop moved = stops[index];
     const double from = moved.position;
-    moved.position = std::clamp(position, 0.0, 1.0);
+    moved.position = positionWritten(std::clamp(position, 0.0, 1.0));
     if (moved.position == from) {
         return index;
     }

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -425,16 +427,24 @@ public:
     // Ends the text in `endColour` (a reset when that is the default and a colour is in force).
     std::u16string finish(std::optional<Argb> endColour);
 
-private:
-    // Held by value, so that a text handed over a piece at a time may end among blanks: each is
-    // one whitespace character or one line break, at most two units.
-    struct Blank {
-        std::array<char16_t, 2> stored;
-        std::uint8_t size;
-        std::optional<Argb> colour;
-        bool joinsNext;
+    // While set, what is settled goes to `drain` as long stretches of waiting blanks are written,
+    // so that they are never held whole as output.
+    void drainTo(const std::function<void(std::u16string_view)>* drain) { drain_ = drain; }
 
-        std::u16string_view units() const { return {stored.data(), size}; }
+private:
+    // Where the code of the next run goes among the blanks waiting for it, which is known before
+    // that run is: between the first lone CR and the LF after it, where it parts them for free;
+    // else, with no such pair, before the first blank that stood in another colour than the run
+    // in force (after it, when it is the LF of a CR LF pair), so text that is already compact is
+    // written as it was. The blanks before that place are written as they come.
+    enum class Waiting : std::uint8_t {
+        // No blank has yet stood in another colour: a code would go after all of them.
+        None,
+        // The code of a new run, if one comes, goes before the held blanks.
+        BeforeHeld,
+        // After a lone CR and before a LF: every such place among the held blanks gets a code,
+        // the next run's when one comes, else the separator in the colour in force.
+        AtMarks,
     };
 
     // A drawn "c" right after a drawn bar, at `at` of the output, not yet known to draw as it
@@ -444,6 +454,12 @@ private:
         std::optional<Argb> inForce;
     };
 
+    // The held blanks are runs of one unit (whitespace, CR, LF or the "|n" of a break: all
+    // ASCII), each its unit's byte followed by how many more of it there are, 7 bits a byte with
+    // the top bit set, lowest first; this byte marks a place for a code among them.
+    static constexpr unsigned char kCodeMark = 0;
+    static constexpr unsigned char kMoreBit = 0x80;
+
     bool sameRun(const std::optional<Argb>& a, const std::optional<Argb>& b) const;
     void append(std::u16string_view units);
     void settleOpenCodes();
@@ -452,19 +468,29 @@ private:
     void switchTo(const std::optional<Argb>& colour);
     void putColour(const std::optional<Argb>& colour);
     void putSeparator();
-    void putBlank(const Blank& blank);
+    void putBlank(std::u16string_view units);
+    void hold(std::u16string_view units);
+    void holdMark();
+    void closeHeldRun();
+    void putHeld(const std::optional<Argb>& markColour);
     void runInto(const std::optional<Argb>& colour);
-    std::size_t switchPoint() const;
 
     int tolerance_;
     std::u16string out_;
     std::optional<Argb> inForce_;
-    std::vector<Blank> pending_;
     std::vector<OpenCode> openCodes_;
+    // The blanks since the last run: whether there are any, and what the last of them was.
+    bool blanksWaiting_ = false;
+    bool lastBlankLoneCr_ = false;
+    bool lastBlankJoinsNext_ = false;
+    Waiting waiting_ = Waiting::None;
+    std::deque<unsigned char> held_;
+    // The last run of held blanks, not yet in held_.
+    char16_t runUnit_ = 0;
+    std::size_t runLength_ = 0;
+    const std::function<void(std::u16string_view)>* drain_ = nullptr;
     // The last unit written is a drawn bar, which must not be followed by c, r or n as written.
     bool barOpen_ = false;
-    // The last unit written is a CR break of its own, which must not be followed by a LF.
-    bool loneCrOpen_ = false;
 };
 
 bool closeChannel(int a, int b, int tolerance) {
@@ -550,7 +576,6 @@ void CompactEmitter::putColour(const std::optional<Argb>& colour) {
     char16_t code[10];
     append(codeFor(colour, code));
     barOpen_ = false;
-    loneCrOpen_ = false;
 }
 
 void CompactEmitter::switchTo(const std::optional<Argb>& colour) {
@@ -582,49 +607,116 @@ void CompactEmitter::afterBar(char16_t next) {
     }
 }
 
-void CompactEmitter::putBlank(const Blank& blank) {
-    if (loneCrOpen_ && blank.units().front() == u'\n') {
-        putSeparator();
-    }
-    append(blank.units());
+void CompactEmitter::putBlank(std::u16string_view units) {
+    append(units);
     barOpen_ = false;
-    loneCrOpen_ = blank.units().back() == u'\r' && !blank.joinsNext;
 }
 
-// Where among the pending blanks the code of a new run goes: between a lone CR and a LF, where it
-// parts them for free; otherwise before the first blank that stood in another colour than the
-// one in force, so text that is already compact is written as it was; never inside a CR LF pair.
-std::size_t CompactEmitter::switchPoint() const {
-    const std::size_t count = pending_.size();
-    for (std::size_t k = 1; k < count; ++k) {
-        const Blank& before = pending_[k - 1];
-        if (!before.joinsNext && before.units().back() == u'\r' &&
-            pending_[k].units().front() == u'\n') {
-            return k;
+void CompactEmitter::hold(std::u16string_view units) {
+    for (const char16_t unit : units) {
+        if (runLength_ > 0 && unit == runUnit_) {
+            ++runLength_;
+            continue;
         }
+        closeHeldRun();
+        runUnit_ = unit;
+        runLength_ = 1;
     }
-    for (std::size_t k = 0; k < count; ++k) {
-        if (!sameRun(pending_[k].colour, inForce_)) {
-            return k > 0 && pending_[k - 1].joinsNext ? k + 1 : k;
-        }
-    }
-    return count;
 }
 
-// Writes the pending blanks, with the code for `colour` among them when it starts a new run.
+void CompactEmitter::holdMark() {
+    closeHeldRun();
+    held_.push_back(kCodeMark);
+}
+
+void CompactEmitter::closeHeldRun() {
+    if (runLength_ == 0) {
+        return;
+    }
+    held_.push_back(static_cast<unsigned char>(runUnit_));
+    for (std::size_t more = runLength_ - 1; more > 0; more >>= 7) {
+        held_.push_back(static_cast<unsigned char>(kMoreBit | (more & 0x7F)));
+    }
+    runLength_ = 0;
+}
+
+// Writes the held blanks, `markColour`'s code at each mark among them. A long stretch goes out in
+// slices, each drained once it is settled.
+void CompactEmitter::putHeld(const std::optional<Argb>& markColour) {
+    closeHeldRun();
+    if (held_.empty()) {
+        return;
+    }
+    constexpr std::size_t kSlice = std::size_t{1} << 16;
+    std::u16string slice;
+    std::size_t sinceDrained = 0;
+    const auto putSlice = [&] {
+        if (!slice.empty()) {
+            append(slice);
+            slice.clear();
+        }
+    };
+    const auto counted = [&] {
+        if (++sinceDrained == kSlice) {
+            putSlice();
+            sinceDrained = 0;
+            if (drain_ != nullptr) {
+                (*drain_)(takeSettled());
+            }
+        }
+    };
+    while (!held_.empty()) {
+        const unsigned char unit = held_.front();
+        held_.pop_front();
+        if (unit == kCodeMark) {
+            putSlice();
+            putColour(markColour);
+            counted();
+            continue;
+        }
+        std::size_t more = 0;
+        for (int shift = 0; !held_.empty() && (held_.front() & kMoreBit) != 0; shift += 7) {
+            more |= std::size_t{held_.front() & 0x7Fu} << shift;
+            held_.pop_front();
+        }
+        for (std::size_t k = 0; k <= more; ++k) {
+            slice.push_back(unit);
+            counted();
+        }
+    }
+    putSlice();
+    barOpen_ = false;
+}
+
+// Writes what waits for the run in `colour`, with that run's code where it goes when it is a new
+// run.
 void CompactEmitter::runInto(const std::optional<Argb>& colour) {
     const bool newRun = !sameRun(colour, inForce_);
-    const std::size_t at = newRun ? switchPoint() : pending_.size();
-    for (std::size_t k = 0; k < pending_.size(); ++k) {
-        if (k == at) {
-            switchTo(colour);
-        }
-        putBlank(pending_[k]);
+    switch (waiting_) {
+        case Waiting::None:
+            if (newRun) {
+                switchTo(colour);
+            }
+            break;
+        case Waiting::BeforeHeld:
+            if (newRun) {
+                switchTo(colour);
+            }
+            putHeld(inForce_);
+            break;
+        case Waiting::AtMarks:
+            // The first mark takes the new run's code; the later ones part their CR and LF in the
+            // colour then in force, which is the same.
+            putHeld(newRun ? colour : inForce_);
+            if (newRun) {
+                inForce_ = colour;
+            }
+            break;
     }
-    if (newRun && at == pending_.size()) {
-        switchTo(colour);
-    }
-    pending_.clear();
+    waiting_ = Waiting::None;
+    blanksWaiting_ = false;
+    lastBlankLoneCr_ = false;
+    lastBlankJoinsNext_ = false;
 }
 
 void CompactEmitter::visible(std::u16string_view units, std::optional<Argb> colour) {
@@ -652,16 +744,49 @@ void CompactEmitter::visible(std::u16string_view units, std::optional<Argb> colo
         }
         afterBar(units[from]);
     }
-    loneCrOpen_ = false;
 }
 
 void CompactEmitter::blank(std::u16string_view units, std::optional<Argb> colour, bool joinsNext) {
     if (units.empty()) {
         return;
     }
-    Blank blank{{}, static_cast<std::uint8_t>(units.size()), colour, joinsNext};
-    std::copy(units.begin(), units.end(), blank.stored.begin());
-    pending_.push_back(blank);
+    const bool afterLoneCr = blanksWaiting_ && lastBlankLoneCr_ && units.front() == u'\n';
+    switch (waiting_) {
+        case Waiting::None:
+            if (afterLoneCr) {
+                waiting_ = Waiting::AtMarks;
+                holdMark();
+                hold(units);
+            } else if (!sameRun(colour, inForce_)) {
+                waiting_ = Waiting::BeforeHeld;
+                if (blanksWaiting_ && lastBlankJoinsNext_) {
+                    putBlank(units);
+                } else {
+                    hold(units);
+                }
+            } else {
+                putBlank(units);
+            }
+            break;
+        case Waiting::BeforeHeld:
+            if (afterLoneCr) {
+                // The code goes here rather than before the held blanks, which go out as they are.
+                putHeld(inForce_);
+                waiting_ = Waiting::AtMarks;
+                holdMark();
+            }
+            hold(units);
+            break;
+        case Waiting::AtMarks:
+            if (afterLoneCr) {
+                holdMark();
+            }
+            hold(units);
+            break;
+    }
+    blanksWaiting_ = true;
+    lastBlankLoneCr_ = units.back() == u'\r' && !joinsNext;
+    lastBlankJoinsNext_ = joinsNext;
 }
 
 std::u16string CompactEmitter::takeSettled() {
@@ -799,7 +924,7 @@ CompactPieces::CompactPieces(int mergeTolerance)
 
 CompactPieces::~CompactPieces() = default;
 
-std::u16string CompactPieces::next(std::u16string_view piece) {
+void CompactPieces::next(std::u16string_view piece, const Put& put) {
     // The piece is read after the code of the colour the text before it left in force, which
     // draws nothing and cannot join what follows: that code is complete.
     std::u16string prefixed;
@@ -810,19 +935,56 @@ std::u16string CompactPieces::next(std::u16string_view piece) {
         prefixed.append(codeFor(drawnColour_, code)).append(piece);
         read = prefixed;
     }
+    writer_->emitter.drainTo(&put);
     drawnColour_ = emitReading(writer_->emitter, read);
-    return writer_->emitter.takeSettled();
+    writer_->emitter.drainTo(nullptr);
+    put(writer_->emitter.takeSettled());
 }
 
-std::u16string CompactPieces::next(const ColourPlan& piece) {
+void CompactPieces::next(const ColourPlan& piece, const Put& put) {
+    writer_->emitter.drainTo(&put);
     if (HexPairTable::holds(piece.alpha)) {
         emitCodes(writer_->emitter, piece);
     }
-    return writer_->emitter.takeSettled();
+    writer_->emitter.drainTo(nullptr);
+    put(writer_->emitter.takeSettled());
+}
+
+void CompactPieces::finish(const Put& put) {
+    writer_->emitter.drainTo(&put);
+    const std::u16string rest = writer_->emitter.finish(drawnColour_);
+    writer_->emitter.drainTo(nullptr);
+    put(rest);
+}
+
+namespace {
+
+// Gathers what a CompactPieces call puts, for the calls that return it whole.
+struct Gathered {
+    std::u16string units;
+    CompactPieces::Put put() {
+        return [this](std::u16string_view slice) { units.append(slice); };
+    }
+};
+
+}  // namespace
+
+std::u16string CompactPieces::next(std::u16string_view piece) {
+    Gathered gathered;
+    next(piece, gathered.put());
+    return std::move(gathered.units);
+}
+
+std::u16string CompactPieces::next(const ColourPlan& piece) {
+    Gathered gathered;
+    next(piece, gathered.put());
+    return std::move(gathered.units);
 }
 
 std::u16string CompactPieces::finish() {
-    return writer_->emitter.finish(drawnColour_);
+    Gathered gathered;
+    finish(gathered.put());
+    return std::move(gathered.units);
 }
 
 std::size_t compactPieceEnd(std::u16string_view gameText, std::size_t atLeast) {
@@ -863,18 +1025,45 @@ std::u16string stripMarkup(std::u16string_view gameText) {
     return emitter.finish(std::nullopt);
 }
 
-std::size_t strippedPieceEnd(std::u16string_view gameText) {
-    // A drawn "c" after a bar is settled once 8 characters follow it, and the end of a piece
-    // settles it early; 20 units without a bar are at least 10 characters that draw as they
-    // stand, so nothing before a cut behind them is left waiting.
-    constexpr std::size_t kClear = 20;
-    for (std::size_t lf = gameText.find(u'\n', kStripPieceUnits); lf != std::u16string_view::npos;
-         lf = gameText.find(u'\n', lf + 1)) {
-        if (gameText.substr(lf - kClear, kClear).find(u'|') == std::u16string_view::npos) {
-            return lf + 1;
+void forEachStrippedPiece(std::u16string_view gameText,
+                          const std::function<void(std::u16string_view)>& visit) {
+    CompactEmitter emitter(0, kStripPieceUnits + 16);
+    std::size_t sinceDrained = 0;
+    const auto read = [&](std::size_t units) {
+        sinceDrained += units;
+        if (sinceDrained >= kStripPieceUnits) {
+            sinceDrained = 0;
+            const std::u16string settled = emitter.takeSettled();
+            if (!settled.empty()) {
+                visit(settled);
+            }
         }
+    };
+    forEachDrawnPiece(gameText, [&](const DrawnPiece& piece) {
+        std::u16string_view units = gameText.substr(piece.begin, piece.length);
+        if (piece.kind == DrawnPiece::Kind::Break) {
+            emitter.blank(units.front() == u'|' ? std::u16string_view(u"\r\n") : units,
+                          std::nullopt);
+            read(units.size());
+            return;
+        }
+        // A long stretch of drawn text, such as a text without markup or line breaks, is handed
+        // over in slices: without colour, whitespace at the start of a slice is written as the
+        // same whitespace within the run, and a bar at the end of one is still open at the next.
+        while (!units.empty()) {
+            std::size_t slice = std::min(units.size(), kStripPieceUnits);
+            if (slice < units.size() && isHighSurrogate(units[slice - 1])) {
+                --slice;
+            }
+            emitDrawn(emitter, units.substr(0, slice), std::nullopt, false);
+            units.remove_prefix(slice);
+            read(slice);
+        }
+    });
+    const std::u16string rest = emitter.finish(std::nullopt);
+    if (!rest.empty()) {
+        visit(rest);
     }
-    return gameText.size();
 }
 
 std::u16string writeCompact(const ColourPlan& plan, int mergeTolerance) {

@@ -1063,6 +1063,106 @@ Einfg fügt hinzu, Entf entfernt, Eingabe wählt die Farbe</translation>
         <source>compact</source>
         <translation>kompakt</translation>
     </message>
+    <message>
+        <source>Gradient designs (*.json);;All files (*)</source>
+        <translation>Verlaufsentwürfe (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The shell the command line is copied for and pasted from</source>
+        <translation>Die Shell, für die die Befehlszeile kopiert und aus der sie eingefügt wird</translation>
+    </message>
+    <message>
+        <source>POSIX shell</source>
+        <translation>POSIX-Shell</translation>
+    </message>
+    <message>
+        <source>Shell</source>
+        <translation>Shell</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Shells</translation>
+    </message>
+    <message>
+        <source>Paste command &amp;line</source>
+        <translation>Befehlszeile einfü&amp;gen</translation>
+    </message>
+    <message>
+        <source>Take the design from a tintwright-cli command line on the clipboard, written for the shell beside it</source>
+        <translation>Den Entwurf aus einer tintwright-cli-Befehlszeile in der Zwischenablage übernehmen, geschrieben für die Shell daneben</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Design…</source>
+        <translation>Entwurf spei&amp;chern…</translation>
+    </message>
+    <message>
+        <source>Save the stops, the space, the steps and the options to a file; tintwright-cli --design FILE writes what Build writes</source>
+        <translation>Die Punkte, den Farbraum, die Stufen und die Optionen in eine Datei speichern; tintwright-cli --design DATEI schreibt, was Erstellen schreibt</translation>
+    </message>
+    <message>
+        <source>Ope&amp;n Design…</source>
+        <translation>Entwurf ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Replace the design by one saved to a file</source>
+        <translation>Den Entwurf durch einen in einer Datei gespeicherten ersetzen</translation>
+    </message>
+    <message>
+        <source>What the last save, open, copy or paste did</source>
+        <translation>Was das letzte Speichern, Öffnen, Kopieren oder Einfügen getan hat</translation>
+    </message>
+    <message>
+        <source>Designer message</source>
+        <translation>Meldung des Designers</translation>
+    </message>
+    <message>
+        <source>&amp;for:</source>
+        <translation>&amp;für:</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was copied.</source>
+        <translation>%1 Nichts wurde kopiert.</translation>
+    </message>
+    <message>
+        <source>Copied the command line for %1.</source>
+        <translation>Die Befehlszeile für %1 wurde kopiert.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no command line for %1: it has %2.</source>
+        <translation>Die Zwischenablage enthält keine Befehlszeile für %1: sie enthält %2.</translation>
+    </message>
+    <message>
+        <source>Took the design from the command line.</source>
+        <translation>Der Entwurf wurde aus der Befehlszeile übernommen.</translation>
+    </message>
+    <message>
+        <source>Save Design</source>
+        <translation>Entwurf speichern</translation>
+    </message>
+    <message>
+        <source>The design was not saved to %1: %2.</source>
+        <translation>Der Entwurf wurde nicht in %1 gespeichert: %2.</translation>
+    </message>
+    <message>
+        <source>Saved the design to %1.</source>
+        <translation>Der Entwurf wurde in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Open Design</source>
+        <translation>Entwurf öffnen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 lässt sich nicht lesen: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened. %2</source>
+        <translation>%1 wurde nicht geöffnet. %2</translation>
+    </message>
+    <message>
+        <source>Opened the design %1.</source>
+        <translation>Der Entwurf %1 wurde geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::MapStringsWindow</name>
@@ -1305,6 +1405,14 @@ Einfg fügt hinzu, Entf entfernt, Eingabe wählt die Farbe</translation>
     <message>
         <source>Undone: %1</source>
         <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Colour entry %1</source>
+        <translation>Eintrag %1 gefärbt</translation>
+    </message>
+    <message>
+        <source>Remove the codes of entry %1</source>
+        <translation>Codes von Eintrag %1 entfernt</translation>
     </message>
 </context>
 <context>

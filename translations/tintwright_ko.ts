@@ -1063,6 +1063,106 @@ Insert는 추가, Delete는 제거, Enter는 색 선택</translation>
         <source>compact</source>
         <translation>압축</translation>
     </message>
+    <message>
+        <source>Gradient designs (*.json);;All files (*)</source>
+        <translation>그라데이션 디자인 (*.json);;모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>The shell the command line is copied for and pasted from</source>
+        <translation>명령줄을 복사하고 붙여 넣을 때 쓰는 셸</translation>
+    </message>
+    <message>
+        <source>POSIX shell</source>
+        <translation>POSIX 셸</translation>
+    </message>
+    <message>
+        <source>Shell</source>
+        <translation>셸</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>셸 목록</translation>
+    </message>
+    <message>
+        <source>Paste command &amp;line</source>
+        <translation>명령줄 붙여 넣기(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Take the design from a tintwright-cli command line on the clipboard, written for the shell beside it</source>
+        <translation>옆의 셸용으로 쓰인 클립보드의 tintwright-cli 명령줄에서 디자인을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Design…</source>
+        <translation>디자인 저장(&amp;V)…</translation>
+    </message>
+    <message>
+        <source>Save the stops, the space, the steps and the options to a file; tintwright-cli --design FILE writes what Build writes</source>
+        <translation>정지점, 색 공간, 단계, 옵션을 파일에 저장합니다. tintwright-cli --design 파일은 만들기와 같은 것을 씁니다</translation>
+    </message>
+    <message>
+        <source>Ope&amp;n Design…</source>
+        <translation>디자인 열기(&amp;N)…</translation>
+    </message>
+    <message>
+        <source>Replace the design by one saved to a file</source>
+        <translation>파일에 저장된 디자인으로 바꿉니다</translation>
+    </message>
+    <message>
+        <source>What the last save, open, copy or paste did</source>
+        <translation>마지막 저장, 열기, 복사 또는 붙여 넣기가 한 일</translation>
+    </message>
+    <message>
+        <source>Designer message</source>
+        <translation>디자이너 메시지</translation>
+    </message>
+    <message>
+        <source>&amp;for:</source>
+        <translation>대상(&amp;F):</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was copied.</source>
+        <translation>%1 아무것도 복사하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Copied the command line for %1.</source>
+        <translation>%1용 명령줄을 복사했습니다.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no command line for %1: it has %2.</source>
+        <translation>클립보드에 %1용 명령줄이 없습니다: %2이(가) 있습니다.</translation>
+    </message>
+    <message>
+        <source>Took the design from the command line.</source>
+        <translation>명령줄에서 디자인을 가져왔습니다.</translation>
+    </message>
+    <message>
+        <source>Save Design</source>
+        <translation>디자인 저장</translation>
+    </message>
+    <message>
+        <source>The design was not saved to %1: %2.</source>
+        <translation>디자인을 %1에 저장하지 않았습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Saved the design to %1.</source>
+        <translation>디자인을 %1에 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>Open Design</source>
+        <translation>디자인 열기</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1을(를) 읽을 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened. %2</source>
+        <translation>%1을(를) 열지 않았습니다. %2</translation>
+    </message>
+    <message>
+        <source>Opened the design %1.</source>
+        <translation>디자인 %1을(를) 열었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::MapStringsWindow</name>
@@ -1305,6 +1405,14 @@ Insert는 추가, Delete는 제거, Enter는 색 선택</translation>
     <message>
         <source>Undone: %1</source>
         <translation>실행 취소됨: %1</translation>
+    </message>
+    <message>
+        <source>Colour entry %1</source>
+        <translation>항목 %1 색 입히기</translation>
+    </message>
+    <message>
+        <source>Remove the codes of entry %1</source>
+        <translation>항목 %1의 코드 제거</translation>
     </message>
 </context>
 <context>

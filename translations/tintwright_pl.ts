@@ -1063,6 +1063,106 @@ Insert dodaje, Delete usuwa, Enter wybiera kolor</translation>
         <source>compact</source>
         <translation>kompaktowo</translation>
     </message>
+    <message>
+        <source>Gradient designs (*.json);;All files (*)</source>
+        <translation>Projekty gradientów (*.json);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>The shell the command line is copied for and pasted from</source>
+        <translation>Powłoka, dla której polecenie jest kopiowane i z której jest wklejane</translation>
+    </message>
+    <message>
+        <source>POSIX shell</source>
+        <translation>powłoka POSIX</translation>
+    </message>
+    <message>
+        <source>Shell</source>
+        <translation>Powłoka</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Powłoki</translation>
+    </message>
+    <message>
+        <source>Paste command &amp;line</source>
+        <translation>Wklej po&amp;lecenie</translation>
+    </message>
+    <message>
+        <source>Take the design from a tintwright-cli command line on the clipboard, written for the shell beside it</source>
+        <translation>Weź projekt z polecenia tintwright-cli w schowku, napisanego dla powłoki obok</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Design…</source>
+        <translation>Zapisz projek&amp;t…</translation>
+    </message>
+    <message>
+        <source>Save the stops, the space, the steps and the options to a file; tintwright-cli --design FILE writes what Build writes</source>
+        <translation>Zapisz punkty, przestrzeń, stopnie i opcje do pliku; tintwright-cli --design PLIK pisze to, co Utwórz</translation>
+    </message>
+    <message>
+        <source>Ope&amp;n Design…</source>
+        <translation>Otwórz pro&amp;jekt…</translation>
+    </message>
+    <message>
+        <source>Replace the design by one saved to a file</source>
+        <translation>Zastąp projekt zapisanym w pliku</translation>
+    </message>
+    <message>
+        <source>What the last save, open, copy or paste did</source>
+        <translation>Co zrobiło ostatnie zapisanie, otwarcie, kopiowanie lub wklejenie</translation>
+    </message>
+    <message>
+        <source>Designer message</source>
+        <translation>Komunikat projektanta</translation>
+    </message>
+    <message>
+        <source>&amp;for:</source>
+        <translation>&amp;dla:</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was copied.</source>
+        <translation>%1 Nic nie skopiowano.</translation>
+    </message>
+    <message>
+        <source>Copied the command line for %1.</source>
+        <translation>Skopiowano polecenie dla %1.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no command line for %1: it has %2.</source>
+        <translation>Schowek nie zawiera polecenia dla %1: zawiera %2.</translation>
+    </message>
+    <message>
+        <source>Took the design from the command line.</source>
+        <translation>Wzięto projekt z polecenia.</translation>
+    </message>
+    <message>
+        <source>Save Design</source>
+        <translation>Zapisz projekt</translation>
+    </message>
+    <message>
+        <source>The design was not saved to %1: %2.</source>
+        <translation>Nie zapisano projektu do %1: %2.</translation>
+    </message>
+    <message>
+        <source>Saved the design to %1.</source>
+        <translation>Zapisano projekt do %1.</translation>
+    </message>
+    <message>
+        <source>Open Design</source>
+        <translation>Otwórz projekt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>Nie da się odczytać %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened. %2</source>
+        <translation>Nie otwarto %1. %2</translation>
+    </message>
+    <message>
+        <source>Opened the design %1.</source>
+        <translation>Otwarto projekt %1.</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::MapStringsWindow</name>
@@ -1305,6 +1405,14 @@ Insert dodaje, Delete usuwa, Enter wybiera kolor</translation>
     <message>
         <source>Undone: %1</source>
         <translation>Cofnięto: %1</translation>
+    </message>
+    <message>
+        <source>Colour entry %1</source>
+        <translation>Pokolorowano wpis %1</translation>
+    </message>
+    <message>
+        <source>Remove the codes of entry %1</source>
+        <translation>Usunięto kody wpisu %1</translation>
     </message>
 </context>
 <context>

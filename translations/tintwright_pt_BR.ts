@@ -1063,6 +1063,106 @@ Insert adiciona, Delete remove, Enter escolhe a cor</translation>
         <source>compact</source>
         <translation>compacto</translation>
     </message>
+    <message>
+        <source>Gradient designs (*.json);;All files (*)</source>
+        <translation>Designs de degradê (*.json);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>The shell the command line is copied for and pasted from</source>
+        <translation>O shell para o qual a linha de comando é copiada e do qual é colada</translation>
+    </message>
+    <message>
+        <source>POSIX shell</source>
+        <translation>shell POSIX</translation>
+    </message>
+    <message>
+        <source>Shell</source>
+        <translation>Shell</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Shells</translation>
+    </message>
+    <message>
+        <source>Paste command &amp;line</source>
+        <translation>Colar &amp;linha de comando</translation>
+    </message>
+    <message>
+        <source>Take the design from a tintwright-cli command line on the clipboard, written for the shell beside it</source>
+        <translation>Pegar o design de uma linha de comando do tintwright-cli na área de transferência, escrita para o shell ao lado</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Design…</source>
+        <translation>Sal&amp;var design…</translation>
+    </message>
+    <message>
+        <source>Save the stops, the space, the steps and the options to a file; tintwright-cli --design FILE writes what Build writes</source>
+        <translation>Salvar as paradas, o espaço, os degraus e as opções num arquivo; tintwright-cli --design ARQUIVO escreve o que Gerar escreve</translation>
+    </message>
+    <message>
+        <source>Ope&amp;n Design…</source>
+        <translation>Abrir desig&amp;n…</translation>
+    </message>
+    <message>
+        <source>Replace the design by one saved to a file</source>
+        <translation>Substituir o design por um salvo em arquivo</translation>
+    </message>
+    <message>
+        <source>What the last save, open, copy or paste did</source>
+        <translation>O que o último salvar, abrir, copiar ou colar fez</translation>
+    </message>
+    <message>
+        <source>Designer message</source>
+        <translation>Mensagem do designer</translation>
+    </message>
+    <message>
+        <source>&amp;for:</source>
+        <translation>&amp;para:</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was copied.</source>
+        <translation>%1 Nada foi copiado.</translation>
+    </message>
+    <message>
+        <source>Copied the command line for %1.</source>
+        <translation>A linha de comando para %1 foi copiada.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no command line for %1: it has %2.</source>
+        <translation>A área de transferência não tem linha de comando para %1: ela tem %2.</translation>
+    </message>
+    <message>
+        <source>Took the design from the command line.</source>
+        <translation>O design foi tirado da linha de comando.</translation>
+    </message>
+    <message>
+        <source>Save Design</source>
+        <translation>Salvar design</translation>
+    </message>
+    <message>
+        <source>The design was not saved to %1: %2.</source>
+        <translation>O design não foi salvo em %1: %2.</translation>
+    </message>
+    <message>
+        <source>Saved the design to %1.</source>
+        <translation>O design foi salvo em %1.</translation>
+    </message>
+    <message>
+        <source>Open Design</source>
+        <translation>Abrir design</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 não pode ser lido: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened. %2</source>
+        <translation>%1 não foi aberto. %2</translation>
+    </message>
+    <message>
+        <source>Opened the design %1.</source>
+        <translation>O design %1 foi aberto.</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::MapStringsWindow</name>
@@ -1305,6 +1405,14 @@ Insert adiciona, Delete remove, Enter escolhe a cor</translation>
     <message>
         <source>Undone: %1</source>
         <translation>Desfeito: %1</translation>
+    </message>
+    <message>
+        <source>Colour entry %1</source>
+        <translation>Colorir a entrada %1</translation>
+    </message>
+    <message>
+        <source>Remove the codes of entry %1</source>
+        <translation>Remover os códigos da entrada %1</translation>
     </message>
 </context>
 <context>

@@ -1063,6 +1063,106 @@ Insert добавляет, Delete удаляет, Enter выбирает цве�
         <source>compact</source>
         <translation>сжато</translation>
     </message>
+    <message>
+        <source>Gradient designs (*.json);;All files (*)</source>
+        <translation>Проекты градиентов (*.json);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The shell the command line is copied for and pasted from</source>
+        <translation>Оболочка, для которой копируется командная строка и из которой она вставляется</translation>
+    </message>
+    <message>
+        <source>POSIX shell</source>
+        <translation>оболочка POSIX</translation>
+    </message>
+    <message>
+        <source>Shell</source>
+        <translation>Оболочка</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Оболочки</translation>
+    </message>
+    <message>
+        <source>Paste command &amp;line</source>
+        <translation>Вставить ко&amp;мандную строку</translation>
+    </message>
+    <message>
+        <source>Take the design from a tintwright-cli command line on the clipboard, written for the shell beside it</source>
+        <translation>Взять проект из командной строки tintwright-cli в буфере обмена, написанной для оболочки рядом</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Design…</source>
+        <translation>Сохранить пр&amp;оект…</translation>
+    </message>
+    <message>
+        <source>Save the stops, the space, the steps and the options to a file; tintwright-cli --design FILE writes what Build writes</source>
+        <translation>Сохранить точки, пространство, ступени и параметры в файл; tintwright-cli --design ФАЙЛ пишет то же, что «Создать»</translation>
+    </message>
+    <message>
+        <source>Ope&amp;n Design…</source>
+        <translation>Открыть прое&amp;кт…</translation>
+    </message>
+    <message>
+        <source>Replace the design by one saved to a file</source>
+        <translation>Заменить проект сохранённым в файле</translation>
+    </message>
+    <message>
+        <source>What the last save, open, copy or paste did</source>
+        <translation>Что сделало последнее сохранение, открытие, копирование или вставка</translation>
+    </message>
+    <message>
+        <source>Designer message</source>
+        <translation>Сообщение редактора</translation>
+    </message>
+    <message>
+        <source>&amp;for:</source>
+        <translation>&amp;для:</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was copied.</source>
+        <translation>%1 Ничего не скопировано.</translation>
+    </message>
+    <message>
+        <source>Copied the command line for %1.</source>
+        <translation>Скопирована командная строка для %1.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no command line for %1: it has %2.</source>
+        <translation>В буфере обмена нет командной строки для %1: там %2.</translation>
+    </message>
+    <message>
+        <source>Took the design from the command line.</source>
+        <translation>Проект взят из командной строки.</translation>
+    </message>
+    <message>
+        <source>Save Design</source>
+        <translation>Сохранить проект</translation>
+    </message>
+    <message>
+        <source>The design was not saved to %1: %2.</source>
+        <translation>Проект не сохранён в %1: %2.</translation>
+    </message>
+    <message>
+        <source>Saved the design to %1.</source>
+        <translation>Проект сохранён в %1.</translation>
+    </message>
+    <message>
+        <source>Open Design</source>
+        <translation>Открыть проект</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 не читается: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened. %2</source>
+        <translation>%1 не открыт. %2</translation>
+    </message>
+    <message>
+        <source>Opened the design %1.</source>
+        <translation>Открыт проект %1.</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::MapStringsWindow</name>
@@ -1305,6 +1405,14 @@ Insert добавляет, Delete удаляет, Enter выбирает цве�
     <message>
         <source>Undone: %1</source>
         <translation>Отменено: %1</translation>
+    </message>
+    <message>
+        <source>Colour entry %1</source>
+        <translation>Раскрашена запись %1</translation>
+    </message>
+    <message>
+        <source>Remove the codes of entry %1</source>
+        <translation>Удалены коды записи %1</translation>
     </message>
 </context>
 <context>

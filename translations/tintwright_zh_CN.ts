@@ -1063,6 +1063,106 @@ Insert 添加，Delete 删除，Enter 选择颜色</translation>
         <source>compact</source>
         <translation>压缩</translation>
     </message>
+    <message>
+        <source>Gradient designs (*.json);;All files (*)</source>
+        <translation>渐变设计 (*.json);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>The shell the command line is copied for and pasted from</source>
+        <translation>复制命令行所针对、粘贴命令行所来自的 shell</translation>
+    </message>
+    <message>
+        <source>POSIX shell</source>
+        <translation>POSIX shell</translation>
+    </message>
+    <message>
+        <source>Shell</source>
+        <translation>Shell</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Shell 列表</translation>
+    </message>
+    <message>
+        <source>Paste command &amp;line</source>
+        <translation>粘贴命令行(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Take the design from a tintwright-cli command line on the clipboard, written for the shell beside it</source>
+        <translation>从剪贴板中为旁边的 shell 写的 tintwright-cli 命令行取得设计</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Design…</source>
+        <translation>保存设计(&amp;V)…</translation>
+    </message>
+    <message>
+        <source>Save the stops, the space, the steps and the options to a file; tintwright-cli --design FILE writes what Build writes</source>
+        <translation>把色标、色彩空间、阶梯和选项保存到文件；tintwright-cli --design 文件 会写出与“生成”相同的内容</translation>
+    </message>
+    <message>
+        <source>Ope&amp;n Design…</source>
+        <translation>打开设计(&amp;N)…</translation>
+    </message>
+    <message>
+        <source>Replace the design by one saved to a file</source>
+        <translation>用文件中保存的设计替换当前设计</translation>
+    </message>
+    <message>
+        <source>What the last save, open, copy or paste did</source>
+        <translation>上一次保存、打开、复制或粘贴做了什么</translation>
+    </message>
+    <message>
+        <source>Designer message</source>
+        <translation>设计器消息</translation>
+    </message>
+    <message>
+        <source>&amp;for:</source>
+        <translation>用于(&amp;F):</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was copied.</source>
+        <translation>%1 未复制任何内容。</translation>
+    </message>
+    <message>
+        <source>Copied the command line for %1.</source>
+        <translation>已复制用于 %1 的命令行。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no command line for %1: it has %2.</source>
+        <translation>剪贴板中没有用于 %1 的命令行：其中是 %2。</translation>
+    </message>
+    <message>
+        <source>Took the design from the command line.</source>
+        <translation>已从命令行取得设计。</translation>
+    </message>
+    <message>
+        <source>Save Design</source>
+        <translation>保存设计</translation>
+    </message>
+    <message>
+        <source>The design was not saved to %1: %2.</source>
+        <translation>设计未保存到 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Saved the design to %1.</source>
+        <translation>已把设计保存到 %1。</translation>
+    </message>
+    <message>
+        <source>Open Design</source>
+        <translation>打开设计</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>无法读取 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 was not opened. %2</source>
+        <translation>未打开 %1。%2</translation>
+    </message>
+    <message>
+        <source>Opened the design %1.</source>
+        <translation>已打开设计 %1。</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::MapStringsWindow</name>
@@ -1305,6 +1405,14 @@ Insert 添加，Delete 删除，Enter 选择颜色</translation>
     <message>
         <source>Undone: %1</source>
         <translation>已撤销：%1</translation>
+    </message>
+    <message>
+        <source>Colour entry %1</source>
+        <translation>为条目 %1 上色</translation>
+    </message>
+    <message>
+        <source>Remove the codes of entry %1</source>
+        <translation>移除条目 %1 的代码</translation>
     </message>
 </context>
 <context>

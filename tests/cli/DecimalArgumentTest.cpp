@@ -1,5 +1,5 @@
-// Whole numbers on the command line: decimal digits only, exact up to the largest value an option
-// takes, refused above it, with a message that shows what was given.
+// Numbers on the command line: decimal digits only, exact up to the largest value an option takes,
+// refused above it, with a message that shows what was given; a stop's position with a fraction.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -59,3 +59,38 @@ TEST(DecimalArgumentTest, ReadsPlainDecimalOnly) {
 }
 
 }  // namespace
+
+// A stop's position: digits with an optional fraction from 0 to 1, told above 1 by its digits.
+TEST(DecimalArgumentTest, ReadsAUnitFractionInPlainDecimal) {
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } rows[]{
+        {"0", 0.0},
+        {"1", 1.0},
+        {"0.25", 0.25},
+        {"1.000", 1.0},
+        {"00.5", 0.5},
+        {"01", 1.0},
+        {"0.99999999999999999999", 1.0},
+        {"1.0000000000000000001", std::nullopt},
+        {"1.5", std::nullopt},
+        {"10", std::nullopt},
+        {"0009", std::nullopt},
+        {".5", std::nullopt},
+        {"1.", std::nullopt},
+        {"0..5", std::nullopt},
+        {" 0.5", std::nullopt},
+        {"0.5 ", std::nullopt},
+        {"+0.5", std::nullopt},
+        {"-0", std::nullopt},
+        {"0x0.8", std::nullopt},
+        {"5e-1", std::nullopt},
+        {"0,5", std::nullopt},
+        {"inf", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(cli::readUnitFraction(row.text), row.value) << '"' << row.text << '"';
+    }
+}

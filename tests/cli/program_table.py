@@ -14,6 +14,9 @@ import tempfile
 PROGRAM = sys.argv[3:] + [sys.argv[1]]
 EMULATED = len(sys.argv) > 3
 VERSION = sys.argv[2]
+# A Windows build writes its messages as Windows text, every line ended by CR LF, while standard
+# output carries the same bytes as everywhere and is compared as it is.
+WINDOWS = sys.argv[1].endswith(".exe")
 
 RED_TO_BLUE_ABC = b"|cFFFF0000a|r|cFFAA0055b|r|cFF5500AAc|r"
 RED_TO_BLUE_HELLO = b"|cFFFF0000H|r|cFFCC0033e|r|cFF990066l|r|cFF660099l|r|cFF3300CCo|r"
@@ -25,6 +28,28 @@ text_file = os.path.join(workdir, "names.txt")
 with open(text_file, "wb") as f:
     f.write(b"abc\n")
 missing_file = os.path.join(workdir, "absent.txt")
+
+
+# Gradient designs as the window's designer saves them, written out here by hand.
+def design_file(name, body):
+    path = os.path.join(workdir, name)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('{"format": "tintwright-design", ' + body + "}")
+    return path
+
+
+BLACK_TO_RED = '"stops": [{"position": 0, "colour": "#000000"}, {"position": 1, "colour": "#FE0000"}]'
+red_to_blue_design = design_file("red-blue.json", '"version": 1, "stops": [{"position": 0, '
+                                 '"colour": "#FF0000"}, {"position": 1, "colour": "#0000FF"}]')
+stepped_design = design_file("stepped.json", '"version": 1, ' + BLACK_TO_RED +
+                             ', "steps": 2, "alpha": 128, "to-end": false')
+per_line_design = design_file("per-line.json", '"version": 1, ' + BLACK_TO_RED +
+                              ', "per-line": true, "skip-space": true')
+positioned_design = design_file("positioned.json", '"version": 1, "stops": [{"position": 0, '
+                                '"colour": "#000000"}, {"position": 0.5, "colour": "#FE0000"}], '
+                                '"space": "rgb", "compact": true')
+newer_design = design_file("newer.json", '"version": 2, ' + BLACK_TO_RED)
+damaged_design = design_file("damaged.json", '"version": 1, "stops": [{"position": 0')
 
 
 class Row:
@@ -271,6 +296,29 @@ ROWS = [
         stdout=b"tintwright-cli " + VERSION.encode() + b"\n"),
     Row("help", ["--help"], stdout_contains=b"Usage: tintwright-cli [OPTIONS]"),
 
+    # Colour names are read without regard to case and with their spaces left out.
+    Row("a player colour as the window names it", ["-c", "PLAYER:Light Blue", "x"],
+        stdout=b"|cFF7EBFF1x|r\n"),
+    Row("a CSS name with a space and capitals", ["-c", "Dark Red", "x"],
+        stdout=b"|cFF8B0000x|r\n"),
+    # A stop's position is decimal digits with an optional fraction, from 0 to 1.
+    Row("a position with trailing zeros", ["-c", "red@0", "-c", "blue@1.000", "ab"],
+        stdout=b"|cFFFF0000a|r|cFF7F007Fb|r\n"),
+    Row("a position with leading zeros", ["-c", "red@0", "-c", "blue@00.5", "ab"],
+        stdout=b"|cFFFF0000a|r|cFF0000FFb|r\n"),
+    # A flag takes no value; after "--" an argument is text.
+    Row("a flag given a value after =", ["--compact=1", "-c", "red", "x"],
+        stderr=b'--compact takes no value: "--compact=1" gives it one', status=2),
+    Row("a flag given yes", ["--per-line=yes", "-c", "red", "x"],
+        stderr=b'--per-line takes no value: "--per-line=yes"', status=2),
+    Row("a flag given false", ["--skip-space=false", "-c", "red", "x"],
+        stderr=b'--skip-space takes no value', status=2),
+    Row("a flag given nothing after =", ["--strip=", "x"], stderr=b'--strip takes no value',
+        status=2),
+    Row("help given a value", ["--help=1"], stderr=b'--help takes no value', status=2),
+    Row("the short help given a value", ["-h=1"], stderr=b'-h takes no value', status=2),
+    Row("a flag with a value after -- is text", ["-c", "red", "--", "--compact=1"],
+        stdout=b"|cFFFF0000--compact=1|r\n"),
     # Errors: message on standard error, nothing on standard output, a distinct status.
     Row("unknown option", ["--bogus", "x"], stderr=b"--bogus", status=2),
     Row("unknown colour name", ["-c", "nope", "x"], stderr=b'unknown colour "nope"', status=2),
@@ -352,7 +400,38 @@ ROWS = [
         stderr=(workdir + ": Is a directory").encode(), status=1),
 ]
 
+for position in ("@ 0.5", "@0x0.8", "@+0.5", "@.5", "@1.", "@1e0", "@0,5", "@1.0000000000000000001",
+                 "@2", "@inf", "@"):
+    ROWS.append(Row(f"the position {position[1:]!r} is refused", ["-c", "red" + position, "x"],
+                    stderr=f'the position in "red{position}" is not a number from 0 to 1'.encode(),
+                    status=2))
 # Rows whose argument text has a line break of its own.
+ROWS += [
+    # A design saved by the window's designer.
+    Row("a design file writes its gradient", ["--design", red_to_blue_design, "abc"],
+        stdout=RED_TO_BLUE_ABC + b"\n"),
+    Row("a design file gives steps and alpha", ["--design", stepped_design, "abc"],
+        stdout=b"|c80000000a|r|c80000000b|r|c80FE0000c|r\n"),
+    Row("a design file gives each line its gradient and skips spaces",
+        ["--design", per_line_design, "ab\nc d"],
+        stdout=b"|cFF000000a|r|cFF7F0000b|r\n|cFF000000c|r |cFFA90000d|r"),
+    Row("a design file keeps positions and the compact form",
+        ["--design", positioned_design, "abcd"],
+        stdout=b"|cFF000000a|cFF7F0000b|cFFFE0000cd|r\n"),
+    Row("a newer design file is refused by its version", ["--design", newer_design, "x"],
+        stderr=b"it is of version 2, written by a newer Tintwright", status=2),
+    Row("a damaged design file is refused", ["--design", damaged_design, "x"],
+        stderr=b"it is not JSON text", status=2),
+    Row("a missing design file names path and reason", ["--design", missing_file, "x"],
+        stderr=(missing_file + ": No such file or directory").encode(), status=1),
+    Row("a design file and a colour together", ["--design", red_to_blue_design, "-c", "red",
+        "x"], stderr=b"--color excludes --design", status=2),
+    Row("a design file writes the designer's codes, not HTML",
+        ["--design", positioned_design, "--html", "x"], stderr=b"--html excludes --design",
+        status=2),
+    Row("a design file with --strip", ["--design", red_to_blue_design, "--strip", "x"],
+        stderr=b"excludes", status=2),
+]
 ROWS[[r.name for r in ROWS].index("per-line over the arguments")].args.append("a\nb")
 
 
@@ -363,10 +442,20 @@ def run(args, stdin=b"", env=None):
                           timeout=30)
 
 
+def messages(stderr, problems):
+    """Standard error with its line breaks as LF: a Windows build's must all be CR LF."""
+    if not WINDOWS:
+        return stderr
+    if b"\n" in stderr.replace(b"\r\n", b""):
+        problems.append(f"stderr {stderr!r} has a line break that is not CR LF")
+    return stderr.replace(b"\r\n", b"\n")
+
+
 failures = []
 for row in ROWS:
     result = run(row.args, row.stdin, row.env)
     problems = []
+    stderr = messages(result.stderr, problems)
     if result.returncode != row.status:
         problems.append(f"status {result.returncode}, expected {row.status}")
     if row.stdout_contains is not None:
@@ -374,15 +463,34 @@ for row in ROWS:
             problems.append(f"stdout {result.stdout!r} lacks {row.stdout_contains!r}")
     elif result.stdout != row.stdout:
         problems.append(f"stdout {result.stdout!r}, expected {row.stdout!r}")
-    if row.stderr not in result.stderr:
+    if row.stderr not in stderr:
         problems.append(f"stderr {result.stderr!r} lacks {row.stderr!r}")
-    if row.status != 0 and not result.stderr.strip():
+    if row.status != 0 and not stderr.strip():
         problems.append("no message on standard error")
     # A success says nothing on standard error, but for the note of a row that expects one.
-    if row.status == 0 and result.stderr and not row.stderr:
+    if row.status == 0 and stderr and not row.stderr:
         problems.append(f"unexpected stderr {result.stderr!r}")
     if problems:
         failures.append(f"{row.name}: " + "; ".join(problems))
+
+# A message shows at most the first 60 characters of an argument it refuses, and its length: a
+# command line may hold an argument of 30000 bytes (on Windows too).
+LONG = "x" * 30000
+for args, shown in (
+        (["-c", LONG, "x"], '"' + "x" * 60 + '... (30000 bytes)": use #RRGGBB'),
+        (["-c", "\u00e9" * 20000, "x"], '"' + "\u00e9" * 60 + '... (40000 bytes)"'),
+        (["-c", "red@" + LONG[4:], "x"], '"red@' + "x" * 56 + '... (30000 bytes)" is not'),
+        (["--alpha", LONG, "-c", "red", "x"], '"' + "x" * 60 + '... (30000 bytes)" is not'),
+        (["--space", LONG, "-c", "red", "x"], '"' + "x" * 60 + '... (30000 bytes)": use rgb'),
+        (["--preset", LONG, "x"], '"' + "x" * 60 + '... (30000 bytes)": use one of'),
+        (["--" + LONG[2:], "x"], "not expected: --" + "x" * 58 + "... (30000 bytes)"),
+        (["--compact=" + LONG[10:], "-c", "red", "x"],
+         '"--compact=' + "x" * 50 + '... (30000 bytes)" gives it one')):
+    result = run(args)
+    if result.returncode != 2 or result.stdout or shown.encode() not in result.stderr or \
+            len(result.stderr) > 300:
+        failures.append(f"a long argument, {args[0][:20]}...: status {result.returncode}, stderr "
+                        f"{result.stderr[:400]!r}")
 
 # --strip of a built output gives the input back, as one text and line by line.
 ROUND_TRIPS = [
@@ -513,6 +621,25 @@ if not EMULATED and b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).s
             if result.returncode != 0:
                 failures.append(f"a 40 MB preview within 256 MB, {args}: status "
                                 f"{result.returncode}, stderr {result.stderr!r}")
+    # Whitespace takes no code, so whitespace and line breaks alone are written compact as they
+    # are (the final LF of the input stands for the program's own), but for the reset that keeps
+    # apart a CR and a LF of two characters of a gradient; the compact writer
+    # does not know that until the text ends, and holds neither the blanks as they came nor what
+    # it writes for them. Stripped, a text without a LF (one line, CR breaks) goes out as read.
+    blanks = b"\t \r\n  \n" * (40 * 1024 * 1024 // 7)
+    blanks_compact = blanks.replace(b"\r\n", b"\r|r\n")
+    cr_lines = b"a line without LF|\r" * (60 * 1024 * 1024 // 19)
+    for args, stdin, expected, message in (
+            (["-c", "red", "-c", "blue", "--compact"], blanks, blanks_compact, b""),
+            (["-c", "red", "-c", "blue", "--fit", "--max-bytes", "60000000"], blanks,
+             blanks_compact, "fitted as compact: 545259429 \u2192 53926757 of 60000000 bytes".encode()),
+            (["-c", "gold", "--compact"], blanks, blanks, b""),
+            (["--strip"], cr_lines, cr_lines + b"\r\n", b"")):
+        result = run_limited(args, stdin)
+        if result.returncode != 0 or result.stdout != expected or message not in result.stderr:
+            failures.append(f"{len(stdin)} bytes of blanks or without LF within 256 MB, {args}: "
+                            f"status {result.returncode}, {len(result.stdout)} bytes, stderr "
+                            f"{result.stderr!r}")
     # --fit counts the forms it tries and writes the one that fits in pieces.
     for budget, message in (
             ("900000000", b""),
@@ -544,7 +671,6 @@ if not EMULATED and b"AddressSanitizer" not in run_limited(["-c", "red", "x"]).s
              b"line 1 is longer than 67108864 bytes"),
             (["--per-line", "--strip"], b"ok\n" + b"a" * (70 * 1024 * 1024), 1,
              b"line 2 is longer than"),
-            (["--strip"], b"a" * (60 * 1024 * 1024), 1, b"not enough memory for this text"),
             # A long text over the budget on its own is refused before any form is tried.
             (["--fit", "--max-bytes", "255", "-c", "red", "-c", "blue", "--file", long_line], b"",
              4, b"the text alone takes 41943035 bytes, over the limit of 255, so no form fits")):

@@ -295,7 +295,8 @@ def main():
         import pyatspi  # reads the accessibility bus's address, so only once the launcher runs
         program_process = subprocess.Popen([args.program], env=env)
         program = Program(pyatspi)
-        wait_for("the program on the accessibility bus", program.app, timeout=20)
+        # A build with the sanitizers on a loaded machine takes tens of seconds to start.
+        wait_for("the program on the accessibility bus", program.app, timeout=60)
         run(program)
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)

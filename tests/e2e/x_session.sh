@@ -154,10 +154,16 @@ expect_preview() {
     ((background >= 10000)) || fail "the preview shows $background pixels of its dark background"
 }
 
+# On a loaded machine a window's close message now and then goes unanswered, with the program idle
+# in its event loop and its window still shown (seen with every version of the program, several
+# tests at once on two cores): the close box is pressed again every 2 seconds, as a user would,
+# until the time is up.
 x_session_close() {
-    local seconds=$1 status=0
-    x_window close "$window"
-    for _ in $(seq $((seconds * 10))); do
+    local seconds=$1 status=0 tenth
+    for tenth in $(seq 0 $((seconds * 10 - 1))); do
+        if ((tenth % 20 == 0)); then
+            x_window close "$window" 2>/dev/null || ((tenth > 0)) || fail "the window could not be closed"
+        fi
         kill -0 "$program_pid" 2>/dev/null || break
         sleep 0.1
     done

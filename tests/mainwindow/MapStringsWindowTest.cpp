@@ -164,11 +164,17 @@ TEST(MapStringsWindow, SeveralEntriesAreColouredOrStrippedInOneStep) {
     partOf<QPushButton>(window, "MapRemoveCodes")->click();
     EXPECT_EQ(list->topLevelItem(0)->data(2, Qt::UserRole).toString(), QStringLiteral("Footman"));
     EXPECT_EQ(window->undoStack().count(), 1);
+    // The step and the window's line both count the entries it changed.
+    EXPECT_EQ(window->undoStack().text(0), QStringLiteral("Remove the codes of 2 entries"));
+    EXPECT_EQ(partOf<QLabel>(window, "MapState")->text(),
+              QStringLiteral("Remove the codes of 2 entries"));
 
     // The designer starts from the editors' colours: black to black, transparency 0.
     choose(list, {0, 1});
     partOf<QPushButton>(window, "MapColourChosen")->click();
     EXPECT_EQ(window->undoStack().count(), 2);
+    EXPECT_EQ(window->undoStack().text(1), QStringLiteral("Colour 2 entries"));
+    EXPECT_EQ(partOf<QLabel>(window, "MapState")->text(), QStringLiteral("Colour 2 entries"));
     ASSERT_TRUE(window->save());
     EXPECT_EQ(entryOnDisk(fixture.path, 1),
               "|c00000000F|r|c00000000o|r|c00000000o|r|c00000000t|r|c00000000m|r|c00000000a|r"

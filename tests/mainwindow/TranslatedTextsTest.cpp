@@ -132,16 +132,20 @@ const std::set<QString> kSameEverywhere{QStringLiteral("Quillfen's Tintwright"),
                                         QStringLiteral("CIELAB"),
                                         QStringLiteral("CIE LCh"),
                                         QStringLiteral("HSL"),
-                                        QStringLiteral("&HTML:")};
+                                        QStringLiteral("&HTML:"),
+                                        QStringLiteral("cmd.exe"),
+                                        QStringLiteral("PowerShell")};
 
 const std::map<std::string, std::set<QString>> kSameInLanguage{
     {"de",
      {QStringLiteral("Sync ->"), QStringLiteral("<- Sync"), QStringLiteral("Text"),
       QStringLiteral("Label"), QStringLiteral("&Position:"), QStringLiteral("Gold"),
       QStringLiteral("Orange"), QStringLiteral("Gold (game:gold, #FFCC00)"),
-      QStringLiteral("Orange (player:orange, #FE8A0E)")}},
+      QStringLiteral("Orange (player:orange, #FE8A0E)"), QStringLiteral("Shell"),
+      QStringLiteral("Shells")}},
     {"pl", {QStringLiteral("Sync ->"), QStringLiteral("<- Sync")}},
-    {"pt_BR", {QStringLiteral(" bytes")}},
+    {"pt_BR", {QStringLiteral(" bytes"), QStringLiteral("Shell"), QStringLiteral("Shells")}},
+    {"zh_CN", {QStringLiteral("POSIX shell"), QStringLiteral("Shell")}},
 };
 
 // A colour as its code (#C86432) reads the same in every language.

@@ -277,8 +277,19 @@ TEST(GameReaderModel, AgreesWithThePlainModelOnRandomTexts) {
     }
 }
 
-// Stripped a piece at a time, a long text gives what it gives stripped whole: the cuts after a
-// LF part no code, bar or CR LF. The texts run to several pieces and each piece of markup is cut
+std::u16string joinedStrippedPieces(std::u16string_view text, std::size_t& pieces) {
+    std::u16string joined;
+    pieces = 0;
+    forEachStrippedPiece(text, [&](std::u16string_view piece) {
+        joined += piece;
+        ++pieces;
+    });
+    return joined;
+}
+
+// Stripped a piece at a time, a long text gives what it gives stripped whole, with its line
+// breaks as they come and with every LF turned into a CR (one line, or CR breaks only, which the
+// pieces must cut all the same). The texts run to several pieces and each piece of markup is cut
 // at somewhere.
 TEST(StrippedPieces, JoinToTheWholeStrippedText) {
     std::mt19937 random(20261224);
@@ -287,14 +298,38 @@ TEST(StrippedPieces, JoinToTheWholeStrippedText) {
         while (text.size() < 3 * kStripPieceUnits) {
             text += randomMarkupText(random, 64);
         }
-        std::u16string joined;
+        if (round % 2 == 1) {
+            std::replace(text.begin(), text.end(), u'\n', u'\r');
+        }
         std::size_t pieces = 0;
-        forEachStrippedPiece(text, [&](std::u16string_view piece) {
-            joined += piece;
-            ++pieces;
-        });
+        const std::u16string joined = joinedStrippedPieces(text, pieces);
         ASSERT_GT(pieces, 1u) << "round " << round;
         ASSERT_EQ(joined, stripMarkup(text)) << "round " << round;
+    }
+}
+
+// One long line of drawn text is handed over in slices of kStripPieceUnits units: whatever
+// stands across the end of a slice (a surrogate pair, a drawn bar before a "c" or hex digits, a
+// code, a reset, whitespace, a lone CR before a LF) is stripped as the whole text strips it.
+TEST(StrippedPieces, ALineWithoutBreaksIsCutAnywhere) {
+    const std::u16string joints[] = {u"\U0001F600", u"||cFF00FF00x",
+                                     u"a|c0123456", u"|cFF00FF00b|r",
+                                     u"  \t ",      u"|n",
+                                     u"\r\n",       u"\r|r\n",
+                                     u"|",          u"||"};
+    for (const std::u16string& joint : joints) {
+        for (std::size_t before = 1; before <= joint.size() + 1; ++before) {
+            std::u16string text(kStripPieceUnits - before, u'x');
+            text += joint;
+            text += std::u16string(2 * kStripPieceUnits, u'y');
+            std::size_t pieces = 0;
+            const std::u16string joined = joinedStrippedPieces(text, pieces);
+            const std::string where = "joint " + std::string(joint.begin(), joint.end()) + ", " +
+                                      std::to_string(before) +
+                                      " units before the end of the first slice";
+            ASSERT_GT(pieces, 1u) << where;
+            ASSERT_EQ(joined, stripMarkup(text)) << where;
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // Compact markup, row by row: the exact text written for game markup and for coloured spans.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -83,6 +85,17 @@ const MarkupRow kMarkupRows[] = {
     {"ToleranceIsMeasuredFromTheRunsFirstColour", u"|cFF000000a|r|cFF000200b|r|cFF000400c|r",
      u"|cFF000000ab|cFF000400c|r", 2},
     {"DefaultColourNeverMergesWithAColour", u"|cFFFFFFFFa|rb", u"|cFFFFFFFFa|rb", 255},
+    // Where the code of a new run goes among the blanks before it: between a lone CR and its LF
+    // even when a blank of another colour came first, and every later such pair parted in the
+    // colour the run ends in, new or not.
+    {"CodeBetweenCrAndLfAfterABlankOfAnotherColour",
+     u"|cFFFF0000a|r|cFF00FF00 \r|r|cFF00FF00\n|r|cFF00FF00b|r", u"|cFFFF0000a \r|cFF00FF00\nb|r"},
+    {"LaterCrAndLfArePartedInTheNewRun", u"|cFFFF0000a\r|r|cFF00FF00\n\r|r|cFF00FF00\nb|r",
+     u"|cFFFF0000a\r|cFF00FF00\n\r|cFF00FF00\nb|r"},
+    {"CrAndLfPairsBeforeTheSameRunArePartedInIt", u"|cFFFF0000a\r|r|cFFFF0000\n\r|r|cFFFF0000\nb|r",
+     u"|cFFFF0000a\r|cFFFF0000\n\r|cFFFF0000\nb|r"},
+    {"BlanksOfAnotherColourAtTheEndComeAfterTheReset", u"|cFFFF0000a|r|cFF00FF00  |r",
+     u"|cFFFF0000a|r  "},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, CompactMarkupRows, ::testing::ValuesIn(kMarkupRows),
@@ -173,6 +186,53 @@ TEST(CompactPieces, JoinToTheWholeCompactText) {
         EXPECT_EQ(joinedPieces(gradientMarkup, tolerance, 100, count),
                   compactMarkup(gradientMarkup, tolerance));
         EXPECT_GT(count, 100u);
+    }
+}
+
+// Blanks wait for the next run's code, which may come at the very end of the text: a text of
+// nothing but whitespace and line breaks, a colour per character, goes out in slices as it is
+// written, never held whole, and joins to what the whole plan gives (the whitespace as it stands,
+// each CR of its own parted from the LF after it by a reset). The blanks are held in runs of one
+// unit: short runs, and runs of hundreds and of tens of thousands.
+TEST(CompactPieces, BlanksThatWaitForACodeGoOutInSlices) {
+    const std::u16string longSpaces(20000, u' '), longTabs(300, u'\t');
+    const struct {
+        std::u16string pattern;
+        std::u16string compact;
+    } rows[]{
+        {u"\t \r\n  \n", u"\t \r|r\n  \n"},
+        {longSpaces + u"\r\n" + longTabs + u"\n\n", longSpaces + u"\r|r\n" + longTabs + u"\n\n"},
+    };
+    for (const auto& row : rows) {
+        std::u16string text, expected;
+        while (text.size() < 1200000) {
+            text += row.pattern;
+            expected += row.compact;
+        }
+        ColourPlan whole{0x100, {}};
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            const auto index = static_cast<std::uint16_t>(1 + k % 256);
+            whole.codes.push_back({std::u16string_view(text).substr(k, 1),
+                                   {index, 1, static_cast<std::uint16_t>(257 - index)}});
+        }
+        CompactPieces pieces;
+        std::u16string joined;
+        std::size_t largest = 0;
+        const CompactPieces::Put put = [&](std::u16string_view slice) {
+            joined += slice;
+            largest = std::max(largest, slice.size());
+        };
+        for (std::size_t begin = 0; begin < whole.codes.size(); begin += 1000) {
+            ColourPlan piece{whole.alpha, {}};
+            const std::size_t end = std::min(whole.codes.size(), begin + 1000);
+            piece.codes.assign(whole.codes.begin() + static_cast<std::ptrdiff_t>(begin),
+                               whole.codes.begin() + static_cast<std::ptrdiff_t>(end));
+            pieces.next(piece, put);
+        }
+        pieces.finish(put);
+        EXPECT_TRUE(joined == expected) << row.pattern.size() << "-unit pattern";
+        EXPECT_TRUE(writeCompact(whole) == expected) << row.pattern.size() << "-unit pattern";
+        EXPECT_LT(largest, text.size() / 4);
     }
 }
 

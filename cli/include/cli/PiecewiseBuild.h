@@ -13,6 +13,7 @@
 
 #include "cli/Colouring.h"
 #include "markup/ColourPlan.h"
+#include "markup/Writers.h"
 
 namespace cli {
 
@@ -46,6 +47,7 @@ private:
     bool build(std::string_view text, const Sink& sink) const;
     bool buildSolid(std::string_view text, const Sink& sink) const;
     bool buildCompactSolid(std::string_view text, const Sink& sink) const;
+    markup::CompactPieces::Put compactPut(std::string& bytes, bool& going, const Sink& sink) const;
     // The byte after the last of the piece that starts at `begin`.
     std::size_t pieceEnd(std::string_view text, std::size_t begin) const;
 };

@@ -1,14 +1,16 @@
 // The "Gradient Designer" window: a gradient of up to 16 stops on a stop bar, the selected stop's
 // position and colour typed or picked (the colour dialog, the game's player colours), the colour
 // space and the way its hue turns, hard steps, presets, Reverse, Spread evenly, the writing
-// options, and a line of the input drawn as the game draws it with the gradient. The main window
-// owns it, hands it the editors' colours and the input, and runs its Build and Add as commands
-// beside Build It and Add To. Escape closes it.
+// options, designs saved to and opened from a file the user names, a tintwright-cli command line
+// copied for a POSIX shell, cmd.exe or PowerShell and pasted back, and a line of the input drawn as
+// the game draws it with the gradient. The main window owns it, hands it the editors' colours and
+// the input, and runs its Build and Add as commands beside Build It and Add To. Escape closes it.
 #pragma once
 
 #include "editor/ColorPickResult.h"
 #include "markup/Colour.h"
 #include "markup/GradientDesign.h"
+#include "markup/ShellLines.h"
 
 #include <QString>
 #include <QWidget>
@@ -18,6 +20,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -43,8 +46,17 @@ public:
 
     const markup::GradientDesign& design() const;
     QString markupFor(const QString& text) const;
-    // The tintwright-cli command, for a POSIX shell, that writes markupFor(text).
-    QString commandLineFor(const QString& text) const;
+    // The tintwright-cli command, for the shell chosen beside "Copy as command line", that writes
+    // markupFor(text); a text that shell cannot carry gives the reason instead.
+    markup::ShellLine commandLineFor(const QString& text) const;
+    // The last thing the designer said: a file saved or opened, a line refused.
+    QString message() const;
+
+    // Which file to save the design to or open one from; empty for none. A file dialog by
+    // default; tests give their own.
+    enum class FileUse { Save, Open };
+    using FileChooser = std::function<QString(QWidget* owner, FileUse use)>;
+    void setFileChooser(FileChooser chooser);
 
     // How a stop's colour is chosen: the colour dialog module by default; tests give their own.
     using ColorChooser =
@@ -75,6 +87,11 @@ private:
     void chooseColour();
     void choosePreset(int index);
     void copyCommandLine();
+    void pasteCommandLine();
+    void saveDesign();
+    void openDesign();
+    void takeDesign(const markup::GradientDesign& design);
+    void say(const QString& message);
 
     StopBar* bar_ = nullptr;
     QLineEdit* position_ = nullptr;
@@ -95,6 +112,11 @@ private:
     QCheckBox* perLine_ = nullptr;
     GameCanvas* line_ = nullptr;
     QPushButton* copy_ = nullptr;
+    QComboBox* shell_ = nullptr;
+    QPushButton* paste_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* open_ = nullptr;
+    QLabel* message_ = nullptr;
     QPushButton* build_ = nullptr;
     QPushButton* add_ = nullptr;
 
@@ -102,6 +124,7 @@ private:
     // The input's first line as the designer draws it.
     QString drawnLine_;
     ColorChooser chooser_;
+    FileChooser fileChooser_;
 };
 
 }  // namespace mainwindow

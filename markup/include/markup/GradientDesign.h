@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,16 @@ struct GradientDesign {
     // 0, or the number of hard steps, at least 2 (--steps).
     std::int64_t steps = 0;
 };
+
+// Positions count in thousandths: a stop dragged or typed anywhere is written, drawn and copied
+// at the nearest one, so that the command line and the design file give what Build gives.
+double positionWritten(double position);
+// The shortest decimal of positionWritten, at most three decimals ("0.501", "1").
+std::string positionText(double position);
+
+// The name tintwright-cli gives a colour space (--space), and the space of a name.
+std::string_view spaceName(ColourSpace space);
+std::optional<ColourSpace> spaceNamed(std::string_view name);
 
 // Stops spread evenly over 0 to 1 are given without positions, so that two of them step exactly
 // as the window's gradient does.

@@ -19,7 +19,7 @@ struct StripGeometry {
     int width = 1;
 };
 
-// Clamped to 0..1.
+// Clamped to 0..1 and on a whole thousandth.
 double positionAtPixel(const StripGeometry& strip, int x);
 int pixelOfPosition(const StripGeometry& strip, double position);
 
@@ -40,6 +40,7 @@ Rgb colourAtPosition(const GradientDesign& design, double position);
 // `position` moved by `hundredths` and put on a whole hundredth, clamped to 0..1.
 double nudgedPosition(double position, int hundredths);
 
+// Added and moved stops are put on the nearest thousandth, as positionAtPixel gives them.
 // A new stop after those at or before `position`; nullopt when the design holds kMaxStops.
 std::optional<std::size_t> addStop(std::vector<DesignStop>& stops, double position, Rgb colour);
 

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -110,6 +111,13 @@ public:
     // The rest of the compact form, once the last piece is read.
     std::u16string finish();
 
+    // The same, handing the compact form to `put` as it is settled, in slices where a long
+    // stretch of blanks waited for a code, instead of returning it whole.
+    using Put = std::function<void(std::u16string_view)>;
+    void next(std::u16string_view piece, const Put& put);
+    void next(const ColourPlan& piece, const Put& put);
+    void finish(const Put& put);
+
 private:
     struct Writer;
     std::unique_ptr<Writer> writer_;
@@ -132,20 +140,12 @@ std::size_t compactPieceEnd(std::u16string_view gameText, std::size_t atLeast = 
 std::u16string stripMarkup(std::u16string_view gameText);
 
 // stripMarkup in pieces, for a caller that writes the stripped text as it comes instead of
-// holding it whole: calls visit(std::u16string_view) with the stripped text of each piece of
-// `gameText`, joined exactly stripMarkup(gameText). A piece is cut, once it holds
-// kStripPieceUnits units, after the first LF behind a stretch of text without a bar: no code,
-// bar or CR LF reaches across it, and nothing before it waits on what follows to know how it is
-// written.
+// holding it whole: calls visit with the stripped text of `gameText` a piece at a time, the
+// pieces joined exactly stripMarkup(gameText). The text is read once, start to end, and what is
+// settled is handed on after about every kStripPieceUnits units read, wherever they end: what is
+// held back is only what may yet change (a drawn "c" after a bar until 8 characters follow it).
 inline constexpr std::size_t kStripPieceUnits = std::size_t{1} << 16;
-std::size_t strippedPieceEnd(std::u16string_view gameText);
-template <class Visitor>
-void forEachStrippedPiece(std::u16string_view gameText, Visitor&& visit) {
-    while (!gameText.empty()) {
-        const std::size_t end = strippedPieceEnd(gameText);
-        visit(std::u16string_view(stripMarkup(gameText.substr(0, end))));
-        gameText.remove_prefix(end);
-    }
-}
+void forEachStrippedPiece(std::u16string_view gameText,
+                          const std::function<void(std::u16string_view)>& visit);
 
 }  // namespace markup
