@@ -5,6 +5,7 @@
 // translation, or marked but not translated, stays English and is caught.
 #include "MainWindowHarness.h"
 #include "editor/ColourChooser.h"
+#include "support/ContextMenu.h"
 #include "translations/LanguageChoice.h"
 #include "translations/Translations.h"
 
@@ -16,11 +17,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -186,6 +189,40 @@ TEST_P(TranslatedTexts, EveryShownTextIsTranslated) {
         }
         return list;
     }();
+}
+
+// The input box's menu holds Qt's own entries (Undo, Copy, Select All) beside the window's: Qt's
+// translations carried with the program translate them.
+std::vector<QString> inputMenuEntries() {
+    WindowUnderTest w;
+    QMenu* menu = test_support::openContextMenu(w.Text1);
+    std::vector<QString> entries;
+    if (menu == nullptr) {
+        return entries;
+    }
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            entries.push_back(action->text());
+        }
+    }
+    menu->close();
+    return entries;
+}
+
+TEST_P(TranslatedTexts, QtsOwnMenuEntriesAreTranslatedToo) {
+    ASSERT_TRUE(translations::useLanguage(QStringLiteral("en")));
+    const std::vector<QString> english = inputMenuEntries();
+    ASSERT_TRUE(translations::useLanguage(QString::fromStdString(GetParam())));
+    const std::vector<QString> translated = inputMenuEntries();
+    ASSERT_FALSE(english.empty());
+    ASSERT_EQ(translated.size(), english.size());
+    // Qt's Copy entry carries its shortcut after a tab.
+    EXPECT_NE(std::find_if(english.begin(), english.end(),
+                           [](const QString& entry) { return entry.startsWith(u"&Copy\t"); }),
+              english.end());
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        EXPECT_NE(translated[i], english[i]) << english[i].toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TranslatedTexts,
