@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>&amp;Add to Custom Colours</source>
-        <translation>Zu eigenen Farben &amp;hinzufügen</translation>
+        <translation>Zu eigenen Farben hin&amp;zufügen</translation>
     </message>
     <message>
         <source>Puts the new colour into the chosen custom well, then moves to the next</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Bl&amp;ue:</source>
-        <translation>Bl&amp;au:</translation>
+        <translation>&amp;Blau:</translation>
     </message>
     <message>
         <source>Blue</source>
@@ -1005,7 +1005,7 @@ Einfg fügt hinzu, Entf entfernt, Eingabe wählt die Farbe</translation>
     </message>
     <message>
         <source>Copy as co&amp;mmand line</source>
-        <translation>Als Be&amp;fehlszeile kopieren</translation>
+        <translation>Als Befehlszeile &amp;kopieren</translation>
     </message>
     <message>
         <source>Put the tintwright-cli command that writes the same output on the clipboard</source>
@@ -1041,7 +1041,7 @@ Einfg fügt hinzu, Entf entfernt, Eingabe wählt die Farbe</translation>
     </message>
     <message>
         <source>&amp;Hue:</source>
-        <translation>Farb&amp;ton:</translation>
+        <translation>Farbt&amp;on:</translation>
     </message>
     <message>
         <source>S&amp;teps:</source>
@@ -1049,7 +1049,7 @@ Einfg fügt hinzu, Entf entfernt, Eingabe wählt die Farbe</translation>
     </message>
     <message>
         <source>Pla&amp;yer colours:</source>
-        <translation>S&amp;pielerfarben:</translation>
+        <translation>Spie&amp;lerfarben:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a position: type a number from 0 to 1</source>
@@ -1085,7 +1085,7 @@ Einfg fügt hinzu, Entf entfernt, Eingabe wählt die Farbe</translation>
     </message>
     <message>
         <source>Paste command &amp;line</source>
-        <translation>Befehlszeile einfü&amp;gen</translation>
+        <translation>Befehlszeile e&amp;infügen</translation>
     </message>
     <message>
         <source>Take the design from a tintwright-cli command line on the clipboard, written for the shell beside it</source>
@@ -1101,7 +1101,7 @@ Einfg fügt hinzu, Entf entfernt, Eingabe wählt die Farbe</translation>
     </message>
     <message>
         <source>Ope&amp;n Design…</source>
-        <translation>Entwurf ö&amp;ffnen…</translation>
+        <translation>Entwurf öff&amp;nen…</translation>
     </message>
     <message>
         <source>Replace the design by one saved to a file</source>
@@ -1117,7 +1117,7 @@ Einfg fügt hinzu, Entf entfernt, Eingabe wählt die Farbe</translation>
     </message>
     <message>
         <source>&amp;for:</source>
-        <translation>&amp;für:</translation>
+        <translation>f&amp;ür:</translation>
     </message>
     <message>
         <source>%1 Nothing was copied.</source>
@@ -1168,7 +1168,7 @@ Einfg fügt hinzu, Entf entfernt, Eingabe wählt die Farbe</translation>
     <name>mainwindow::MapStringsWindow</name>
     <message>
         <source>&amp;Open…</source>
-        <translation>Ö&amp;ffnen…</translation>
+        <translation>&amp;Öffnen…</translation>
     </message>
     <message>
         <source>Open &amp;Folder Map…</source>
@@ -1204,7 +1204,7 @@ Einfg fügt hinzu, Entf entfernt, Eingabe wählt die Farbe</translation>
     </message>
     <message>
         <source>&amp;Remove Codes</source>
-        <translation>Codes &amp;entfernen</translation>
+        <translation>Codes en&amp;tfernen</translation>
     </message>
     <message>
         <source>Map Strings</source>

@@ -1093,7 +1093,7 @@ Insert dodaje, Delete usuwa, Enter wybiera kolor</translation>
     </message>
     <message>
         <source>Sa&amp;ve Design…</source>
-        <translation>Zapisz projek&amp;t…</translation>
+        <translation>&amp;Zapisz projekt…</translation>
     </message>
     <message>
         <source>Save the stops, the space, the steps and the options to a file; tintwright-cli --design FILE writes what Build writes</source>
@@ -1117,7 +1117,7 @@ Insert dodaje, Delete usuwa, Enter wybiera kolor</translation>
     </message>
     <message>
         <source>&amp;for:</source>
-        <translation>&amp;dla:</translation>
+        <translation>dl&amp;a:</translation>
     </message>
     <message>
         <source>%1 Nothing was copied.</source>
@@ -1196,7 +1196,7 @@ Insert dodaje, Delete usuwa, Enter wybiera kolor</translation>
     </message>
     <message>
         <source>&amp;Put Back</source>
-        <translation>&amp;Wstaw z powrotem</translation>
+        <translation>Ws&amp;taw z powrotem</translation>
     </message>
     <message>
         <source>&amp;Colour Chosen</source>
@@ -1312,7 +1312,7 @@ Insert dodaje, Delete usuwa, Enter wybiera kolor</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Ponów</translation>
+        <translation>Pon&amp;ów</translation>
     </message>
     <message>
         <source>The map has changes that are not saved. Save them?</source>

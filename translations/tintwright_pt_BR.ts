@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>&amp;Red:</source>
-        <translation>&amp;Vermelho:</translation>
+        <translation>Ve&amp;rmelho:</translation>
     </message>
     <message>
         <source>Red</source>
@@ -1005,7 +1005,7 @@ Insert adiciona, Delete remove, Enter escolhe a cor</translation>
     </message>
     <message>
         <source>Copy as co&amp;mmand line</source>
-        <translation>Copiar como linha de co&amp;mando</translation>
+        <translation>&amp;Copiar como linha de comando</translation>
     </message>
     <message>
         <source>Put the tintwright-cli command that writes the same output on the clipboard</source>
@@ -1045,7 +1045,7 @@ Insert adiciona, Delete remove, Enter escolhe a cor</translation>
     </message>
     <message>
         <source>S&amp;teps:</source>
-        <translation>Deg&amp;raus:</translation>
+        <translation>Degra&amp;us:</translation>
     </message>
     <message>
         <source>Pla&amp;yer colours:</source>
@@ -1117,7 +1117,7 @@ Insert adiciona, Delete remove, Enter escolhe a cor</translation>
     </message>
     <message>
         <source>&amp;for:</source>
-        <translation>&amp;para:</translation>
+        <translation>pa&amp;ra:</translation>
     </message>
     <message>
         <source>%1 Nothing was copied.</source>
@@ -1192,15 +1192,15 @@ Insert adiciona, Delete remove, Enter escolhe a cor</translation>
     </message>
     <message>
         <source>Colour with the &amp;Designer</source>
-        <translation>Colorir com o &amp;designer</translation>
+        <translation>Colorir com o desi&amp;gner</translation>
     </message>
     <message>
         <source>&amp;Put Back</source>
-        <translation>&amp;Devolver</translation>
+        <translation>De&amp;volver</translation>
     </message>
     <message>
         <source>&amp;Colour Chosen</source>
-        <translation>Colorir &amp;escolhidas</translation>
+        <translation>Colorir escol&amp;hidas</translation>
     </message>
     <message>
         <source>&amp;Remove Codes</source>

@@ -949,7 +949,7 @@ Insert добавляет, Delete удаляет, Enter выбирает цве�
     </message>
     <message>
         <source>From e&amp;ditors</source>
-        <translation>Из &amp;редакторов</translation>
+        <translation>Из р&amp;едакторов</translation>
     </message>
     <message>
         <source>Start again from the main window&apos;s two colours and transparency</source>
@@ -1037,7 +1037,7 @@ Insert добавляет, Delete удаляет, Enter выбирает цве�
     </message>
     <message>
         <source>&amp;Space:</source>
-        <translation>П&amp;ространство:</translation>
+        <translation>Пространст&amp;во:</translation>
     </message>
     <message>
         <source>&amp;Hue:</source>
@@ -1093,7 +1093,7 @@ Insert добавляет, Delete удаляет, Enter выбирает цве�
     </message>
     <message>
         <source>Sa&amp;ve Design…</source>
-        <translation>Сохранить пр&amp;оект…</translation>
+        <translation>Сохр&amp;анить проект…</translation>
     </message>
     <message>
         <source>Save the stops, the space, the steps and the options to a file; tintwright-cli --design FILE writes what Build writes</source>
@@ -1101,7 +1101,7 @@ Insert добавляет, Delete удаляет, Enter выбирает цве�
     </message>
     <message>
         <source>Ope&amp;n Design…</source>
-        <translation>Открыть прое&amp;кт…</translation>
+        <translation>Откр&amp;ыть проект…</translation>
     </message>
     <message>
         <source>Replace the design by one saved to a file</source>
@@ -1117,7 +1117,7 @@ Insert добавляет, Delete удаляет, Enter выбирает цве�
     </message>
     <message>
         <source>&amp;for:</source>
-        <translation>&amp;для:</translation>
+        <translation>дл&amp;я:</translation>
     </message>
     <message>
         <source>%1 Nothing was copied.</source>
@@ -1172,7 +1172,7 @@ Insert добавляет, Delete удаляет, Enter выбирает цве�
     </message>
     <message>
         <source>Open &amp;Folder Map…</source>
-        <translation>Открыть карту-&amp;папку…</translation>
+        <translation>Открыть карту-п&amp;апку…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1184,7 +1184,7 @@ Insert добавляет, Delete удаляет, Enter выбирает цве�
     </message>
     <message>
         <source>O&amp;ver its limit</source>
-        <translation>С&amp;верх лимита</translation>
+        <translation>Св&amp;ерх лимита</translation>
     </message>
     <message>
         <source>To &amp;Input</source>
@@ -1308,7 +1308,7 @@ Insert добавляет, Delete удаляет, Enter выбирает цве�
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Отменить</translation>
+        <translation>О&amp;тменить</translation>
     </message>
     <message>
         <source>&amp;Redo</source>

@@ -4,7 +4,8 @@
 lupdate reads the sources into a fresh catalogue in a temporary folder; each committed .ts must
 hold every message of it (context and source text) with a translation that is not empty, not
 marked unfinished, with the same %1, %2 ... placeholders and, where the source has a keyboard
-mnemonic (&Save), one of its own. Messages the sources no longer hold must not linger.
+mnemonic (&Save), one of its own, which no other caption of that window shares unless their
+English ones do. Messages the sources no longer hold must not linger.
 
 Usage: check_translations.py LUPDATE SOURCE_ROOT TRANSLATIONS_DIR LANGUAGE...
 """
@@ -36,8 +37,28 @@ def placeholders(text):
     return sorted(re.findall(r"%\d", text))
 
 
+def mnemonic(text):
+    """The key of a caption's mnemonic (&Save: s), or None."""
+    found = re.search(r"&([^&\s])", text.replace("&&", ""))
+    return found.group(1).lower() if found else None
+
+
 def has_mnemonic(text):
-    return re.search(r"&[^&\s]", text.replace("&&", "")) is not None
+    return mnemonic(text) is not None
+
+
+def clashes_of(marked, committed, language):
+    """Two captions of one window that share a mnemonic where their English ones do not."""
+    problems = []
+    by_context = {}
+    for (context, source), (text, _) in committed.items():
+        if (context, source) in marked and mnemonic(source) and mnemonic(text):
+            by_context.setdefault((context, mnemonic(text)), []).append((source, text))
+    for (context, key), captions in sorted(by_context.items()):
+        if len({mnemonic(source) for source, _ in captions}) > 1:
+            shown = ", ".join(repr(text) for _, text in captions)
+            problems.append(f"{language}: {context}: {shown} share the mnemonic {key!r}")
+    return problems
 
 
 def problems_of(marked, committed, language):
@@ -75,8 +96,9 @@ def main():
         return 1
     problems = []
     for language in languages:
-        problems += problems_of(marked, messages(translations / f"tintwright_{language}.ts"),
-                                language)
+        committed = messages(translations / f"tintwright_{language}.ts")
+        problems += problems_of(marked, committed, language)
+        problems += clashes_of(marked, committed, language)
     for problem in problems:
         print(problem)
     return 1 if problems else 0
