@@ -126,6 +126,15 @@ TEST(NewWindowsLayout, ThePreviewShowsEveryCaptionWholeAndNoControlOverAnother) 
     expectTooltipLinesWithinTheWindow(preview);
 }
 
+// Map Strings with no map open, where its state line reads at its longest.
+TEST(NewWindowsLayout, MapStringsShowsEveryCaptionWholeAndNoControlOverAnother) {
+    WindowUnderTest w;
+    QWidget* mapStrings = openWith(w, Qt::Key_F4, "MapStrings");
+    ASSERT_NE(mapStrings, nullptr);
+    expectWholeAndApart(mapStrings);
+    expectTooltipLinesWithinTheWindow(mapStrings);
+}
+
 // A first line long enough to wrap, there when the designer opens or typed later, shows as one
 // row: the designer keeps the size its controls ask for, and nothing spreads apart.
 TEST(NewWindowsLayout, ALongFirstLineLeavesTheDesignerItsSize) {
