@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,9 +45,19 @@ int main(int argc, char** argv) {
         qEnvironmentVariableIsSet("TINTWRIGHT_LANG")
             ? std::optional<std::string>(qEnvironmentVariable("TINTWRIGHT_LANG").toStdString())
             : std::nullopt;
-    std::vector<std::string> systemLanguages;
-    for (const QString& tag : QLocale::system().uiLanguages()) {
-        systemLanguages.push_back(tag.toStdString());
+    // Qt reads the LANGUAGE list even under the C locale, where other programs speak English.
+    std::vector<std::string> systemLanguages{"C"};
+#ifndef Q_OS_WIN
+    const bool cLocale = translations::isCLocale(translations::messagesLocale(
+        std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+#else
+    const bool cLocale = false;
+#endif
+    if (!cLocale) {
+        systemLanguages.clear();
+        for (const QString& tag : QLocale::system().uiLanguages()) {
+            systemLanguages.push_back(tag.toStdString());
+        }
     }
     translations::useLanguage(QString::fromStdString(
         translations::chooseLanguage(commandLine.language(), environment, systemLanguages)));

@@ -63,6 +63,20 @@ std::optional<std::string> languageOf(std::string_view tag) {
     return std::nullopt;
 }
 
+std::string messagesLocale(const char* all, const char* messages, const char* lang) {
+    for (const char* value : {all, messages, lang}) {
+        if (value != nullptr && *value != '\0') {
+            return value;
+        }
+    }
+    return {};
+}
+
+bool isCLocale(std::string_view locale) {
+    const std::string language = partsOf(locale).front();
+    return language.empty() || language == "c" || language == "posix";
+}
+
 std::string chooseLanguage(const std::optional<std::string>& option,
                            const std::optional<std::string>& environment,
                            const std::vector<std::string>& systemLanguages) {

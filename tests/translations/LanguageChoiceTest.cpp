@@ -67,4 +67,23 @@ TEST(LanguageChoice, TheSystemsFirstSpokenLanguageWinsAndEnglishIsTheLastResort)
     EXPECT_EQ(chooseLanguage(std::nullopt, std::nullopt, {"C"}), "en");
 }
 
+TEST(LanguageChoice, TheMessagesLocaleIsTheFirstOfLcAllLcMessagesAndLangThatIsSet) {
+    using translations::messagesLocale;
+    EXPECT_EQ(messagesLocale("C", "de_DE.UTF-8", "ru_RU.UTF-8"), "C");
+    EXPECT_EQ(messagesLocale("", "de_DE.UTF-8", "ru_RU.UTF-8"), "de_DE.UTF-8");
+    EXPECT_EQ(messagesLocale(nullptr, nullptr, "ru_RU.UTF-8"), "ru_RU.UTF-8");
+    EXPECT_EQ(messagesLocale(nullptr, "", ""), "");
+    EXPECT_EQ(messagesLocale(nullptr, nullptr, nullptr), "");
+}
+
+TEST(LanguageChoice, TheCLocaleIsEveryNameOfIt) {
+    using translations::isCLocale;
+    for (const char* c : {"", "C", "POSIX", "C.UTF-8", "c.utf8"}) {
+        EXPECT_TRUE(isCLocale(c)) << '"' << c << '"';
+    }
+    for (const char* other : {"en_US.UTF-8", "de_DE", "ca_ES.UTF-8", "ckb_IQ"}) {
+        EXPECT_FALSE(isCLocale(other)) << '"' << other << '"';
+    }
+}
+
 }  // namespace

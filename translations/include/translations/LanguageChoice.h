@@ -21,6 +21,14 @@ const std::vector<std::string>& translatedLanguages();
 // Chinese among them: it is not given Simplified Chinese instead).
 std::optional<std::string> languageOf(std::string_view tag);
 
+// The locale a POSIX system names the language of messages by: LC_ALL, else LC_MESSAGES, else
+// LANG, the first that is set and not empty; a null pointer stands for an unset variable.
+std::string messagesLocale(const char* all, const char* messages, const char* lang);
+
+// Whether a messages locale is the C or POSIX one ("", "C", "POSIX", "C.UTF-8"), under which
+// programs speak English whatever the LANGUAGE list says.
+bool isCLocale(std::string_view locale);
+
 // The language of the window: the one the command line names, else the one of the environment
 // variable when the program speaks it, else the first of the system's languages in the order of
 // the user's preference that the program speaks, else English.
