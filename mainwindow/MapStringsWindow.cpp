@@ -8,6 +8,7 @@
 #include "mapstrings/StringTable.h"
 #include "markup/Reader.h"
 #include "markup/Writers.h"
+#include "toolkit/FocusRingFrame.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -205,6 +206,9 @@ MapStringsWindow::MapStringsWindow(QWidget* parent, Owner owner)
     list_->setColumnWidth(IdColumn, 60);
     list_->setColumnWidth(LabelColumn, 180);
     list_->setColumnWidth(SizeColumn, 100);
+    // The style marks a focused list only by the dotted frame of its current row, which the text
+    // column's own painting hides: the ring goes round the whole list.
+    new tk::FocusRingFrame(list_);
 
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(open_);
