@@ -72,8 +72,10 @@ map_put_back() {
     xdotool key --delay 80 End BackSpace BackSpace BackSpace
     xdotool type --delay 80 '255'
     click_control 3360 3600 1215 375
-    # Put Back is a change the title shows until Save.
+    # Put Back is a change the title shows until Save. Wine makes a window active on a click
+    # only: the map window is clicked in its bare margin.
     xdotool windowfocus --sync "$map_window"
+    xdotool mousemove --sync --window "$map_window" 3 3 click 1
     sleep 0.3
     map_keys alt+p
     map_expect_title "Map Strings*" "after Put Back"
