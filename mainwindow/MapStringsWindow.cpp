@@ -161,6 +161,10 @@ MapStringsWindow::MapStringsWindow(QWidget* parent, Owner owner)
     pathCaption_->setBuddy(path_);
     named(locale_, "MapLocale", QStringLiteral("Which of the map's string tables is listed"));
     locale_->setAccessibleName(QStringLiteral("String table"));
+    // Both lists are filled when a map opens, long after the window first showed: they grow with
+    // what they hold, so that "The map's own table" and a file's name read whole.
+    locale_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    filterFile_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // The list that pops up is an object of its own to a screen reader, which reads its name.
     locale_->view()->setAccessibleName(QStringLiteral("String tables"));
     named(filterWords_, "MapFilterWords",
