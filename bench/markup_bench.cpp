@@ -1,7 +1,6 @@
 // Throughput of the game markup builder, solid and gradient, against a plain copy of as many code
-// units as the gradient build writes and against the builder before the colour plans, and of
-// multi-stop gradient plans written in the classic and the compact form. Items and bytes count
-// output code units, so the rates compare directly.
+// units as the gradient build writes, and of multi-stop gradient plans written in the classic and
+// the compact form. Items and bytes count output code units, so the rates compare directly.
 #include <benchmark/benchmark.h>
 
 #include "support/BenchOwner.h"
@@ -12,9 +11,6 @@
 #include <string>
 #include <string_view>
 
-#if defined(TINTWRIGHT_OLD_BUILDER)
-#include "OldBuilder.h"
-#endif
 #include "markup/ColourPlan.h"
 #include "markup/WindowBuilders.h"
 #include "markup/Writers.h"
@@ -77,27 +73,6 @@ void BM_SolidGameMarkup(benchmark::State& state) {
 void BM_GradientGameMarkup(benchmark::State& state) {
     build(state, true);
 }
-
-#if defined(TINTWRIGHT_OLD_BUILDER)
-// The gradient build of the builder before the colour plans, which wrote the same output.
-void BM_OldGradientGameMarkup(benchmark::State& state) {
-    const std::u16string text = textOf(state.range(0));
-    if (oldbuilder::builtIT(true, text) !=
-        markup::builtIT(BenchOwner(true, text), text, 1, 1, 1, 256)) {
-        state.SkipWithError("the old builder writes another output");
-        return;
-    }
-    std::size_t outputUnits = 0;
-    for (auto _ : state) {
-        std::u16string markup = oldbuilder::builtIT(true, text);
-        outputUnits = markup.size();
-        benchmark::DoNotOptimize(markup.data());
-        benchmark::ClobberMemory();
-    }
-    reportOutput(state, outputUnits);
-}
-BENCHMARK(BM_OldGradientGameMarkup)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
-#endif
 
 // A fresh string holding as many code units as the gradient build of the same text returns.
 void BM_CopyBaseline(benchmark::State& state) {

@@ -24,7 +24,7 @@ std::int64_t now() {
 }  // namespace
 
 void COlorMain::connectHistory() {
-    auto* openHistoryAction = new QAction(tr("Output History\u2026"), this);
+    auto* openHistoryAction = new QAction(tr("Output &History\u2026"), this);
     openHistoryAction->setObjectName(QStringLiteral("OutputHistoryAction"));
     Text2->addContextAction(openHistoryAction);
     connect(openHistoryAction, &QAction::triggered, this, &COlorMain::openHistory);

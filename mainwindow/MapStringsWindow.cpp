@@ -8,16 +8,17 @@
 #include "mapstrings/StringTable.h"
 #include "markup/Reader.h"
 #include "markup/Writers.h"
+#include "toolkit/FocusRingFrame.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -119,7 +120,8 @@ MapStringsWindow::MapStringsWindow(QWidget* parent, Owner owner)
       openFolder_(new QPushButton(tr("Open &Folder Map\u2026"), this)),
       save_(new QPushButton(tr("&Save"), this)),
       saveAs_(new QPushButton(tr("Save &As\u2026"), this)),
-      mapName_(new QLabel(this)),
+      pathCaption_(new QLabel(tr("&Map:"), this)),
+      path_(new QLineEdit(this)),
       locale_(new QComboBox(this)),
       filterWords_(new QLineEdit(this)),
       filterFile_(new QComboBox(this)),
@@ -150,10 +152,17 @@ MapStringsWindow::MapStringsWindow(QWidget* parent, Owner owner)
           tr("Writes the changed texts into the map; before the first save a "
              "backup of the map as it was goes beside it (NAME.bak)"));
     named(saveAs_, "SaveMapAs", tr("Writes the map with its changes to a new file"));
-    named(mapName_, "MapName", QString());
+    named(path_, "MapPath",
+          tr("The map open; type or paste the path of a map, a folder map or a "
+             "string table and press Enter to open it"));
+    path_->setAccessibleName(tr("Map path"));
+    path_->setPlaceholderText(
+        tr("No map open: type its path, Open, Open Folder Map or drop one here"));
+    pathCaption_->setBuddy(path_);
     named(locale_, "MapLocale", tr("Which of the map's string tables is listed"));
     locale_->setAccessibleName(tr("String table"));
-    // Filled once a map is open, after the window was first shown: each list grows to its entries.
+    // Both lists are filled when a map opens, long after the window first showed: they grow with
+    // what they hold, so that "The map's own table" and a file's name read whole.
     locale_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     filterFile_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // The list that pops up is an object of its own to a screen reader, which reads its name.
@@ -199,13 +208,17 @@ MapStringsWindow::MapStringsWindow(QWidget* parent, Owner owner)
     list_->setColumnWidth(IdColumn, 60);
     list_->setColumnWidth(LabelColumn, 180);
     list_->setColumnWidth(SizeColumn, 100);
+    // The style marks a focused list only by the dotted frame of its current row, which the text
+    // column's own painting hides: the ring goes round the whole list.
+    new tk::FocusRingFrame(list_);
 
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(open_);
     fileRow->addWidget(openFolder_);
     fileRow->addWidget(save_);
     fileRow->addWidget(saveAs_);
-    fileRow->addWidget(mapName_, 1);
+    fileRow->addWidget(pathCaption_);
+    fileRow->addWidget(path_, 1);
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(locale_);
     filterRow->addWidget(filterWords_, 1);
@@ -238,6 +251,7 @@ MapStringsWindow::MapStringsWindow(QWidget* parent, Owner owner)
 
     connect(open_, &QPushButton::clicked, this, &MapStringsWindow::chooseAndOpen);
     connect(openFolder_, &QPushButton::clicked, this, &MapStringsWindow::chooseFolderAndOpen);
+    connect(path_, &QLineEdit::returnPressed, this, &MapStringsWindow::openTypedPath);
     connect(save_, &QPushButton::clicked, this, &MapStringsWindow::save);
     connect(saveAs_, &QPushButton::clicked, this, &MapStringsWindow::chooseAndSaveAs);
     connect(locale_, &QComboBox::currentIndexChanged, this, &MapStringsWindow::listEntries);
@@ -314,6 +328,18 @@ void MapStringsWindow::chooseAndSaveAs() {
     }
 }
 
+void MapStringsWindow::openTypedPath() {
+    const QString typed = path_->text();
+    if (!typed.isEmpty()) {
+        openMap(QDir::fromNativeSeparators(typed));
+    }
+}
+
+void MapStringsWindow::showPath(const QString& path) {
+    path_->setText(QDir::toNativeSeparators(path));
+    path_->setCursorPosition(0);
+}
+
 bool MapStringsWindow::openMap(const QString& path) {
     if (!settleUnsaved()) {
         return false;
@@ -326,8 +352,7 @@ bool MapStringsWindow::openMap(const QString& path) {
     undo_.clear();
     map_.emplace(std::get<mapstrings::Map>(std::move(opened)));
     backedUp_ = false;
-    mapName_->setText(QFileInfo(path).fileName());
-    mapName_->setToolTip(QDir::toNativeSeparators(path));
+    showPath(path);
     {
         const QSignalBlocker quiet(locale_);
         locale_->clear();
@@ -378,8 +403,7 @@ bool MapStringsWindow::saveAs(const QString& path) {
     // The map is now the new file; its first save in this window makes a backup of it.
     backedUp_ = false;
     undo_.setClean();
-    mapName_->setText(QFileInfo(path).fileName());
-    mapName_->setToolTip(QDir::toNativeSeparators(path));
+    showPath(path);
     state_->setPalette(QPalette());
     state_->setText(tr("Saved as %1").arg(QDir::toNativeSeparators(path)));
     return true;
@@ -500,9 +524,6 @@ void MapStringsWindow::showState() {
     removeCodes_->setEnabled(chosen > 0);
     const bool unsaved = hasUnsavedChanges();
     setWindowTitle(unsaved ? tr("Map Strings*") : tr("Map Strings"));
-    if (!open) {
-        mapName_->setText(tr("No map open: Open, Open Folder Map or drop one here"));
-    }
 }
 
 void MapStringsWindow::sendToInput() {

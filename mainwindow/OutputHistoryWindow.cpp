@@ -4,6 +4,7 @@
 #include "mainwindow/GamePreview.h"
 #include "mainwindow/UnitsOf.h"
 #include "markup/Reader.h"
+#include "toolkit/FocusRingFrame.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -82,6 +83,10 @@ OutputHistoryWindow::OutputHistoryWindow(QWidget* owner)
         tr("Puts the chosen output back in the output box; Undo brings back the one "
            "it replaces"));
     restore_->setAccessibleDescription(restore_->toolTip());
+
+    // The style shows no focus on a list or on a scrolled area of its own: both get the ring.
+    new tk::FocusRingFrame(list_);
+    new tk::FocusRingFrame(scroller_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(details_, 1);

@@ -442,10 +442,6 @@ F3: Gradient Designer (many colours, colour spaces, steps, presets)</source>
 F3: Verlaufsdesigner (viele Farben, Farbräume, Stufen, Vorlagen)</translation>
     </message>
     <message>
-        <source>Output History…</source>
-        <translation>Ausgabeverlauf…</translation>
-    </message>
-    <message>
         <source>The output holds a NUL character, which a JASS string cannot hold; nothing was copied.</source>
         <translation>Die Ausgabe enthält ein NUL-Zeichen, das ein JASS-String nicht fassen kann; nichts wurde kopiert.</translation>
     </message>
@@ -564,6 +560,10 @@ F3: Verlaufsdesigner (viele Farben, Farbräume, Stufen, Vorlagen)</translation>
     <message>
         <source>Fit: %1</source>
         <translation>Einpassen: %1</translation>
+    </message>
+    <message>
+        <source>Output &amp;History…</source>
+        <translation>Ausgabe&amp;verlauf…</translation>
     </message>
 </context>
 <context>
@@ -1383,10 +1383,6 @@ Einfg fügt hinzu, Entf entfernt, Eingabe wählt die Farbe</translation>
         <translation>Map-Strings*</translation>
     </message>
     <message>
-        <source>No map open: Open, Open Folder Map or drop one here</source>
-        <translation>Keine Map offen: Öffnen, Ordner-Map öffnen oder eine hier ablegen</translation>
-    </message>
-    <message>
         <source>Put Back into %1</source>
         <translation>In %1 zurückgeschrieben</translation>
     </message>
@@ -1413,6 +1409,22 @@ Einfg fügt hinzu, Entf entfernt, Eingabe wählt die Farbe</translation>
     <message>
         <source>Remove the codes of entry %1</source>
         <translation>Codes von Eintrag %1 entfernt</translation>
+    </message>
+    <message>
+        <source>&amp;Map:</source>
+        <translation>&amp;Map:</translation>
+    </message>
+    <message>
+        <source>The map open; type or paste the path of a map, a folder map or a string table and press Enter to open it</source>
+        <translation>Die offene Map; den Pfad einer Map, einer Ordner-Map oder einer String-Tabelle eingeben oder einfügen und Eingabe drücken, um sie zu öffnen</translation>
+    </message>
+    <message>
+        <source>Map path</source>
+        <translation>Pfad der Map</translation>
+    </message>
+    <message>
+        <source>No map open: type its path, Open, Open Folder Map or drop one here</source>
+        <translation>Keine Map offen: ihren Pfad eingeben, Öffnen, Ordner-Map öffnen oder eine hier ablegen</translation>
     </message>
 </context>
 <context>

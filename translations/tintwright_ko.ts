@@ -442,10 +442,6 @@ F3: Gradient Designer (many colours, colour spaces, steps, presets)</source>
 F3: 그라데이션 디자이너 (여러 색, 색 공간, 단계, 프리셋)</translation>
     </message>
     <message>
-        <source>Output History…</source>
-        <translation>출력 기록…</translation>
-    </message>
-    <message>
         <source>The output holds a NUL character, which a JASS string cannot hold; nothing was copied.</source>
         <translation>출력에 NUL 문자가 있어 JASS 문자열에 담을 수 없습니다. 아무것도 복사하지 않았습니다.</translation>
     </message>
@@ -564,6 +560,10 @@ F3: 그라데이션 디자이너 (여러 색, 색 공간, 단계, 프리셋)</tr
     <message>
         <source>Fit: %1</source>
         <translation>맞추기: %1</translation>
+    </message>
+    <message>
+        <source>Output &amp;History…</source>
+        <translation>출력 기록(&amp;H)…</translation>
     </message>
 </context>
 <context>
@@ -1383,10 +1383,6 @@ Insert는 추가, Delete는 제거, Enter는 색 선택</translation>
         <translation>맵 문자열*</translation>
     </message>
     <message>
-        <source>No map open: Open, Open Folder Map or drop one here</source>
-        <translation>열린 맵 없음: 열기, 폴더 맵 열기, 또는 여기에 끌어다 놓기</translation>
-    </message>
-    <message>
         <source>Put Back into %1</source>
         <translation>%1에 되돌려 넣기</translation>
     </message>
@@ -1413,6 +1409,22 @@ Insert는 추가, Delete는 제거, Enter는 색 선택</translation>
     <message>
         <source>Remove the codes of entry %1</source>
         <translation>항목 %1의 코드 제거</translation>
+    </message>
+    <message>
+        <source>&amp;Map:</source>
+        <translation>맵(&amp;M):</translation>
+    </message>
+    <message>
+        <source>The map open; type or paste the path of a map, a folder map or a string table and press Enter to open it</source>
+        <translation>열린 맵. 맵, 폴더 맵 또는 문자열 테이블의 경로를 입력하거나 붙여 넣고 Enter를 누르면 엽니다</translation>
+    </message>
+    <message>
+        <source>Map path</source>
+        <translation>맵 경로</translation>
+    </message>
+    <message>
+        <source>No map open: type its path, Open, Open Folder Map or drop one here</source>
+        <translation>열린 맵 없음: 경로를 입력하거나, 열기, 폴더 맵 열기, 또는 여기에 끌어다 놓기</translation>
     </message>
 </context>
 <context>

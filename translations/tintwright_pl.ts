@@ -442,10 +442,6 @@ F3: Gradient Designer (many colours, colour spaces, steps, presets)</source>
 F3: Projektant gradientów (wiele kolorów, przestrzenie barw, stopnie, szablony)</translation>
     </message>
     <message>
-        <source>Output History…</source>
-        <translation>Historia wyników…</translation>
-    </message>
-    <message>
         <source>The output holds a NUL character, which a JASS string cannot hold; nothing was copied.</source>
         <translation>Wynik zawiera znak NUL, którego łańcuch JASS nie pomieści; nic nie skopiowano.</translation>
     </message>
@@ -564,6 +560,10 @@ F3: Projektant gradientów (wiele kolorów, przestrzenie barw, stopnie, szablony
     <message>
         <source>Fit: %1</source>
         <translation>Dopasuj: %1</translation>
+    </message>
+    <message>
+        <source>Output &amp;History…</source>
+        <translation>&amp;Historia wyników…</translation>
     </message>
 </context>
 <context>
@@ -1383,10 +1383,6 @@ Insert dodaje, Delete usuwa, Enter wybiera kolor</translation>
         <translation>Teksty mapy*</translation>
     </message>
     <message>
-        <source>No map open: Open, Open Folder Map or drop one here</source>
-        <translation>Brak otwartej mapy: Otwórz, Otwórz mapę-folder albo upuść ją tutaj</translation>
-    </message>
-    <message>
         <source>Put Back into %1</source>
         <translation>Wstawiono z powrotem do %1</translation>
     </message>
@@ -1413,6 +1409,22 @@ Insert dodaje, Delete usuwa, Enter wybiera kolor</translation>
     <message>
         <source>Remove the codes of entry %1</source>
         <translation>Usunięto kody wpisu %1</translation>
+    </message>
+    <message>
+        <source>&amp;Map:</source>
+        <translation>&amp;Mapa:</translation>
+    </message>
+    <message>
+        <source>The map open; type or paste the path of a map, a folder map or a string table and press Enter to open it</source>
+        <translation>Otwarta mapa; wpisz lub wklej ścieżkę mapy, mapy-folderu albo tabeli tekstów i naciśnij Enter, aby ją otworzyć</translation>
+    </message>
+    <message>
+        <source>Map path</source>
+        <translation>Ścieżka mapy</translation>
+    </message>
+    <message>
+        <source>No map open: type its path, Open, Open Folder Map or drop one here</source>
+        <translation>Brak otwartej mapy: wpisz jej ścieżkę, Otwórz, Otwórz mapę-folder albo upuść ją tutaj</translation>
     </message>
 </context>
 <context>

@@ -442,10 +442,6 @@ F3: Gradient Designer (many colours, colour spaces, steps, presets)</source>
 F3: Designer de degradês (muitas cores, espaços de cor, degraus, predefinições)</translation>
     </message>
     <message>
-        <source>Output History…</source>
-        <translation>Histórico de saídas…</translation>
-    </message>
-    <message>
         <source>The output holds a NUL character, which a JASS string cannot hold; nothing was copied.</source>
         <translation>A saída contém um caractere NUL, que uma string JASS não comporta; nada foi copiado.</translation>
     </message>
@@ -564,6 +560,10 @@ F3: Designer de degradês (muitas cores, espaços de cor, degraus, predefiniçõ
     <message>
         <source>Fit: %1</source>
         <translation>Ajustar: %1</translation>
+    </message>
+    <message>
+        <source>Output &amp;History…</source>
+        <translation>&amp;Histórico de saídas…</translation>
     </message>
 </context>
 <context>
@@ -1383,10 +1383,6 @@ Insert adiciona, Delete remove, Enter escolhe a cor</translation>
         <translation>Strings do mapa*</translation>
     </message>
     <message>
-        <source>No map open: Open, Open Folder Map or drop one here</source>
-        <translation>Nenhum mapa aberto: Abrir, Abrir mapa em pasta ou solte um aqui</translation>
-    </message>
-    <message>
         <source>Put Back into %1</source>
         <translation>Devolver a %1</translation>
     </message>
@@ -1413,6 +1409,22 @@ Insert adiciona, Delete remove, Enter escolhe a cor</translation>
     <message>
         <source>Remove the codes of entry %1</source>
         <translation>Remover os códigos da entrada %1</translation>
+    </message>
+    <message>
+        <source>&amp;Map:</source>
+        <translation>&amp;Mapa:</translation>
+    </message>
+    <message>
+        <source>The map open; type or paste the path of a map, a folder map or a string table and press Enter to open it</source>
+        <translation>O mapa aberto; digite ou cole o caminho de um mapa, de um mapa em pasta ou de uma tabela de strings e pressione Enter para abri-lo</translation>
+    </message>
+    <message>
+        <source>Map path</source>
+        <translation>Caminho do mapa</translation>
+    </message>
+    <message>
+        <source>No map open: type its path, Open, Open Folder Map or drop one here</source>
+        <translation>Nenhum mapa aberto: digite o caminho, Abrir, Abrir mapa em pasta ou solte um aqui</translation>
     </message>
 </context>
 <context>

@@ -442,10 +442,6 @@ F3: Gradient Designer (many colours, colour spaces, steps, presets)</source>
 F3: Редактор градиентов (много цветов, цветовые пространства, ступени, шаблоны)</translation>
     </message>
     <message>
-        <source>Output History…</source>
-        <translation>История результатов…</translation>
-    </message>
-    <message>
         <source>The output holds a NUL character, which a JASS string cannot hold; nothing was copied.</source>
         <translation>Результат содержит символ NUL, который строка JASS вместить не может; ничего не скопировано.</translation>
     </message>
@@ -564,6 +560,10 @@ F3: Редактор градиентов (много цветов, цветов
     <message>
         <source>Fit: %1</source>
         <translation>Уместить: %1</translation>
+    </message>
+    <message>
+        <source>Output &amp;History…</source>
+        <translation>История &amp;результатов…</translation>
     </message>
 </context>
 <context>
@@ -1308,7 +1308,7 @@ Insert добавляет, Delete удаляет, Enter выбирает цве�
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>О&amp;тменить</translation>
+        <translation>Отме&amp;нить</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -1383,10 +1383,6 @@ Insert добавляет, Delete удаляет, Enter выбирает цве�
         <translation>Строки карты*</translation>
     </message>
     <message>
-        <source>No map open: Open, Open Folder Map or drop one here</source>
-        <translation>Карта не открыта: «Открыть», «Открыть карту-папку» или перетащите её сюда</translation>
-    </message>
-    <message>
         <source>Put Back into %1</source>
         <translation>Возврат в %1</translation>
     </message>
@@ -1413,6 +1409,22 @@ Insert добавляет, Delete удаляет, Enter выбирает цве�
     <message>
         <source>Remove the codes of entry %1</source>
         <translation>Удалены коды записи %1</translation>
+    </message>
+    <message>
+        <source>&amp;Map:</source>
+        <translation>Кар&amp;та:</translation>
+    </message>
+    <message>
+        <source>The map open; type or paste the path of a map, a folder map or a string table and press Enter to open it</source>
+        <translation>Открытая карта; введите или вставьте путь к карте, карте-папке или таблице строк и нажмите Enter, чтобы открыть</translation>
+    </message>
+    <message>
+        <source>Map path</source>
+        <translation>Путь к карте</translation>
+    </message>
+    <message>
+        <source>No map open: type its path, Open, Open Folder Map or drop one here</source>
+        <translation>Карта не открыта: введите её путь, «Открыть», «Открыть карту-папку» или перетащите её сюда</translation>
     </message>
 </context>
 <context>

@@ -442,10 +442,6 @@ F3: Gradient Designer (many colours, colour spaces, steps, presets)</source>
 F3：渐变设计器（多种颜色、色彩空间、阶梯、预设）</translation>
     </message>
     <message>
-        <source>Output History…</source>
-        <translation>输出历史…</translation>
-    </message>
-    <message>
         <source>The output holds a NUL character, which a JASS string cannot hold; nothing was copied.</source>
         <translation>输出中含有 NUL 字符，JASS 字符串无法容纳它；未复制任何内容。</translation>
     </message>
@@ -564,6 +560,10 @@ F3：渐变设计器（多种颜色、色彩空间、阶梯、预设）</transla
     <message>
         <source>Fit: %1</source>
         <translation>适配：%1</translation>
+    </message>
+    <message>
+        <source>Output &amp;History…</source>
+        <translation>输出历史(&amp;H)…</translation>
     </message>
 </context>
 <context>
@@ -1383,10 +1383,6 @@ Insert 添加，Delete 删除，Enter 选择颜色</translation>
         <translation>地图字符串*</translation>
     </message>
     <message>
-        <source>No map open: Open, Open Folder Map or drop one here</source>
-        <translation>未打开地图：点“打开”“打开文件夹地图”或把地图拖到这里</translation>
-    </message>
-    <message>
         <source>Put Back into %1</source>
         <translation>写回 %1</translation>
     </message>
@@ -1413,6 +1409,22 @@ Insert 添加，Delete 删除，Enter 选择颜色</translation>
     <message>
         <source>Remove the codes of entry %1</source>
         <translation>移除条目 %1 的代码</translation>
+    </message>
+    <message>
+        <source>&amp;Map:</source>
+        <translation>地图(&amp;M):</translation>
+    </message>
+    <message>
+        <source>The map open; type or paste the path of a map, a folder map or a string table and press Enter to open it</source>
+        <translation>当前打开的地图；输入或粘贴地图、文件夹地图或字符串表的路径，按 Enter 打开</translation>
+    </message>
+    <message>
+        <source>Map path</source>
+        <translation>地图路径</translation>
+    </message>
+    <message>
+        <source>No map open: type its path, Open, Open Folder Map or drop one here</source>
+        <translation>未打开地图：输入其路径，点“打开”“打开文件夹地图”，或把地图拖到这里</translation>
     </message>
 </context>
 <context>

@@ -4,14 +4,16 @@
 Run inside a private session bus (keyboard_atspi.sh): starts the accessibility bus launcher and
 the program, then
   * walks the accessible tree of every window the program shows (the main window, the colour
-    dialog, the Game Preview on F2 and the Gradient Designer on F3) and fails on a focusable
-    object without a name, shown or not: a combo box's list is hidden until it pops up, yet a
-    screen reader finds it and reads its name;
+    dialog, the Game Preview on F2, the Gradient Designer on F3, Map Strings on F4 and Output
+    History) and fails on a focusable object without a name, shown or not: a combo box's list is
+    hidden until it pops up, yet a screen reader finds it and reads its name;
   * with the keyboard alone types a text, sets the start colour through a typed read-out and the
     end colour through the colour dialog (adding it to the custom colours), builds a gradient,
     writes HTML (Ctrl+Shift+H), builds twice without gradients, compacts in the preview, undoes
     and copies, then reads the clipboard;
-  * drags the dialog's new colour onto a custom well with the mouse.
+  * drags the dialog's new colour onto a custom well with the mouse;
+  * opens Map Strings with F4 and a folder map by its typed path, and Output History from the
+    output box's menu with the Menu key, and walks both with a map open and an output kept.
 The window manager's Alt+Tab, which the bare X server lacks, is given by xdotool windowfocus.
 """
 import argparse
@@ -21,6 +23,7 @@ import sys
 import time
 
 MAIN_TITLE = "Quillfen's Tintwright"
+ITEM_ROLES = {"table cell", "tree item", "list item"}
 
 
 class Failure(Exception):
@@ -100,8 +103,15 @@ class Program:
     def focused(self):
         for window in self.windows():
             for node, path in self.walk(window):
-                if node.getState().contains(self.atspi.STATE_FOCUSED):
-                    return node, path
+                if not node.getState().contains(self.atspi.STATE_FOCUSED):
+                    continue
+                # Qt leaves a list's current item marked focused after the list loses the focus
+                # (a screen reader follows the focus events instead): an item holds the focus
+                # only while its list does.
+                if (node.getRoleName() in ITEM_ROLES and
+                        not node.parent.getState().contains(self.atspi.STATE_FOCUSED)):
+                    continue
+                return node, path
         return None
 
     def tab_to(self, name, within=None, limit=80):
@@ -167,7 +177,22 @@ def x_window(title):
     return found.stdout.split()[0]
 
 
-def run(program):
+# A folder map of one entry, named by the unit data, opened through the path field.
+FOLDER_MAP_TABLE = "STRING 1\n// Units: h000 (Footman), Tip (Tooltip)\n{\n|cFFFF0000Foot|rman\n}\n"
+FOLDER_MAP_ENTRY = "|cFFFF0000Foot|rman"
+
+
+def make_folder_map(scratch):
+    folder = os.path.join(scratch, "Two Rivers.w3x")
+    os.makedirs(folder)
+    with open(os.path.join(folder, "war3map.wts"), "w", encoding="utf-8", newline="") as table:
+        table.write(FOLDER_MAP_TABLE)
+    with open(os.path.join(folder, "war3map.w3u"), "wb") as units:
+        units.write(b"unit TRIGSTR_001\0")
+    return folder
+
+
+def run(program, folder_map):
     main = program.window(MAIN_TITLE, timeout=20)
     main_x = x_window(MAIN_TITLE)
     xdotool("windowfocus", "--sync", main_x)
@@ -269,6 +294,39 @@ def run(program):
     xdotool("windowfocus", "--sync", main_x)
     key("F3")
     check_names(program, program.window("Gradient Designer"), walked)
+
+    # Map Strings on F4: a folder map opened by its path typed into the path field, its one
+    # entry found by the filter, chosen and sent to the input box, all with the keyboard. The
+    # window is walked with the map open, when every button it has is enabled.
+    xdotool("windowfocus", "--sync", main_x)
+    key("F4")
+    strings = program.window("Map Strings")
+    xdotool("windowfocus", "--sync", x_window("Map Strings"))
+    program.tab_to("Map path", within="Map Strings")
+    type_text(folder_map)
+    key("Return")
+    program.tab_to("Filter by text or label")
+    type_text("Footman")
+    program.tab_to("Entries")
+    key("space")
+    check_names(program, strings, walked)
+    program.tab_to("To Input")
+    key("space")
+    typed = program.find(main, "Input text", role="text")
+    wait_for("the entry in the input box", lambda: program.text_of(typed) == FOLDER_MAP_ENTRY,
+             shown=lambda: program.text_of(typed))
+
+    # Output History from the output box's menu, opened with the Menu key, by its mnemonic.
+    xdotool("windowfocus", "--sync", main_x)
+    program.tab_to("Output", within=MAIN_TITLE)
+    key("Menu")
+    key("h")
+    history = program.window("Output History")
+    check_names(program, history, walked)
+    xdotool("windowfocus", "--sync", x_window("Output History"))
+    program.tab_to("Outputs of this run")
+    program.tab_to("Restore", within="Output History")
+
     # Every window the program showed was walked.
     unwalked = {w.name for w in program.windows()} - set(walked)
     if unwalked:
@@ -281,6 +339,7 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--launcher", required=True)
     parser.add_argument("--home", required=True)
+    parser.add_argument("--scratch", required=True)
     args = parser.parse_args()
 
     launcher = subprocess.Popen([args.launcher, "--launch-immediately"])
@@ -297,7 +356,7 @@ def main():
         program = Program(pyatspi)
         # A build with the sanitizers on a loaded machine takes tens of seconds to start.
         wait_for("the program on the accessibility bus", program.app, timeout=60)
-        run(program)
+        run(program, make_folder_map(args.scratch))
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1

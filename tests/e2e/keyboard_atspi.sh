@@ -21,7 +21,7 @@ x_session_start 1280x1024x24
 
 # The program's home: empty, and it must stay so. The buses keep their sockets in a runtime
 # folder of their own, beside it.
-mkdir -p "$work/home" "$work/run"
+mkdir -p "$work/home" "$work/run" "$work/scratch"
 chmod 700 "$work/run"
 export XDG_RUNTIME_DIR=$work/run
 
@@ -46,7 +46,8 @@ CONFIG
 # launcher and the program it started.
 status=0
 timeout 150 dbus-run-session --config-file="$work/session.conf" -- "$python" "$here/keyboard_atspi.py" \
-    --program "$program" --launcher "$launcher" --home "$work/home" || status=$?
+    --program "$program" --launcher "$launcher" --home "$work/home" \
+    --scratch "$work/scratch" || status=$?
 [[ $status -eq 0 ]] || fail "the accessibility walk failed (status $status)"
 
 left=$(cd "$work/home" && find . -mindepth 1 | head -n 20)

@@ -3,7 +3,9 @@
 // around it in a mark of strong contrast, long enough to be seen. The screen tests run this at
 // other scale factors too, where the mark must grow with the pixels.
 #include "MainWindowHarness.h"
+#include "MapFixtures.h"
 #include "editor/ColourChooser.h"
+#include "mainwindow/MapStringsWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +13,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -70,6 +74,13 @@ QImage drawnWithFocusOn(QWidget* window, QWidget* focus, const QRect& area) {
     return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+QImage drawnWithoutFocus(QWidget* window, QWidget* control, const QRect& area) {
+    control->clearFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(control->hasFocus()) << describe(control);
+    return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 // The pixels that changed strongly between two pictures, in device pixels: how many, and the
 // rectangle that holds them all.
 struct Mark {
@@ -111,7 +122,7 @@ void expectVisibleMark(const Mark& mark, QSize own, const std::string& control) 
     EXPECT_GE(mark.extent.height(), own.height() / 2) << control;
 }
 
-void expectEveryStopShowsItsFocus(QWidget* window) {
+void expectEveryStopShowsItsFocus(QWidget* window, std::size_t fewestStops) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     // The window system makes a dialog the active window a moment after it shows.
@@ -120,14 +131,16 @@ void expectEveryStopShowsItsFocus(QWidget* window) {
         QTest::keyClick(window, Qt::Key_Tab);
     }
     const std::vector<QWidget*> stops = tabStops(window);
-    ASSERT_GE(stops.size(), 4u);
+    ASSERT_GE(stops.size(), fewestStops);
     for (QWidget* control : stops) {
         const QRect area = areaOf(window, control);
         const auto far = std::find_if(stops.begin(), stops.end(), [&](QWidget* other) {
             return !areaOf(window, other).intersects(area);
         });
-        ASSERT_NE(far, stops.end()) << describe(control);
-        const QImage before = drawnWithFocusOn(window, *far, area);
+        // In a window of few controls each may border on every other: the control is then drawn
+        // without the focus first.
+        const QImage before = far != stops.end() ? drawnWithFocusOn(window, *far, area)
+                                                 : drawnWithoutFocus(window, control, area);
         const QImage after = drawnWithFocusOn(window, control, area);
         expectVisibleMark(strongChanges(before, after), ownSize(control, after.devicePixelRatio()),
                           describe(control) + " shows no visible focus");
@@ -136,7 +149,10 @@ void expectEveryStopShowsItsFocus(QWidget* window) {
 
 struct Window {
     const char* name;
-    std::function<QWidget*(WindowUnderTest&)> open;
+    // Opens the window; `scratch` is a folder for the files it works on, gone after the test.
+    std::function<QWidget*(WindowUnderTest&, const std::filesystem::path& scratch)> open;
+    // The fewest controls Tab must reach: fewer means Tab stopped short.
+    std::size_t fewestStops = 4;
 };
 
 QWidget* openedBy(WindowUnderTest& w, const char* action, const char* window) {
@@ -148,29 +164,57 @@ QWidget* openedBy(WindowUnderTest& w, const char* action, const char* window) {
     return opened;
 }
 
+// Map Strings with a map open and an entry chosen, so that every button it has takes the focus.
+QWidget* mapStringsWithAMap(WindowUnderTest& w, const std::filesystem::path& scratch) {
+    fixtures::writeFile(scratch / "war3map.wts", "STRING 1\n{\nFootman\n}\n");
+    fixtures::writeFile(scratch / "war3map.w3u", "TRIGSTR_001");
+    auto* window =
+        static_cast<mainwindow::MapStringsWindow*>(openedBy(w, "MapStringsAction", "MapStrings"));
+    if (window != nullptr) {
+        EXPECT_TRUE(window->openMap(QString::fromStdU16String(scratch.u16string())));
+        window->findChild<QTreeWidget*>(QStringLiteral("MapEntries"))
+            ->topLevelItem(0)
+            ->setSelected(true);
+    }
+    return window;
+}
+
 const Window kWindows[] = {
-    {"MainWindow", [](WindowUnderTest& w) -> QWidget* { return w.window.get(); }},
-    {"GamePreview",
-     [](WindowUnderTest& w) { return openedBy(w, "GamePreviewAction", "GamePreview"); }},
+    {"MainWindow", [](WindowUnderTest& w, const auto&) -> QWidget* { return w.window.get(); }},
+    {"GamePreview", [](WindowUnderTest& w,
+                       const auto&) { return openedBy(w, "GamePreviewAction", "GamePreview"); }},
     {"GradientDesigner",
-     [](WindowUnderTest& w) { return openedBy(w, "GradientDesignerAction", "GradientDesigner"); }},
+     [](WindowUnderTest& w, const auto&) {
+         return openedBy(w, "GradientDesignerAction", "GradientDesigner");
+     }},
     {"ColourDialog",
-     [](WindowUnderTest& w) -> QWidget* {
+     [](WindowUnderTest& w, const auto&) -> QWidget* {
          auto* chooser = new editor::ColourChooser(w.window.get());
          chooser->setAttribute(Qt::WA_DeleteOnClose);
          chooser->openOn(QColor(200, 100, 50));
          chooser->show();
          return chooser;
      }},
+    {"MapStrings", mapStringsWithAMap},
+    {"OutputHistory",
+     [](WindowUnderTest& w, const auto&) {
+         // An output in the history, so that Restore takes the focus.
+         WindowUnderTest::type(w.Text1, QStringLiteral("ab"));
+         WindowUnderTest::click(w.Command1);
+         return openedBy(w, "OutputHistoryAction", "OutputHistory");
+     },
+     // The list, the chosen output as drawn, Restore.
+     3},
 };
 
 class FocusVisibility : public ::testing::TestWithParam<Window> {};
 
 TEST_P(FocusVisibility, EveryControlTabReachesShowsItsFocus) {
+    fixtures::TemporaryFolder scratch;
     WindowUnderTest w;
-    QWidget* window = GetParam().open(w);
+    QWidget* window = GetParam().open(w, scratch.path());
     ASSERT_NE(window, nullptr);
-    expectEveryStopShowsItsFocus(window);
+    expectEveryStopShowsItsFocus(window, GetParam().fewestStops);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, FocusVisibility, ::testing::ValuesIn(kWindows),

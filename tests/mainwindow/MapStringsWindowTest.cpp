@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -236,6 +237,37 @@ TEST(MapStringsWindow, NotAMapIsRefusedWithItsReason) {
         window->openMap(QString::fromStdU16String((folder.path() / "notes.txt").u16string())));
     EXPECT_EQ(window->map(), nullptr);
     EXPECT_FALSE(partOf<QLabel>(window, "MapState")->text().isEmpty());
+}
+
+// The path field opens what is typed into it on Enter; a path that is no map leaves the map open
+// as it was and the typed text for mending; the field shows the path the map is saved as.
+TEST(MapStringsWindow, ThePathFieldOpensATypedPathAndShowsTheMapOpen) {
+    WindowUnderTest w;
+    MapUnderTest fixture;
+    auto* window = openWithF4(w);
+    ASSERT_NE(window, nullptr);
+    auto* path = partOf<QLineEdit>(window, "MapPath");
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->accessibleName(), QStringLiteral("Map path"));
+
+    path->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(path, QDir::toNativeSeparators(fixture.qpath()));
+    QTest::keyClick(path, Qt::Key_Return);
+    ASSERT_NE(window->map(), nullptr);
+    EXPECT_EQ(partOf<QTreeWidget>(window, "MapEntries")->topLevelItemCount(), 3);
+
+    const QString missing = fixture.qpath() + QStringLiteral(".missing");
+    path->selectAll();
+    QTest::keyClicks(path, missing);
+    QTest::keyClick(path, Qt::Key_Return);
+    EXPECT_EQ(window->map()->path(), fixture.path);
+    EXPECT_EQ(path->text(), missing);
+    EXPECT_FALSE(partOf<QLabel>(window, "MapState")->text().isEmpty());
+
+    const fs::path copy = fixture.folder.path() / mapstrings::pathOf("Copy \xC3\xA9.w3x");
+    const QString copyPath = QString::fromStdU16String(copy.u16string());
+    ASSERT_TRUE(window->saveAs(copyPath));
+    EXPECT_EQ(path->text(), QDir::toNativeSeparators(copyPath));
 }
 
 }  // namespace

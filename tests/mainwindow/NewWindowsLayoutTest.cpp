@@ -1,8 +1,10 @@
-// The Gradient Designer and the Game Preview as they are laid out on each screen the layout tests
-// run on: every caption whole, no control over another, nothing outside the window, tooltips no
-// wider than it, and the designer keeping its size whatever the input's first line.
+// The Gradient Designer, the Game Preview and Map Strings as they are laid out on each screen the
+// layout tests run on: every caption whole, no control over another, nothing outside the window,
+// tooltips no wider than it, and the designer keeping its size whatever the input's first line.
 #include "MainWindowHarness.h"
+#include "MapFixtures.h"
 #include "mainwindow/GradientDesigner.h"
+#include "mainwindow/MapStringsWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolTip>
+#include <QTreeWidget>
 
 #include <vector>
 
@@ -79,7 +83,11 @@ void expectWholeAndApart(QWidget* window) {
             control->objectName().toStdString() + " " + control->metaObject()->className();
         EXPECT_TRUE(window->rect().contains(shownRect(control, window))) << name;
         QString caption;
-        if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && label->wordWrap()) {
+            // A wrapped caption fits any width, in as many lines as that width takes.
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                << label->text().toStdString();
+        } else if (auto* label = qobject_cast<QLabel*>(control)) {
             caption = label->text();
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             caption = button->text();
@@ -133,6 +141,41 @@ TEST(NewWindowsLayout, MapStringsShowsEveryCaptionWholeAndNoControlOverAnother) 
     ASSERT_NE(mapStrings, nullptr);
     expectWholeAndApart(mapStrings);
     expectTooltipLinesWithinTheWindow(mapStrings);
+}
+
+// Each list box shows its chosen item whole in its text field.
+void expectComboTextsWhole(QWidget* window) {
+    for (QComboBox* combo : window->findChildren<QComboBox*>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.currentText = combo->currentText();
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, combo);
+        EXPECT_GE(field.width(), combo->fontMetrics().horizontalAdvance(combo->currentText()))
+            << combo->objectName().toStdString() << ": " << combo->currentText().toStdString();
+    }
+}
+
+// With a map open: its own table and a locale's in the first list, the files in the second, an
+// entry chosen so that every button is enabled.
+TEST(NewWindowsLayout, MapStringsWithAMapShowsEveryCaptionWholeAndNoControlOverAnother) {
+    fixtures::TemporaryFolder folder;
+    fixtures::writeFile(folder.path() / "war3map.wts", "STRING 1\n{\nFootman\n}\n");
+    fixtures::writeFile(folder.path() / "war3map.w3u", "TRIGSTR_001");
+    fixtures::writeFile(folder.path() / "_Locales" / "deDE.w3mod" / "war3map.wts",
+                        "STRING 1\n{\nFusssoldat\n}\n");
+    WindowUnderTest w;
+    auto* window =
+        static_cast<mainwindow::MapStringsWindow*>(openWith(w, Qt::Key_F4, "MapStrings"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->openMap(QString::fromStdU16String(folder.path().u16string())));
+    window->findChild<QTreeWidget*>(QStringLiteral("MapEntries"))
+        ->topLevelItem(0)
+        ->setSelected(true);
+    QTest::qWait(20);
+    expectWholeAndApart(window);
+    expectComboTextsWhole(window);
+    expectTooltipLinesWithinTheWindow(window);
 }
 
 // A first line long enough to wrap, there when the designer opens or typed later, shows as one

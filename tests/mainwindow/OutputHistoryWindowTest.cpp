@@ -32,7 +32,7 @@ QWidget* openFromOutputMenu(WindowUnderTest& w) {
     if (menu == nullptr) {
         return nullptr;
     }
-    QAction* open = test_support::actionCalled(menu, QStringLiteral("Output History\u2026"));
+    QAction* open = test_support::actionCalled(menu, QStringLiteral("Output &History\u2026"));
     EXPECT_NE(open, nullptr);
     if (open != nullptr) {
         open->trigger();

@@ -145,7 +145,7 @@ const std::map<std::string, std::set<QString>> kSameInLanguage{
       QStringLiteral("Label"), QStringLiteral("&Position:"), QStringLiteral("Gold"),
       QStringLiteral("Orange"), QStringLiteral("Gold (game:gold, #FFCC00)"),
       QStringLiteral("Orange (player:orange, #FE8A0E)"), QStringLiteral("Shell"),
-      QStringLiteral("Shells")}},
+      QStringLiteral("Shells"), QStringLiteral("&Map:")}},
     {"pl", {QStringLiteral("Sync ->"), QStringLiteral("<- Sync")}},
     {"pt_BR", {QStringLiteral(" bytes"), QStringLiteral("Shell"), QStringLiteral("Shells")}},
     {"zh_CN", {QStringLiteral("POSIX shell"), QStringLiteral("Shell")}},

@@ -1,10 +1,11 @@
 // The "Map Strings" window: opens a map (an MPQ map, a folder map or a bare war3map.wts, also by a
-// drop on the window), lists the entries of its string tables with their labels, their texts as
-// the game draws them and their sizes against their limits, filtered by words, by a referring file
-// or by "over its limit"; sends a chosen entry to the main window's input box or through the
-// Gradient Designer; puts the output box's text back into an entry, colours several entries with
-// the designer's gradient or takes their codes out, each as one step of its own undo; saves the
-// map (a backup of it as it was made before the first save) and asks before unsaved changes go.
+// drop on the window or by its path typed or pasted into the window's path field), lists the
+// entries of its string tables with their labels, their texts as the game draws them and their
+// sizes against their limits, filtered by words, by a referring file or by "over its limit"; sends
+// a chosen entry to the main window's input box or through the Gradient Designer; puts the output
+// box's text back into an entry, colours several entries with the designer's gradient or takes
+// their codes out, each as one step of its own undo; saves the map (a backup of it as it was made
+// before the first save) and asks before unsaved changes go.
 #pragma once
 
 #include "mapstrings/Map.h"
@@ -78,6 +79,8 @@ private:
     void chooseAndOpen();
     void chooseFolderAndOpen();
     void chooseAndSaveAs();
+    void openTypedPath();
+    void showPath(const QString& path);
     bool settleUnsaved();
     void listEntries();
     void applyFilter();
@@ -106,7 +109,8 @@ private:
     QPushButton* openFolder_;
     QPushButton* save_;
     QPushButton* saveAs_;
-    QLabel* mapName_;
+    QLabel* pathCaption_;
+    QLineEdit* path_;
     QComboBox* locale_;
     QLineEdit* filterWords_;
     QComboBox* filterFile_;
