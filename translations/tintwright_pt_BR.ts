@@ -357,11 +357,11 @@
     </message>
     <message>
         <source>transparency:</source>
-        <translation>transparência:</translation>
+        <translation>transp.:</translation>
     </message>
     <message>
         <source>recommended you keep transperency at 0</source>
-        <translation>recomendado manter a transparência em 0</translation>
+        <translation>mantenha a transparência em 0</translation>
     </message>
     <message>
         <source>Build It</source>

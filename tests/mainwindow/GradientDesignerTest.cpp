@@ -600,6 +600,9 @@ TEST(GradientDesignerCommands, TheCopiedCommandLineMakesTintwrightCliWriteTheSam
         }
         w.Text1->setText(row.text);
         WindowUnderTest::click(partOf<QPushButton>(designer, "Build"));
+        // The line is read here as a POSIX shell reads it, on every system: the form of that shell
+        // is copied, whatever the platform's own.
+        partOf<QComboBox>(designer, "CommandShell")->setCurrentIndex(0);
         WindowUnderTest::click(partOf<QPushButton>(designer, "CopyCommandLine"));
 
         const QString copied = QGuiApplication::clipboard()->text();
