@@ -7,6 +7,7 @@
 #include "mainwindow/GradientDesigner.h"
 #include "mainwindow/StopBar.h"
 #include "markup/DesignFile.h"
+#include "support/StartedProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -225,8 +226,10 @@ TEST(GradientDesignerFiles, TheProgramWritesWhatBuildWritesForASavedDesign) {
     ASSERT_FALSE(w.Text2->text().isEmpty());
 
     QProcess program;
-    program.start(QStringLiteral(TINTWRIGHT_CLI_PROGRAM),
-                  {QStringLiteral("--design"), files.path, QStringLiteral("--"), text});
+    ASSERT_TRUE(test_support::startedProgram(
+        program, QStringLiteral(TINTWRIGHT_CLI_PROGRAM),
+        {QStringLiteral("--design"), files.path, QStringLiteral("--"), text}))
+        << program.errorString().toStdString();
     EXPECT_EQ(withoutFinalBreak(programOutput(program, "--design")), w.Text2->text());
 }
 

@@ -10,6 +10,7 @@
 #include "mainwindow/GradientDesigner.h"
 #include "mainwindow/StopBar.h"
 #include "support/ContextMenu.h"
+#include "support/StartedProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -611,7 +612,9 @@ TEST(GradientDesignerCommands, TheCopiedCommandLineMakesTintwrightCliWriteTheSam
         ASSERT_GE(words->size(), 2) << row.name;
         EXPECT_EQ(words->front(), QStringLiteral("tintwright-cli")) << row.name;
         QProcess program;
-        program.start(QStringLiteral(TINTWRIGHT_CLI_PROGRAM), words->mid(1));
+        ASSERT_TRUE(test_support::startedProgram(program, QStringLiteral(TINTWRIGHT_CLI_PROGRAM),
+                                                 words->mid(1)))
+            << row.name << ": " << program.errorString().toStdString();
         ASSERT_TRUE(program.waitForFinished(20000)) << row.name;
         EXPECT_EQ(program.exitCode(), 0)
             << row.name << ": " << program.readAllStandardError().toStdString();
