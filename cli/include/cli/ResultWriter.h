@@ -26,9 +26,9 @@ public:
     ResultWriter& operator=(const ResultWriter&) = delete;
 
     // The text of one result, where it starts in the input, and what follows it in the output.
-    // Nothing of a result that fails its checks is written.
-    // The routing is here, where it is inlined into the reading of the lines: it runs once for
-    // each line of a list.
+    // Nothing of a result that fails its checks is written. Defined here, with the checks and
+    // the direct line, so that it is inlined into the reading of the lines: a call of its own for
+    // each line of a list took a twentieth of a list build's time.
     ExitStatus take(std::string_view bytes, std::size_t offset, std::string_view after) {
         ++context_.results;
         // Checked before anything of the result is written: a long text goes out in pieces.
