@@ -147,14 +147,15 @@ TEST(CompactInvariant, HoldsOnBothBuildModes) {
         for (std::size_t count = length(random); count > 0; --count) {
             text += pieces[piece(random)];
         }
-        const Rgb start{channel(random), channel(random), channel(random)};
+        const StoredRgb start{channel(random), channel(random), channel(random)};
         // Every other end colour lies close to the start, so that neighbours share colours.
         const auto nearStart = [&](std::int16_t value) {
             return static_cast<std::int16_t>(std::clamp(value + near(random), 1, 256));
         };
-        const Rgb end = round % 2 == 0 ? Rgb{channel(random), channel(random), channel(random)}
-                                       : Rgb{nearStart(start.red), nearStart(start.green),
-                                             nearStart(start.blue)};
+        const StoredRgb end =
+            round % 2 == 0
+                ? StoredRgb{channel(random), channel(random), channel(random)}
+                : StoredRgb{nearStart(start.red), nearStart(start.green), nearStart(start.blue)};
         const std::int16_t trans = channel(random);
         for (const auto caption : {kGradientsOn, kGradientsOff}) {
             const FakeOwner owner = FakeOwner::holding(caption, text, start, end);

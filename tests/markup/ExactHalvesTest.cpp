@@ -19,8 +19,8 @@ namespace {
 struct Row {
     const char* name;
     std::size_t length;
-    Rgb start;
-    Rgb end;
+    StoredRgb start;
+    StoredRgb end;
     // 1-based, counted in characters of the text "abc...zabc...".
     std::size_t character;
     std::u16string_view game;

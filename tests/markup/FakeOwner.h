@@ -19,7 +19,7 @@ inline constexpr std::u16string_view kGradientsOn = u"Gradients are ON";
 inline constexpr std::u16string_view kGradientsOff = u"Gradients are OFF";
 
 // A colour as stored channel values, in the order red, green, blue.
-struct Rgb {
+struct StoredRgb {
     std::int16_t red = 1;
     std::int16_t green = 1;
     std::int16_t blue = 1;
@@ -31,16 +31,16 @@ enum class FailingRead { None, Caption, Length, StartRed, EndGreen };
 class FakeOwner : public BuilderOwner {
 public:
     std::u16string caption{kGradientsOff};
-    Rgb start;
-    Rgb end;
+    StoredRgb start;
+    StoredRgb end;
     std::int64_t length = 0;
     // When not empty, read k of the length answers lengthsByRead[k], the last one repeating.
     std::vector<std::int64_t> lengthsByRead;
     FailingRead failing = FailingRead::None;
 
     // An owner whose input box holds `text` and whose editors hold `from` and `to`.
-    static FakeOwner holding(std::u16string_view caption, std::u16string_view text, Rgb from,
-                             Rgb to) {
+    static FakeOwner holding(std::u16string_view caption, std::u16string_view text, StoredRgb from,
+                             StoredRgb to) {
         FakeOwner owner;
         owner.caption = std::u16string(caption);
         owner.start = from;
@@ -55,7 +55,7 @@ public:
     }
 
     std::int16_t channel(Editor editor, Channel channel) const override {
-        const Rgb& colour = editor == Editor::Start ? start : end;
+        const StoredRgb& colour = editor == Editor::Start ? start : end;
         switch (channel) {
             case Channel::Red:
                 failIf(editor == Editor::Start ? FailingRead::StartRed : FailingRead::None);

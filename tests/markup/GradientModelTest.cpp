@@ -34,9 +34,9 @@ bool inTable(long index) {
 
 struct ModelCall {
     std::u16string text;
-    Rgb params;
-    Rgb start;
-    Rgb end;
+    StoredRgb params;
+    StoredRgb start;
+    StoredRgb end;
     std::int16_t trans;
     std::int64_t length;
 };
@@ -81,7 +81,7 @@ public:
         call.text = text();
         call.start = colour();
         call.end = endFrom(call.start);
-        call.params = chance(0.8) ? call.start : Rgb{around(), around(), around()};
+        call.params = chance(0.8) ? call.start : StoredRgb{around(), around(), around()};
         call.trans = chance(0.85) ? between(1, 256) : pick<std::int16_t>({0, -1, 257, 300});
         const std::int64_t characters = characterCount(call.text);
         call.length =
@@ -105,10 +105,10 @@ private:
         return text;
     }
 
-    Rgb colour() { return {between(1, 256), between(1, 256), between(1, 256)}; }
+    StoredRgb colour() { return {between(1, 256), between(1, 256), between(1, 256)}; }
 
     // Equal (one colour throughout), close (long runs of one colour) or anywhere.
-    Rgb endFrom(const Rgb& start) {
+    StoredRgb endFrom(const StoredRgb& start) {
         switch (between(0, 2)) {
             case 0:
                 return start;
@@ -126,7 +126,7 @@ private:
 };
 
 std::u16string builtInto(CodeForm form, const FakeOwner& owner, const ModelCall& call) {
-    const Rgb& p = call.params;
+    const StoredRgb& p = call.params;
     const WindowBuild build(form, owner, call.text, p.red, p.blue, p.green, call.trans);
     std::u16string storage(build.size(), u'#');
     build.writeTo(storage);
@@ -136,7 +136,7 @@ std::u16string builtInto(CodeForm form, const FakeOwner& owner, const ModelCall&
 void expectTheModel(const ModelCall& call) {
     FakeOwner owner = FakeOwner::holding(kGradientsOn, call.text, call.start, call.end);
     owner.length = call.length;
-    const Rgb& p = call.params;
+    const StoredRgb& p = call.params;
     const std::u16string game = modelGradient(call, true);
     const std::u16string html = modelGradient(call, false);
     ASSERT_EQ(builtIT(owner, call.text, p.red, p.blue, p.green, call.trans), game);

@@ -49,8 +49,8 @@ TEST(GradientWindowProperty, TwoRgbStopsWriteWhatTheWindowWrites) {
         Gradient gradient;
         gradient.stops = {start, end};
         gradient.alpha = alpha;
-        const Rgb from{stored(start.red), stored(start.green), stored(start.blue)};
-        const Rgb to{stored(end.red), stored(end.green), stored(end.blue)};
+        const StoredRgb from{stored(start.red), stored(start.green), stored(start.blue)};
+        const StoredRgb to{stored(end.red), stored(end.green), stored(end.blue)};
         const FakeOwner owner = FakeOwner::holding(kGradientsOn, text, from, to);
         SCOPED_TRACE(::testing::Message() << "round " << round << ", " << text.size() << " units");
         ASSERT_EQ(writeClassic(gradientPlan(gradient, text)),

@@ -156,8 +156,8 @@ TEST(HtmlReaderBuilds, ReadsTheSameColoursAsTheGameBuild) {
         for (std::size_t count = length(random); count > 0; --count) {
             text += pieces[piece(random)];
         }
-        const Rgb start{channel(random), channel(random), channel(random)};
-        const Rgb end{channel(random), channel(random), channel(random)};
+        const StoredRgb start{channel(random), channel(random), channel(random)};
+        const StoredRgb end{channel(random), channel(random), channel(random)};
         for (const auto caption : {kGradientsOn, kGradientsOff}) {
             const FakeOwner owner = FakeOwner::holding(caption, text, start, end);
             const std::u16string game =

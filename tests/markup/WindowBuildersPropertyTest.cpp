@@ -62,15 +62,15 @@ TEST(BuilderProperty, GradientCodesStayWithinEachChannelsRange) {
     std::mt19937 random(20240601);
     std::uniform_int_distribution<int> stored(1, 256);
     const auto randomColour = [&] {
-        return Rgb{static_cast<std::int16_t>(stored(random)),
-                   static_cast<std::int16_t>(stored(random)),
-                   static_cast<std::int16_t>(stored(random))};
+        return StoredRgb{static_cast<std::int16_t>(stored(random)),
+                         static_cast<std::int16_t>(stored(random)),
+                         static_cast<std::int16_t>(stored(random))};
     };
 
     for (int round = 0; round < 500; ++round) {
         const std::u16string text = randomText(random);
-        const Rgb start = randomColour();
-        const Rgb end = randomColour();
+        const StoredRgb start = randomColour();
+        const StoredRgb end = randomColour();
         const auto trans = static_cast<std::int16_t>(stored(random));
         const FakeOwner owner = FakeOwner::holding(kGradientsOn, text, start, end);
         const std::u16string game = builtIT(owner, text, start.red, start.blue, start.green, trans);

@@ -17,10 +17,10 @@ struct Row {
     const char* name;
     std::u16string_view caption = kGradientsOn;
     std::u16string_view text;
-    Rgb start;
-    Rgb end;
+    StoredRgb start;
+    StoredRgb end;
     // Red, green, blue as passed to the builder; ColorControl1's channels when absent.
-    std::optional<Rgb> params;
+    std::optional<StoredRgb> params;
     std::int16_t trans = 256;
     // The owner's length of Text1; the text's character count when absent.
     std::optional<std::int64_t> length;
@@ -44,23 +44,23 @@ protected:
         fake.failing = row.failing;
         return fake;
     }
-    Rgb params() const { return GetParam().params.value_or(GetParam().start); }
+    StoredRgb params() const { return GetParam().params.value_or(GetParam().start); }
 };
 
 TEST_P(Builders, GameMarkup) {
-    const Rgb p = params();
+    const StoredRgb p = params();
     EXPECT_EQ(builtIT(owner(), GetParam().text, p.red, p.blue, p.green, GetParam().trans),
               GetParam().game);
 }
 
 TEST_P(Builders, HtmlMarkup) {
-    const Rgb p = params();
+    const StoredRgb p = params();
     EXPECT_EQ(builtIThtml(owner(), GetParam().text, p.red, p.blue, p.green, GetParam().trans),
               GetParam().html);
 }
 
-constexpr Rgb kBlack{1, 1, 1};
-constexpr Rgb kRed{256, 1, 1};
+constexpr StoredRgb kBlack{1, 1, 1};
+constexpr StoredRgb kRed{256, 1, 1};
 
 // GCC 12 warns about every field a designated initializer leaves to its default member
 // initializer, which is what these rows are written to do.
@@ -218,7 +218,7 @@ const Row kRows[] = {
     {.name = "SolidIndexZeroWritesNoDigits",
      .caption = kGradientsOff,
      .text = u"x",
-     .params = Rgb{0, 1, 1},
+     .params = StoredRgb{0, 1, 1},
      .game = u"|cFF0000x|r",
      .html = u"<font color='#0000'>x</font>"},
     {.name = "SolidAlphaZeroWritesNoDigits",
@@ -230,16 +230,19 @@ const Row kRows[] = {
     {.name = "SolidRedAboveRange",
      .caption = kGradientsOff,
      .text = u"x",
-     .params = Rgb{257, 1, 1}},
-    {.name = "SolidRedBelowRange", .caption = kGradientsOff, .text = u"x", .params = Rgb{-1, 1, 1}},
+     .params = StoredRgb{257, 1, 1}},
+    {.name = "SolidRedBelowRange",
+     .caption = kGradientsOff,
+     .text = u"x",
+     .params = StoredRgb{-1, 1, 1}},
     {.name = "SolidGreenAboveRange",
      .caption = kGradientsOff,
      .text = u"x",
-     .params = Rgb{1, 257, 1}},
+     .params = StoredRgb{1, 257, 1}},
     {.name = "SolidBlueBelowRange",
      .caption = kGradientsOff,
      .text = u"x",
-     .params = Rgb{1, 1, -1}},
+     .params = StoredRgb{1, 1, -1}},
     {.name = "SolidAlphaAboveRange",
      .caption = kGradientsOff,
      .text = u"x",
@@ -271,28 +274,28 @@ const Row kRows[] = {
      .text = u"ab",
      .start = kBlack,
      .end = kRed,
-     .params = Rgb{250, 1, 1},
+     .params = StoredRgb{250, 1, 1},
      .game = u"|cFFF90000a|r",
      .html = u"<font color='#F90000'>a</font>"},
     {.name = "PassBelowRangeDropsItsCodeAndTheNextKeepsItsCharacter",
      .text = u"ab",
      .start = kBlack,
      .end = kRed,
-     .params = Rgb{-100, 1, 1},
+     .params = StoredRgb{-100, 1, 1},
      .game = u"|cFF1B0000b|r",
      .html = u"<font color='#1B0000'>b</font>"},
     {.name = "RangeIsTestedOnTheRoundedValueAtTheTop",
      .text = u"ab",
      .start = {1, 1, 1},
      .end = {2, 1, 1},
-     .params = Rgb{256, 1, 1},
+     .params = StoredRgb{256, 1, 1},
      .game = u"|cFFFF0000a|r|cFFFF0000b|r",
      .html = u"<font color='#FF0000'>a</font><font color='#FF0000'>b</font>"},
     {.name = "RangeIsTestedOnTheRoundedValueAtTheBottom",
      .text = u"ab",
      .start = {2, 1, 1},
      .end = {1, 1, 1},
-     .params = Rgb{0, 1, 1},
+     .params = StoredRgb{0, 1, 1},
      .game = u"|cFF0000a|r|cFF0000b|r",
      .html = u"<font color='#0000'>a</font><font color='#0000'>b</font>"},
     {.name = "UnreadableCaptionMeansSolid",
@@ -331,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Builders, ::testing::ValuesIn(kRows),
 TEST(BuilderParameters, AreTakenRedBlueGreenAndWrittenRedGreenBlue) {
     for (const auto caption : {kGradientsOff, kGradientsOn}) {
         SCOPED_TRACE(std::string(caption.begin(), caption.end()));
-        const Rgb colour{256, 16, 1};
+        const StoredRgb colour{256, 16, 1};
         const FakeOwner owner = FakeOwner::holding(caption, u"x", colour, colour);
         EXPECT_EQ(builtIT(owner, u"x", 256, 1, 16, 256), u"|cFFFF0F00x|r");
         EXPECT_EQ(builtIThtml(owner, u"x", 256, 1, 16, 256), u"<font color='#FF0F00'>x</font>");
