@@ -14,8 +14,8 @@
 namespace {
 
 using editor::ColorPickResult;
-using editor_test::HostedEditor;
-using editor_test::MessageBoxWatcher;
+using test_support::HostedEditor;
+using test_support::MessageBoxWatcher;
 
 // The editor stands at 5, 7, 9 before each click so that a slider the click does not reach
 // shows it kept its value.

@@ -39,7 +39,7 @@ namespace {
 
 using mainwindow::GradientDesigner;
 using mainwindow::StopBar;
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 GradientDesigner* designerOf(const WindowUnderTest& w) {
     return w.window->findChild<GradientDesigner*>(QStringLiteral("GradientDesigner"));

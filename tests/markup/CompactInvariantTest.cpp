@@ -24,8 +24,10 @@
 #include "markup/WindowBuilders.h"
 #include "markup/Writers.h"
 
-namespace markup::testing {
+namespace test_support {
 namespace {
+
+using namespace markup;
 
 bool isWhitespace(const DrawnUnit& drawn) {
     return drawn.lineBreak.empty() && (drawn.unit == u' ' || drawn.unit == u'\t');
@@ -298,4 +300,4 @@ TEST(CompactInvariant, ReadsAsTheClassicFormOfTheSamePlan) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace test_support

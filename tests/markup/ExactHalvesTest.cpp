@@ -13,8 +13,10 @@
 #include "markup/FakeOwner.h"
 #include "markup/WindowBuilders.h"
 
-namespace markup::testing {
+namespace test_support {
 namespace {
+
+using namespace markup;
 
 struct Row {
     const char* name;
@@ -117,4 +119,4 @@ INSTANTIATE_TEST_SUITE_P(Rows, ExactHalves, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace test_support

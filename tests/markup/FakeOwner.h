@@ -13,7 +13,7 @@
 #include "markup/Characters.h"
 #include "markup/WindowBuilders.h"
 
-namespace markup::testing {
+namespace test_support {
 
 inline constexpr std::u16string_view kGradientsOn = u"Gradients are ON";
 inline constexpr std::u16string_view kGradientsOff = u"Gradients are OFF";
@@ -28,7 +28,7 @@ struct StoredRgb {
 // The one read of the owner that throws, if any.
 enum class FailingRead { None, Caption, Length, StartRed, EndGreen };
 
-class FakeOwner : public BuilderOwner {
+class FakeOwner : public markup::BuilderOwner {
 public:
     std::u16string caption{kGradientsOff};
     StoredRgb start;
@@ -45,7 +45,7 @@ public:
         owner.caption = std::u16string(caption);
         owner.start = from;
         owner.end = to;
-        owner.length = characterCount(text);
+        owner.length = markup::characterCount(text);
         return owner;
     }
 
@@ -54,16 +54,16 @@ public:
         return caption;
     }
 
-    std::int16_t channel(Editor editor, Channel channel) const override {
-        const StoredRgb& colour = editor == Editor::Start ? start : end;
+    std::int16_t channel(markup::Editor editor, markup::Channel channel) const override {
+        const StoredRgb& colour = editor == markup::Editor::Start ? start : end;
         switch (channel) {
-            case Channel::Red:
-                failIf(editor == Editor::Start ? FailingRead::StartRed : FailingRead::None);
+            case markup::Channel::Red:
+                failIf(editor == markup::Editor::Start ? FailingRead::StartRed : FailingRead::None);
                 return colour.red;
-            case Channel::Green:
-                failIf(editor == Editor::End ? FailingRead::EndGreen : FailingRead::None);
+            case markup::Channel::Green:
+                failIf(editor == markup::Editor::End ? FailingRead::EndGreen : FailingRead::None);
                 return colour.green;
-            case Channel::Blue:
+            case markup::Channel::Blue:
                 return colour.blue;
         }
         throw std::logic_error("unknown channel");
@@ -88,4 +88,4 @@ private:
     }
 };
 
-}  // namespace markup::testing
+}  // namespace test_support

@@ -16,8 +16,10 @@
 #include "markup/RandomDraws.h"
 #include "markup/WindowBuilders.h"
 
-namespace markup::testing {
+namespace test_support {
 namespace {
+
+using namespace markup;
 
 std::u16string modelPair(long index) {
     constexpr std::u16string_view hex = u"0123456789ABCDEF";
@@ -72,7 +74,7 @@ std::u16string modelGradient(const ModelCall& call, bool game) {
     return markup;
 }
 
-class RandomCalls : public markup::testing::RandomDraws {
+class RandomCalls : public test_support::RandomDraws {
 public:
     using RandomDraws::RandomDraws;
 
@@ -200,4 +202,4 @@ TEST(GradientModel, ABuildWritesOnlyIntoStorageOfItsLength) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace test_support

@@ -12,8 +12,10 @@
 #include "markup/WindowBuilders.h"
 #include "markup/Writers.h"
 
-namespace markup::testing {
+namespace test_support {
 namespace {
+
+using namespace markup;
 
 // Letters, markup characters, whitespace, line breaks, a surrogate pair and lone surrogates.
 const std::u16string_view kPieces[] = {u"a",      u"Z",      u" ",           u"\t", u"|",
@@ -59,4 +61,4 @@ TEST(GradientWindowProperty, TwoRgbStopsWriteWhatTheWindowWrites) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace test_support

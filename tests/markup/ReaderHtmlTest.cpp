@@ -13,8 +13,10 @@
 #include "markup/Reader.h"
 #include "markup/WindowBuilders.h"
 
-namespace markup::testing {
+namespace test_support {
 namespace {
+
+using namespace markup;
 
 using Kind = DrawnPiece::Kind;
 
@@ -172,4 +174,4 @@ TEST(HtmlReaderBuilds, ReadsTheSameColoursAsTheGameBuild) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace test_support

@@ -12,8 +12,10 @@
 #include "markup/FakeOwner.h"
 #include "markup/WindowBuilders.h"
 
-namespace markup::testing {
+namespace test_support {
 namespace {
+
+using namespace markup;
 
 // Pieces a random text is made of: letters, markup characters, a line break, a surrogate pair
 // and lone surrogates.
@@ -107,4 +109,4 @@ TEST(BuilderProperty, GradientCodesStayWithinEachChannelsRange) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace test_support

@@ -10,8 +10,10 @@
 #include "markup/FakeOwner.h"
 #include "markup/WindowBuilders.h"
 
-namespace markup::testing {
+namespace test_support {
 namespace {
+
+using namespace markup;
 
 struct Row {
     const char* name;
@@ -355,4 +357,4 @@ TEST(BuilderLengthReads, ALengthThatGrowsBetweenReadsLeavesOnlyPassesInRange) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace test_support

@@ -49,7 +49,7 @@ std::u16string writtenInStorage(CodeForm form, const RunPlan& plan) {
     return storage;
 }
 
-class RandomRuns : public markup::testing::RandomDraws {
+class RandomRuns : public test_support::RandomDraws {
 public:
     using RandomDraws::RandomDraws;
 
