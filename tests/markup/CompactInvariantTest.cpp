@@ -159,7 +159,7 @@ TEST(CompactInvariant, HoldsOnBothBuildModes) {
                 ? StoredRgb{channel(random), channel(random), channel(random)}
                 : StoredRgb{nearStart(start.red), nearStart(start.green), nearStart(start.blue)};
         const std::int16_t trans = channel(random);
-        for (const auto caption : {kGradientsOn, kGradientsOff}) {
+        for (const auto caption : {kGradientsOnCaption, kGradientsOffCaption}) {
             const FakeOwner owner = FakeOwner::holding(caption, text, start, end);
             const std::u16string built =
                 builtIT(owner, text, start.red, start.blue, start.green, trans);

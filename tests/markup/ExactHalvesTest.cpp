@@ -44,7 +44,7 @@ std::u16string letters(std::size_t length) {
 class ExactHalves : public ::testing::TestWithParam<Row> {
 protected:
     FakeOwner owner() const {
-        return FakeOwner::holding(kGradientsOn, text, GetParam().start, GetParam().end);
+        return FakeOwner::holding(kGradientsOnCaption, text, GetParam().start, GetParam().end);
     }
 
     std::u16string text = letters(GetParam().length);

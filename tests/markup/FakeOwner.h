@@ -15,8 +15,10 @@
 
 namespace test_support {
 
-inline constexpr std::u16string_view kGradientsOn = u"Gradients are ON";
-inline constexpr std::u16string_view kGradientsOff = u"Gradients are OFF";
+// The gradient switch's two captions, spelled here as the window shows them rather than taken
+// from the builders, so that a changed caption in the builders fails the tests.
+inline constexpr std::u16string_view kGradientsOnCaption = u"Gradients are ON";
+inline constexpr std::u16string_view kGradientsOffCaption = u"Gradients are OFF";
 
 // A colour as stored channel values, in the order red, green, blue.
 struct StoredRgb {
@@ -30,7 +32,7 @@ enum class FailingRead { None, Caption, Length, StartRed, EndGreen };
 
 class FakeOwner : public markup::BuilderOwner {
 public:
-    std::u16string caption{kGradientsOff};
+    std::u16string caption{kGradientsOffCaption};
     StoredRgb start;
     StoredRgb end;
     std::int64_t length = 0;

@@ -136,7 +136,7 @@ std::u16string builtInto(CodeForm form, const FakeOwner& owner, const ModelCall&
 }
 
 void expectTheModel(const ModelCall& call) {
-    FakeOwner owner = FakeOwner::holding(kGradientsOn, call.text, call.start, call.end);
+    FakeOwner owner = FakeOwner::holding(kGradientsOnCaption, call.text, call.start, call.end);
     owner.length = call.length;
     const StoredRgb& p = call.params;
     const std::u16string game = modelGradient(call, true);
@@ -183,7 +183,7 @@ TEST(GradientModel, LongTextsMatchThePlainPassLoop) {
 // passes one by one.
 TEST(GradientModel, ALengthBeyondAnyStringBuildsNothing) {
     const std::u16string text = u"Tintwright";
-    FakeOwner owner = FakeOwner::holding(kGradientsOn, text, {1, 1, 1}, {256, 256, 256});
+    FakeOwner owner = FakeOwner::holding(kGradientsOnCaption, text, {1, 1, 1}, {256, 256, 256});
     owner.length = std::int64_t{1} << 61;
     EXPECT_EQ(builtIT(owner, text, 1, 1, 1, 256), u"");
     EXPECT_EQ(builtIThtml(owner, text, 1, 1, 1, 256), u"");
@@ -193,7 +193,8 @@ TEST(GradientModel, ALengthBeyondAnyStringBuildsNothing) {
 // A build written into storage of any other length leaves it as it was.
 TEST(GradientModel, ABuildWritesOnlyIntoStorageOfItsLength) {
     const std::u16string text = u"Tintwright";
-    const FakeOwner owner = FakeOwner::holding(kGradientsOn, text, {1, 1, 1}, {256, 256, 256});
+    const FakeOwner owner =
+        FakeOwner::holding(kGradientsOnCaption, text, {1, 1, 1}, {256, 256, 256});
     const WindowBuild build(CodeForm::Classic, owner, text, 1, 1, 1, 256);
     ASSERT_EQ(build.size(), 130u);
     std::u16string storage(build.size() - 1, u'#');

@@ -53,7 +53,7 @@ TEST(GradientWindowProperty, TwoRgbStopsWriteWhatTheWindowWrites) {
         gradient.alpha = alpha;
         const StoredRgb from{stored(start.red), stored(start.green), stored(start.blue)};
         const StoredRgb to{stored(end.red), stored(end.green), stored(end.blue)};
-        const FakeOwner owner = FakeOwner::holding(kGradientsOn, text, from, to);
+        const FakeOwner owner = FakeOwner::holding(kGradientsOnCaption, text, from, to);
         SCOPED_TRACE(::testing::Message() << "round " << round << ", " << text.size() << " units");
         ASSERT_EQ(writeClassic(gradientPlan(gradient, text)),
                   builtIT(owner, text, from.red, from.blue, from.green, stored(alpha)));

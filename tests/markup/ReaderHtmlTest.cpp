@@ -160,7 +160,7 @@ TEST(HtmlReaderBuilds, ReadsTheSameColoursAsTheGameBuild) {
         }
         const StoredRgb start{channel(random), channel(random), channel(random)};
         const StoredRgb end{channel(random), channel(random), channel(random)};
-        for (const auto caption : {kGradientsOn, kGradientsOff}) {
+        for (const auto caption : {kGradientsOnCaption, kGradientsOffCaption}) {
             const FakeOwner owner = FakeOwner::holding(caption, text, start, end);
             const std::u16string game =
                 builtIT(owner, text, start.red, start.blue, start.green, 256);

@@ -74,7 +74,7 @@ TEST(BuilderProperty, GradientCodesStayWithinEachChannelsRange) {
         const StoredRgb start = randomColour();
         const StoredRgb end = randomColour();
         const auto trans = static_cast<std::int16_t>(stored(random));
-        const FakeOwner owner = FakeOwner::holding(kGradientsOn, text, start, end);
+        const FakeOwner owner = FakeOwner::holding(kGradientsOnCaption, text, start, end);
         const std::u16string game = builtIT(owner, text, start.red, start.blue, start.green, trans);
         const std::u16string html =
             builtIThtml(owner, text, start.red, start.blue, start.green, trans);

@@ -17,7 +17,7 @@ using namespace markup;
 
 struct Row {
     const char* name;
-    std::u16string_view caption = kGradientsOn;
+    std::u16string_view caption = kGradientsOnCaption;
     std::u16string_view text;
     StoredRgb start;
     StoredRgb end;
@@ -77,14 +77,14 @@ const Row kRows[] = {
      .html = u"<font color='#000000'>a</font><font color='#400000'>b</font>"
              u"<font color='#7F0000'>c</font><font color='#BF0000'>d</font>"},
     {.name = "WorkedExampleSolid",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"abcd",
      .start = kBlack,
      .end = kRed,
      .game = u"|cFF000000abcd|r",
      .html = u"<font color='#000000'>abcd</font>"},
     {.name = "SolidEmptyText",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"",
      .start = kRed,
      .game = u"|cFFFF0000|r",
@@ -158,7 +158,7 @@ const Row kRows[] = {
      .game = u"|cFF000000ab|r",
      .html = u"<font color='#000000'>ab</font>"},
     {.name = "SolidCopiesMarkupInTheText",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"a|cFF000000|r<b>&amp;",
      .start = kBlack,
      .game = u"|cFF000000a|cFF000000|r<b>&amp;|r",
@@ -212,51 +212,51 @@ const Row kRows[] = {
      .end = kRed,
      .length = 0},
     {.name = "SolidAtTheTopOfTheRange",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"x",
      .start = {256, 256, 256},
      .game = u"|cFFFFFFFFx|r",
      .html = u"<font color='#FFFFFF'>x</font>"},
     {.name = "SolidIndexZeroWritesNoDigits",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"x",
      .params = StoredRgb{0, 1, 1},
      .game = u"|cFF0000x|r",
      .html = u"<font color='#0000'>x</font>"},
     {.name = "SolidAlphaZeroWritesNoDigits",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"x",
      .trans = 0,
      .game = u"|c000000x|r",
      .html = u"<font color='#000000'>x</font>"},
     {.name = "SolidRedAboveRange",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"x",
      .params = StoredRgb{257, 1, 1}},
     {.name = "SolidRedBelowRange",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"x",
      .params = StoredRgb{-1, 1, 1}},
     {.name = "SolidGreenAboveRange",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"x",
      .params = StoredRgb{1, 257, 1}},
     {.name = "SolidBlueBelowRange",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"x",
      .params = StoredRgb{1, 1, -1}},
     {.name = "SolidAlphaAboveRange",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"x",
      .trans = 257,
      .html = u"<font color='#000000'>x</font>"},
     {.name = "SolidAlphaMinusOne",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"x",
      .trans = -1,
      .html = u"<font color='#000000'>x</font>"},
     {.name = "SolidAlpha300",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"x",
      .trans = 300,
      .html = u"<font color='#000000'>x</font>"},
@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Builders, ::testing::ValuesIn(kRows),
 
 // Red, blue, green come in that order and are written red, green, blue.
 TEST(BuilderParameters, AreTakenRedBlueGreenAndWrittenRedGreenBlue) {
-    for (const auto caption : {kGradientsOff, kGradientsOn}) {
+    for (const auto caption : {kGradientsOffCaption, kGradientsOnCaption}) {
         SCOPED_TRACE(std::string(caption.begin(), caption.end()));
         const StoredRgb colour{256, 16, 1};
         const FakeOwner owner = FakeOwner::holding(caption, u"x", colour, colour);
@@ -348,7 +348,8 @@ TEST(BuilderParameters, AreTakenRedBlueGreenAndWrittenRedGreenBlue) {
 // fail, however large the values get.
 TEST(BuilderLengthReads, ALengthThatGrowsBetweenReadsLeavesOnlyPassesInRange) {
     const auto owner = [] {
-        FakeOwner fake = FakeOwner::holding(kGradientsOn, u"ab", {-32768, 1, 1}, {32767, 1, 1});
+        FakeOwner fake =
+            FakeOwner::holding(kGradientsOnCaption, u"ab", {-32768, 1, 1}, {32767, 1, 1});
         fake.lengthsByRead = {1, 1, 1, 70000};
         return fake;
     };
