@@ -19,9 +19,9 @@
 
 namespace {
 
-using benchsupport::click;
-using benchsupport::inputOf;
-using benchsupport::PreparedWindow;
+using test_support::click;
+using test_support::inputOf;
+using test_support::PreparedWindow;
 
 mainwindow::GradientDesigner* openDesigner(PreparedWindow& prepared) {
     prepared.window.findChild<QAction*>(QStringLiteral("GradientDesignerAction"))->trigger();
@@ -93,5 +93,5 @@ BENCHMARK(BM_KeyInInputWithDesigner)->Arg(100000)->Unit(benchmark::kMillisecond)
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchsupport::runWithApplication(argc, argv, mainwindow::applyAppearance);
+    return test_support::runWithApplication(argc, argv, mainwindow::applyAppearance);
 }

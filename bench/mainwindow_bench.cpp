@@ -27,12 +27,12 @@
 
 namespace {
 
-using benchsupport::click;
-using benchsupport::inputOf;
-using benchsupport::kEndBlue;
-using benchsupport::kEndGreen;
-using benchsupport::kEndRed;
-using benchsupport::PreparedWindow;
+using test_support::click;
+using test_support::inputOf;
+using test_support::kEndBlue;
+using test_support::kEndGreen;
+using test_support::kEndRed;
+using test_support::PreparedWindow;
 
 class FixedOwner : public markup::BuilderOwner {
 public:
@@ -163,7 +163,7 @@ public:
     void setTextAgain() { box_->setText(text_); }
     // The keyboard gives the key to the box's focus proxy, which has the focus for it.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        benchsupport::keyClick(box_->focusProxy(), key, modifiers, typedBy(key));
+        test_support::keyClick(box_->focusProxy(), key, modifiers, typedBy(key));
         paint(box_);
     }
     void undo() { command("Command3"); }
@@ -212,7 +212,7 @@ public:
     }
     void setTextAgain() { box_->setPlainText(text_); }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        benchsupport::keyClick(box_, key, modifiers, typedBy(key));
+        test_support::keyClick(box_, key, modifiers, typedBy(key));
         paint(box_);
     }
     void undo() {
@@ -383,7 +383,7 @@ BENCHMARK(BM_PlainSetAndPaintOfTheOutput)->Apply(Inputs)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchsupport::runWithApplication(argc, argv, [] {
+    return test_support::runWithApplication(argc, argv, [] {
         mainwindow::applyAppearance();
         registerEdits();
     });

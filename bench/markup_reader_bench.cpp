@@ -17,7 +17,7 @@
 
 namespace {
 
-using benchsupport::BenchOwner;
+using test_support::BenchOwner;
 
 std::u16string textOf(std::size_t characters) {
     constexpr std::u16string_view line = u"Tintwright colours every character.\r\n";

@@ -42,7 +42,7 @@ ExitStatus failed(std::FILE* errors, const mapstrings::Failure& failure) {
     return statusOf(failure.kind);
 }
 
-ExitStatus written(std::FILE* output, std::FILE* errors, const std::string& text) {
+ExitStatus writeOutput(std::FILE* output, std::FILE* errors, const std::string& text) {
     if (std::fwrite(text.data(), 1, text.size(), output) != text.size() ||
         std::fflush(output) != 0) {
         report(errors, "cannot write the output: " + writeFailureReason());
@@ -140,7 +140,7 @@ ExitStatus listEntries(const mapstrings::Map& map, std::size_t table, bool json,
     if (json) {
         out += first ? "]\n" : "\n]\n";
     }
-    return written(output, errors, out);
+    return writeOutput(output, errors, out);
 }
 
 // The entry's drawn text coloured as a build with the options colours it: each line on its own
@@ -280,7 +280,7 @@ ExitStatus runMapCommand(const MapOptions& options, std::FILE* input, std::FILE*
         case MapAction::List:
             return listEntries(map, *table, options.json, output, errors);
         case MapAction::Get:
-            return written(output, errors, strings.find(ids.front())->text + "\n");
+            return writeOutput(output, errors, strings.find(ids.front())->text + "\n");
         case MapAction::Set:
             if (auto failure = map.setText(*table, ids.front(), *text)) {
                 return failed(errors, *failure);

@@ -417,8 +417,8 @@ void GradientDesigner::setFileChooser(FileChooser chooser) {
     fileChooser_ = std::move(chooser);
 }
 
-void GradientDesigner::setColorChooser(ColorChooser chooser) {
-    chooser_ = std::move(chooser);
+void GradientDesigner::setColourRequest(ColourRequest request) {
+    requestColour_ = std::move(request);
 }
 
 void GradientDesigner::changeDesign(const std::function<void(markup::GradientDesign&)>& change) {
@@ -481,7 +481,7 @@ void GradientDesigner::takeTypedColour() {
 // The dialog opens centred over the designer.
 void GradientDesigner::chooseColour() {
     const editor::ColorPickResult picked =
-        chooser_ ? chooser_(this, -1) : editor::cmmnDia::ChooseColorCentered(this, -1);
+        requestColour_ ? requestColour_(this, -1) : editor::cmmnDia::ChooseColorCentered(this, -1);
     if (picked.cancelled == 0) {
         setSelectedColour(rgbOfDialog(picked.color));
     }

@@ -24,8 +24,8 @@ bool evenlySpread(const std::vector<DesignStop>& stops) {
     return true;
 }
 
-std::u16string written(const GradientDesign& design, const Gradient& gradient,
-                       std::u16string_view text) {
+std::u16string gradientMarkup(const GradientDesign& design, const Gradient& gradient,
+                              std::u16string_view text) {
     const ColourPlan plan = gradientPlan(gradient, text);
     return design.compact ? writeCompact(plan)
                           : writeClassic(plan, {.skipWhitespace = design.skipSpace});
@@ -116,7 +116,7 @@ Gradient gradientOf(const GradientDesign& design) {
 std::u16string designMarkup(const GradientDesign& design, std::u16string_view text) {
     const Gradient gradient = gradientOf(design);
     if (!design.perLine) {
-        return written(design, gradient, text);
+        return gradientMarkup(design, gradient, text);
     }
     std::u16string markup;
     std::size_t start = 0;
@@ -125,7 +125,7 @@ std::u16string designMarkup(const GradientDesign& design, std::u16string_view te
         const std::u16string_view line =
             text.substr(start, end == std::u16string_view::npos ? end : end - start);
         if (!line.empty()) {
-            markup += written(design, gradient, line);
+            markup += gradientMarkup(design, gradient, line);
         }
         if (end == std::u16string_view::npos) {
             return markup;

@@ -379,7 +379,7 @@ RunPlan solidPlan(std::u16string_view text, std::int16_t Red, std::int16_t blue,
 // allocate the string leaves the result empty. The string is filled with zeros before it is
 // written: appending the codes through a buffer instead writes each unit once but costs more in
 // the parting of the runs than the filling does.
-std::u16string written(const WindowBuild& build) noexcept {
+std::u16string builtString(const WindowBuild& build) noexcept {
     std::u16string output;
     runUnit([&] {
         std::u16string built(build.size(), u'\0');
@@ -393,12 +393,12 @@ std::u16string written(const WindowBuild& build) noexcept {
 
 std::u16string builtIT(const BuilderOwner& owner, std::u16string_view text, std::int16_t Red,
                        std::int16_t blue, std::int16_t green, std::int16_t trans) noexcept {
-    return written(WindowBuild(CodeForm::Classic, owner, text, Red, blue, green, trans));
+    return builtString(WindowBuild(CodeForm::Classic, owner, text, Red, blue, green, trans));
 }
 
 std::u16string builtIThtml(const BuilderOwner& owner, std::u16string_view text, std::int16_t Red,
                            std::int16_t blue, std::int16_t green, std::int16_t trans) noexcept {
-    return written(WindowBuild(CodeForm::Html, owner, text, Red, blue, green, trans));
+    return builtString(WindowBuild(CodeForm::Html, owner, text, Red, blue, green, trans));
 }
 
 // The plan and its length are one unit: a failure in it (no memory, a length beyond a size_t)

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace benchsupport {
+namespace test_support {
 
 class BenchOwner : public markup::BuilderOwner {
 public:
@@ -33,4 +33,4 @@ private:
     std::int64_t length_;
 };
 
-}  // namespace benchsupport
+}  // namespace test_support

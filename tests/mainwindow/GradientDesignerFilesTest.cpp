@@ -30,7 +30,7 @@ namespace {
 
 using mainwindow::GradientDesigner;
 using mainwindow::StopBar;
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 template <typename T>
 T* partOf(QWidget* window, const char* name) {

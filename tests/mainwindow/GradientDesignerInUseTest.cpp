@@ -23,7 +23,7 @@ namespace {
 
 using mainwindow::GradientDesigner;
 using mainwindow::StopBar;
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 QWidget* openWith(WindowUnderTest& w, Qt::Key key, const char* name) {
     w.window->activateWindow();

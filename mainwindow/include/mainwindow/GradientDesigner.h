@@ -59,9 +59,9 @@ public:
     void setFileChooser(FileChooser chooser);
 
     // How a stop's colour is chosen: the colour dialog module by default; tests give their own.
-    using ColorChooser =
+    using ColourRequest =
         std::function<editor::ColorPickResult(QWidget* owner, std::int16_t centreFlag)>;
-    void setColorChooser(ColorChooser chooser);
+    void setColourRequest(ColourRequest request);
 
 signals:
     void buildRequested();
@@ -123,7 +123,7 @@ private:
     QString input_;
     // The input's first line as the designer draws it.
     QString drawnLine_;
-    ColorChooser chooser_;
+    ColourRequest requestColour_;
     FileChooser fileChooser_;
 };
 
