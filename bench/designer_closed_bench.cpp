@@ -17,8 +17,8 @@
 
 namespace {
 
-using benchsupport::inputOf;
-using benchsupport::PreparedWindow;
+using test_support::inputOf;
+using test_support::PreparedWindow;
 
 void keyInInput(benchmark::State& state, bool designerOpenedOnce) {
     PreparedWindow prepared(inputOf(state.range(0)));
@@ -60,5 +60,5 @@ BENCHMARK(BM_KeyInInputAfterDesignerClosed)->Apply(Inputs);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchsupport::runWithApplication(argc, argv, mainwindow::applyAppearance);
+    return test_support::runWithApplication(argc, argv, mainwindow::applyAppearance);
 }

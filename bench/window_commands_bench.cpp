@@ -21,9 +21,9 @@
 
 namespace {
 
-using benchsupport::click;
-using benchsupport::inputOf;
-using benchsupport::PreparedWindow;
+using test_support::click;
+using test_support::inputOf;
+using test_support::PreparedWindow;
 
 enum class Command { BuildIt, AddTo, HtmlBuild, Fit, Compact };
 
