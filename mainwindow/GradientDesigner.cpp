@@ -7,9 +7,9 @@
 #include "mainwindow/GameCanvas.h"
 #include "mainwindow/StopBar.h"
 #include "mainwindow/UnitsOf.h"
+#include "mainwindow/core/CommandDesign.h"
 #include "markup/ColourNames.h"
 #include "markup/ColourPlan.h"
-#include "markup/CommandDesign.h"
 #include "markup/DesignFile.h"
 #include "markup/Reader.h"
 #include "toolkit/Clipboard.h"
@@ -56,8 +56,7 @@ constexpr markup::HueDirection kHues[] = {markup::HueDirection::Shorter,
 constexpr int kPaletteColumns = 13;
 constexpr int kPaletteRows = 2;
 // The shells the command line is copied for and pasted from, in the order the box lists them.
-constexpr markup::Shell kShells[] = {markup::Shell::Posix, markup::Shell::Cmd,
-                                     markup::Shell::PowerShell};
+constexpr core::Shell kShells[] = {core::Shell::Posix, core::Shell::Cmd, core::Shell::PowerShell};
 // A design file is a few hundred bytes; anything far larger is not one, and is not read whole.
 constexpr qint64 kLargestDesignFile = 1 << 20;
 constexpr const char* kDesignFilter =
@@ -231,9 +230,9 @@ void GradientDesigner::createControls() {
     shell_ = named(new QComboBox(this), "CommandShell",
                    tr("The shell the command line is copied for and pasted from"));
     shell_->addItems({tr("POSIX shell"), QStringLiteral("cmd.exe"), QStringLiteral("PowerShell")});
-    shell_->setCurrentIndex(static_cast<int>(
-        std::find(std::begin(kShells), std::end(kShells), markup::platformShell()) -
-        std::begin(kShells)));
+    shell_->setCurrentIndex(
+        static_cast<int>(std::find(std::begin(kShells), std::end(kShells), core::platformShell()) -
+                         std::begin(kShells)));
     shell_->setAccessibleName(tr("Shell"));
     shell_->view()->setAccessibleName(tr("Shells"));
     paste_ = button(this, "PasteCommandLine", tr("Paste command &line"),
@@ -354,12 +353,12 @@ void GradientDesigner::connectControls() {
     connect(reverse_, &QPushButton::clicked, this, [this] {
         std::size_t selected = 0;
         changeDesign([&](markup::GradientDesign& design) {
-            selected = markup::reverseStops(design.stops, bar_->selected());
+            selected = core::reverseStops(design.stops, bar_->selected());
         });
         bar_->select(selected);
     });
     connect(spread_, &QPushButton::clicked, this, [this] {
-        changeDesign([](markup::GradientDesign& design) { markup::spreadEvenly(design.stops); });
+        changeDesign([](markup::GradientDesign& design) { core::spreadEvenly(design.stops); });
     });
     connect(fromEditors_, &QPushButton::clicked, this, &GradientDesigner::editorColoursRequested);
     const auto optionOf = [this](QCheckBox* box, bool markup::GradientDesign::*flag) {
@@ -404,9 +403,9 @@ QString GradientDesigner::markupFor(const QString& text) const {
     return stringOf(markup::designMarkup(design(), unitsOf(text)));
 }
 
-markup::ShellLine GradientDesigner::commandLineFor(const QString& text) const {
-    return markup::shellLine(kShells[std::max(shell_->currentIndex(), 0)], kProgram,
-                             markup::commandLineArguments(design(), text.toStdString()));
+core::ShellLine GradientDesigner::commandLineFor(const QString& text) const {
+    return core::shellLine(kShells[std::max(shell_->currentIndex(), 0)], kProgram,
+                           markup::commandLineArguments(design(), text.toStdString()));
 }
 
 QString GradientDesigner::message() const {
@@ -499,7 +498,7 @@ void GradientDesigner::choosePreset(int index) {
         for (const markup::Rgb& colour : gradient.stops) {
             design.stops.push_back({0, colour});
         }
-        markup::spreadEvenly(design.stops);
+        core::spreadEvenly(design.stops);
     });
     bar_->select(0);
     const QSignalBlocker quiet(preset_);
@@ -509,7 +508,7 @@ void GradientDesigner::choosePreset(int index) {
 // A text the shell cannot carry leaves the clipboard as it was: a line that runs and writes
 // something else would be worse than none.
 void GradientDesigner::copyCommandLine() {
-    const markup::ShellLine line = commandLineFor(input_);
+    const core::ShellLine line = commandLineFor(input_);
     if (!line.line) {
         say(tr("%1 Nothing was copied.").arg(QString::fromStdString(line.problem)));
         return;
@@ -521,14 +520,14 @@ void GradientDesigner::copyCommandLine() {
 
 // Only the design is taken; the text of the line is left to the input box.
 void GradientDesigner::pasteCommandLine() {
-    const markup::ShellWords words = markup::splitShellLine(
+    const core::ShellWords words = core::splitShellLine(
         kShells[std::max(shell_->currentIndex(), 0)], tk::clipboardText().toStdString());
     if (!words.words) {
         say(tr("The clipboard holds no command line for %1: it has %2.")
                 .arg(shell_->currentText(), QString::fromStdString(words.problem)));
         return;
     }
-    const markup::CommandDesign read = markup::designOfCommand(*words.words);
+    const core::CommandDesign read = core::designOfCommand(*words.words);
     if (!read.design) {
         say(QString::fromStdString(read.problem));
         return;

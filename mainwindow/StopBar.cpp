@@ -122,21 +122,21 @@ void StopBar::select(std::size_t index) {
 }
 
 void StopBar::moveSelectedTo(double position) {
-    edited(markup::moveStop(design_.stops, selected_, position));
+    edited(core::moveStop(design_.stops, selected_, position));
 }
 
 void StopBar::removeSelected() {
-    if (markup::removeStop(design_.stops, selected_)) {
+    if (core::removeStop(design_.stops, selected_)) {
         edited(selected_ > 0 ? selected_ - 1 : 0);
     }
 }
 
-markup::StripGeometry StopBar::strip() const {
+core::StripGeometry StopBar::strip() const {
     return {kMargin, std::max(1, width() - 2 * kMargin)};
 }
 
 QRect StopBar::handleRect(std::size_t index) const {
-    const int centre = markup::pixelOfPosition(strip(), design_.stops[index].position);
+    const int centre = core::pixelOfPosition(strip(), design_.stops[index].position);
     return {centre - kReach, kMargin / 2 + kStripHeight + 2, 2 * kReach + 1, kHandleHeight};
 }
 
@@ -150,8 +150,8 @@ QSize StopBar::minimumSizeHint() const {
 
 void StopBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const markup::StripGeometry geometry = strip();
-    const std::vector<markup::Rgb> colours = markup::stripColours(design_, geometry.width);
+    const core::StripGeometry geometry = strip();
+    const std::vector<markup::Rgb> colours = core::stripColours(design_, geometry.width);
     QImage row(geometry.width, 1, QImage::Format_RGB32);
     for (int x = 0; x < geometry.width; ++x) {
         row.setPixel(x, 0, qColour(colours[static_cast<std::size_t>(x)]).rgb());
@@ -192,21 +192,21 @@ void StopBar::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const int x = event->position().toPoint().x();
-    if (const auto hit = markup::stopAtPixel(design_.stops, strip(), x, kReach)) {
+    if (const auto hit = core::stopAtPixel(design_.stops, strip(), x, kReach)) {
         select(*hit);
         dragging_ = true;
         return;
     }
-    const markup::StripGeometry geometry = strip();
-    const double position = markup::positionAtPixel(geometry, x);
+    const core::StripGeometry geometry = strip();
+    const double position = core::positionAtPixel(geometry, x);
     // Without its steps, so that the new stop leaves the colours between its neighbours as they
     // were.
     markup::GradientDesign smooth = design_;
     smooth.steps = 0;
-    const std::vector<markup::Rgb> colours = markup::stripColours(smooth, geometry.width);
+    const std::vector<markup::Rgb> colours = core::stripColours(smooth, geometry.width);
     const auto pixel =
         static_cast<std::size_t>(std::clamp(x - geometry.left, 0, geometry.width - 1));
-    if (const auto added = markup::addStop(design_.stops, position, colours[pixel])) {
+    if (const auto added = core::addStop(design_.stops, position, colours[pixel])) {
         edited(*added);
         dragging_ = true;
     }
@@ -216,7 +216,7 @@ void StopBar::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_ || !(event->buttons() & Qt::LeftButton)) {
         return;
     }
-    moveSelectedTo(markup::positionAtPixel(strip(), event->position().toPoint().x()));
+    moveSelectedTo(core::positionAtPixel(strip(), event->position().toPoint().x()));
 }
 
 void StopBar::mouseReleaseEvent(QMouseEvent*) {
@@ -225,7 +225,7 @@ void StopBar::mouseReleaseEvent(QMouseEvent*) {
 
 void StopBar::mouseDoubleClickEvent(QMouseEvent* event) {
     const int x = event->position().toPoint().x();
-    if (const auto hit = markup::stopAtPixel(design_.stops, strip(), x, kReach)) {
+    if (const auto hit = core::stopAtPixel(design_.stops, strip(), x, kReach)) {
         select(*hit);
         emit colourRequested();
     }
@@ -238,14 +238,14 @@ void StopBar::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Right: {
             const int step = event->key() == Qt::Key_Left ? -1 : 1;
             if (shift) {
-                moveSelectedTo(markup::nudgedPosition(design_.stops[selected_].position, step));
+                moveSelectedTo(core::nudgedPosition(design_.stops[selected_].position, step));
             } else if (step < 0 ? selected_ > 0 : selected_ + 1 < design_.stops.size()) {
                 select(selected_ + step);
             }
             return;
         }
         case Qt::Key_Insert:
-            if (const auto added = markup::insertAfter(design_, selected_)) {
+            if (const auto added = core::insertAfter(design_, selected_)) {
                 edited(*added);
             }
             return;

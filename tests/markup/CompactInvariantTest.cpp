@@ -15,17 +15,25 @@
 #include <string_view>
 #include <vector>
 
+#include "mainwindow/core/FakeOwner.h"
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/Characters.h"
 #include "markup/ColourPlan.h"
-#include "markup/FakeOwner.h"
 #include "markup/PlainGameReader.h"
 #include "markup/RandomMarkupText.h"
 #include "markup/Reader.h"
-#include "markup/WindowBuilders.h"
 #include "markup/Writers.h"
 
 namespace markup::testing {
 namespace {
+
+// The window's builders are the reference these tests hold markup's plans to.
+using mainwindow::core::builtIT;
+using mainwindow::core::testing::FakeOwner;
+using mainwindow::core::testing::kGradientsOff;
+using mainwindow::core::testing::kGradientsOn;
+// Stored channel values, as the window holds them, and not markup's bytes.
+using mainwindow::core::testing::Rgb;
 
 bool isWhitespace(const DrawnUnit& drawn) {
     return drawn.lineBreak.empty() && (drawn.unit == u' ' || drawn.unit == u'\t');

@@ -11,13 +11,22 @@
 #include <string_view>
 #include <vector>
 
+#include "mainwindow/core/FakeOwner.h"
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/Characters.h"
-#include "markup/FakeOwner.h"
 #include "markup/RandomDraws.h"
-#include "markup/WindowBuilders.h"
 
 namespace markup::testing {
 namespace {
+
+// The window's builders are the reference these tests hold markup's plans to.
+using mainwindow::core::builtIT;
+using mainwindow::core::builtIThtml;
+using mainwindow::core::WindowBuild;
+using mainwindow::core::testing::FakeOwner;
+using mainwindow::core::testing::kGradientsOn;
+// Stored channel values, as the window holds them, and not markup's bytes.
+using mainwindow::core::testing::Rgb;
 
 std::u16string modelPair(long index) {
     constexpr std::u16string_view hex = u"0123456789ABCDEF";

@@ -9,12 +9,21 @@
 #include <string_view>
 #include <vector>
 
-#include "markup/FakeOwner.h"
+#include "mainwindow/core/FakeOwner.h"
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/Reader.h"
-#include "markup/WindowBuilders.h"
 
 namespace markup::testing {
 namespace {
+
+// The window's builders are the reference these tests hold markup's plans to.
+using mainwindow::core::builtIT;
+using mainwindow::core::builtIThtml;
+using mainwindow::core::testing::FakeOwner;
+using mainwindow::core::testing::kGradientsOff;
+using mainwindow::core::testing::kGradientsOn;
+// Stored channel values, as the window holds them, and not markup's bytes.
+using mainwindow::core::testing::Rgb;
 
 using Kind = DrawnPiece::Kind;
 

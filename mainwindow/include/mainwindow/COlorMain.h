@@ -4,8 +4,8 @@
 #pragma once
 
 #include "mainwindow/core/OutputHistory.h"
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/ScriptLiteral.h"
-#include "markup/WindowBuilders.h"
 #include "toolkit/Form.h"
 
 #include <QString>
@@ -33,7 +33,7 @@ class GradientDesigner;
 class MapStringsWindow;
 class OutputHistoryWindow;
 
-class COlorMain : public tk::Form, public markup::BuilderOwner {
+class COlorMain : public tk::Form, public core::BuilderOwner {
     Q_OBJECT
 public:
     explicit COlorMain(QWidget* parent = nullptr);
@@ -55,7 +55,7 @@ public:
 
 private:
     std::u16string gradientCaption() const override;
-    std::int16_t channel(markup::Editor which, markup::Channel channel) const override;
+    std::int16_t channel(core::Editor which, core::Channel channel) const override;
     std::int64_t inputLength() const override;
 
     void createControls();

@@ -8,9 +8,9 @@
 #pragma once
 
 #include "editor/ColorPickResult.h"
+#include "mainwindow/core/ShellLines.h"
 #include "markup/Colour.h"
 #include "markup/GradientDesign.h"
-#include "markup/ShellLines.h"
 
 #include <QString>
 #include <QWidget>
@@ -48,7 +48,7 @@ public:
     QString markupFor(const QString& text) const;
     // The tintwright-cli command, for the shell chosen beside "Copy as command line", that writes
     // markupFor(text); a text that shell cannot carry gives the reason instead.
-    markup::ShellLine commandLineFor(const QString& text) const;
+    core::ShellLine commandLineFor(const QString& text) const;
     // The last thing the designer said: a file saved or opened, a line refused.
     QString message() const;
 

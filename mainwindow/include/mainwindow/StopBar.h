@@ -1,13 +1,13 @@
 // The designer's stop bar: a strip painted with the gradient as it will be written and a handle
 // under it for each stop. It holds the design and the selected stop and turns mouse and keys into
-// the stop edits of markup/StopBar.h: a click on the strip adds a stop in the colour found there,
+// the stop edits of core/StopArithmetic.h: a click on the strip adds a stop in the colour found there,
 // a drag moves a stop, Delete removes the selected one (never the last), Left/Right select,
 // Shift+Left/Right move by 0.01, Insert adds one after the selected; a double-click on a handle
 // and Enter ask for the colour dialog.
 #pragma once
 
+#include "mainwindow/core/StopArithmetic.h"
 #include "markup/GradientDesign.h"
-#include "markup/StopBar.h"
 
 #include <QWidget>
 
@@ -43,7 +43,7 @@ public:
     void removeSelected();
 
     // The strip's pixels in the widget's coordinates.
-    markup::StripGeometry strip() const;
+    core::StripGeometry strip() const;
     // Where the selected stop's handle is drawn, in the widget's coordinates.
     QRect handleRect(std::size_t index) const;
 

@@ -7,13 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "mainwindow/core/FakeOwner.h"
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/ColourPlan.h"
-#include "markup/FakeOwner.h"
-#include "markup/WindowBuilders.h"
 #include "markup/Writers.h"
 
-namespace markup::testing {
+namespace mainwindow::core::testing {
 namespace {
+
+using namespace markup;
 
 // Letters, markup characters, whitespace, line breaks, a surrogate pair and lone surrogates.
 const std::u16string_view kPieces[] = {u"a",      u"Z",      u" ",           u"\t", u"|",
@@ -59,4 +61,4 @@ TEST(GradientWindowProperty, TwoRgbStopsWriteWhatTheWindowWrites) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace mainwindow::core::testing

@@ -1,4 +1,4 @@
-#include "markup/WindowBuilders.h"
+#include "mainwindow/core/WindowBuilders.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,18 @@
 #include "markup/ColourPlan.h"
 #include "markup/Writers.h"
 
-namespace markup {
+namespace mainwindow::core {
+
+using markup::characterUnits;
+using markup::CodeForm;
+using markup::ColourRun;
+using markup::HexPairTable;
+using markup::isHighSurrogate;
+using markup::PairColour;
+using markup::RunPlan;
+using markup::steppedChannel;
+using markup::writeRuns;
+using markup::writtenLength;
 
 namespace {
 
@@ -284,7 +295,7 @@ private:
     }
 
     static bool writable(const Channels& c) {
-        return markup::writable(c.red) && markup::writable(c.green) && markup::writable(c.blue);
+        return core::writable(c.red) && core::writable(c.green) && core::writable(c.blue);
     }
 
     // Once a channel's value has left 0..256 in the direction it moves, no later pass brings it
@@ -425,4 +436,4 @@ void WindowBuild::writeTo(std::span<char16_t> storage) const noexcept {
     }
 }
 
-}  // namespace markup
+}  // namespace mainwindow::core

@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "markup/FakeOwner.h"
-#include "markup/WindowBuilders.h"
+#include "mainwindow/core/FakeOwner.h"
+#include "mainwindow/core/WindowBuilders.h"
 
-namespace markup::testing {
+namespace mainwindow::core::testing {
 namespace {
+
+using namespace markup;
 
 struct Row {
     const char* name;
@@ -352,4 +354,4 @@ TEST(BuilderLengthReads, ALengthThatGrowsBetweenReadsLeavesOnlyPassesInRange) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace mainwindow::core::testing

@@ -10,11 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "markup/FakeOwner.h"
-#include "markup/WindowBuilders.h"
+#include "mainwindow/core/FakeOwner.h"
+#include "mainwindow/core/WindowBuilders.h"
 
-namespace markup::testing {
+namespace mainwindow::core::testing {
 namespace {
+
+using namespace markup;
 
 struct Row {
     const char* name;
@@ -117,4 +119,4 @@ INSTANTIATE_TEST_SUITE_P(Rows, ExactHalves, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace mainwindow::core::testing

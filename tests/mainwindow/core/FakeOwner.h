@@ -1,4 +1,4 @@
-// A stand-in for the main window as the markup builders see it: a caption, two editors' channels
+// A stand-in for the main window as the window's builders see it: a caption, two editors' channels
 // and an input length, any of whose reads can be made to throw.
 #pragma once
 
@@ -10,10 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/Characters.h"
-#include "markup/WindowBuilders.h"
 
-namespace markup::testing {
+namespace mainwindow::core::testing {
+
+using markup::characterCount;
 
 inline constexpr std::u16string_view kGradientsOn = u"Gradients are ON";
 inline constexpr std::u16string_view kGradientsOff = u"Gradients are OFF";
@@ -88,4 +90,4 @@ private:
     }
 };
 
-}  // namespace markup::testing
+}  // namespace mainwindow::core::testing

@@ -8,12 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "mainwindow/core/FakeOwner.h"
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/Characters.h"
-#include "markup/FakeOwner.h"
-#include "markup/WindowBuilders.h"
 
-namespace markup::testing {
+namespace mainwindow::core::testing {
 namespace {
+
+using namespace markup;
 
 // Pieces a random text is made of: letters, markup characters, a line break, a surrogate pair
 // and lone surrogates.
@@ -107,4 +109,4 @@ TEST(BuilderProperty, GradientCodesStayWithinEachChannelsRange) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace mainwindow::core::testing
