@@ -14,6 +14,7 @@
 #include "markup/Reader.h"
 #include "toolkit/Clipboard.h"
 #include "toolkit/EntryMark.h"
+#include "toolkit/TextBox.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -93,9 +95,8 @@ markup::Rgb rgbOfDialog(std::uint32_t bgr) {
             static_cast<std::uint8_t>((bgr >> 16) & 0xFF)};
 }
 
-// Only the units that can be drawn are looked at, however long the input.
-QString firstLine(const QString& text) {
-    const QStringView shown = QStringView(text).left(kDrawnLineUnits);
+QString firstLine(const QString& start) {
+    const QStringView shown = QStringView(start).left(kDrawnLineUnits);
     qsizetype end = 0;
     while (end < shown.size() && shown[end] != u'\r' && shown[end] != u'\n') {
         ++end;
@@ -124,7 +125,7 @@ GradientDesigner::~GradientDesigner() {
 }
 
 void GradientDesigner::createControls() {
-    bar_ = named(new StopBar(this), "StopBar",
+    bar_ = named(new StopBar(model_, this), "StopBar",
                  tr("Click the strip to add a stop, drag a handle to move it,\n"
                     "double-click it to choose its colour.\n"
                     "Keys: Left and Right select, Shift moves by 0.01,\n"
@@ -351,14 +352,12 @@ void GradientDesigner::connectControls() {
     });
     connect(preset_, &QComboBox::activated, this, &GradientDesigner::choosePreset);
     connect(reverse_, &QPushButton::clicked, this, [this] {
-        std::size_t selected = 0;
-        changeDesign([&](markup::GradientDesign& design) {
-            selected = core::reverseStops(design.stops, bar_->selected());
-        });
-        bar_->select(selected);
+        model_.reverse();
+        designEdited();
     });
     connect(spread_, &QPushButton::clicked, this, [this] {
-        changeDesign([](markup::GradientDesign& design) { core::spreadEvenly(design.stops); });
+        model_.spreadEvenly();
+        designEdited();
     });
     connect(fromEditors_, &QPushButton::clicked, this, &GradientDesigner::editorColoursRequested);
     const auto optionOf = [this](QCheckBox* box, bool markup::GradientDesign::*flag) {
@@ -374,12 +373,12 @@ void GradientDesigner::connectControls() {
     connect(paste_, &QPushButton::clicked, this, &GradientDesigner::pasteCommandLine);
     connect(save_, &QPushButton::clicked, this, &GradientDesigner::saveDesign);
     connect(open_, &QPushButton::clicked, this, &GradientDesigner::openDesign);
-    connect(build_, &QPushButton::clicked, this, &GradientDesigner::buildRequested);
-    connect(add_, &QPushButton::clicked, this, &GradientDesigner::addRequested);
+    connect(build_, &QPushButton::clicked, this, [this] { emit buildRequested(model_.design()); });
+    connect(add_, &QPushButton::clicked, this, [this] { emit addRequested(model_.design()); });
 }
 
 const markup::GradientDesign& GradientDesigner::design() const {
-    return bar_->design();
+    return model_.design();
 }
 
 void GradientDesigner::takeEditorColours(markup::Rgb start, markup::Rgb end, std::uint8_t alpha) {
@@ -390,9 +389,36 @@ void GradientDesigner::takeEditorColours(markup::Rgb start, markup::Rgb end, std
     bar_->select(0);
 }
 
-void GradientDesigner::showInput(const QString& input) {
+void GradientDesigner::followInput(const tk::TextBox* input) {
+    QObject::disconnect(inputChange_);
     input_ = input;
-    const QString line = firstLine(input_);
+    if (isVisible()) {
+        followShownInput();
+    }
+}
+
+void GradientDesigner::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    followShownInput();
+}
+
+void GradientDesigner::followShownInput() {
+    if (input_ != nullptr && !inputChange_) {
+        inputChange_ =
+            connect(input_, &tk::TextBox::Change, this, &GradientDesigner::readShownInput);
+    }
+    readShownInput();
+}
+
+// A closed designer draws nothing, so the input box's changes no longer reach it.
+void GradientDesigner::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    QObject::disconnect(inputChange_);
+}
+
+void GradientDesigner::readShownInput() {
+    const QString line =
+        input_ != nullptr ? firstLine(input_->textStart(kDrawnLineUnits)) : QString();
     if (line != drawnLine_) {
         drawnLine_ = line;
         drawLine();
@@ -421,9 +447,14 @@ void GradientDesigner::setColorChooser(ColorChooser chooser) {
 }
 
 void GradientDesigner::changeDesign(const std::function<void(markup::GradientDesign&)>& change) {
-    markup::GradientDesign design = bar_->design();
+    markup::GradientDesign design = model_.design();
     change(design);
-    bar_->setDesign(design);
+    model_.setDesign(design);
+    designEdited();
+}
+
+void GradientDesigner::designEdited() {
+    bar_->update();
     followDesign();
 }
 
@@ -508,7 +539,7 @@ void GradientDesigner::choosePreset(int index) {
 // A text the shell cannot carry leaves the clipboard as it was: a line that runs and writes
 // something else would be worse than none.
 void GradientDesigner::copyCommandLine() {
-    const core::ShellLine line = commandLineFor(input_);
+    const core::ShellLine line = commandLineFor(input_ != nullptr ? input_->text() : QString());
     if (!line.line) {
         say(tr("%1 Nothing was copied.").arg(QString::fromStdString(line.problem)));
         return;

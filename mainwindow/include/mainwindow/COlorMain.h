@@ -5,6 +5,7 @@
 
 #include "mainwindow/core/OutputHistory.h"
 #include "mainwindow/core/WindowBuilders.h"
+#include "markup/GradientDesign.h"
 #include "markup/ScriptLiteral.h"
 #include "toolkit/Form.h"
 
@@ -92,8 +93,8 @@ private:
     void openDesigner();
     // The designer, made (hidden) when it was never opened.
     GradientDesigner* madeDesigner();
-    void designerBuild();
-    void designerAdd();
+    void designerBuild(const markup::GradientDesign& design);
+    void designerAdd(const markup::GradientDesign& design);
     void designerFromEditors();
 
     // The output history: each command that writes the output keeps what it replaces when no
