@@ -5,8 +5,10 @@
 #include "mainwindow/COlorMain.h"
 
 #include "editor/ColorControl.h"
+#include "mainwindow/BuildString.h"
 #include "mainwindow/GradientDesigner.h"
 #include "mainwindow/UnitsOf.h"
+#include "mainwindow/core/WindowDesign.h"
 #include "markup/GradientDesign.h"
 #include "toolkit/TextBox.h"
 
@@ -60,10 +62,20 @@ GradientDesigner* COlorMain::madeDesigner() {
     return designer_;
 }
 
+// A design that is the window's own gradient is built as Build It builds it, in runs of one
+// colour and straight into the string; the same bytes as the design's writer.
+QString COlorMain::designBuilt(const markup::GradientDesign& design) const {
+    const QString input = Text1->text();
+    if (const auto build = core::windowBuildOf(design, unitsOf(input))) {
+        return stringOfBuild(*build);
+    }
+    return stringOf(markup::designMarkup(design, unitsOf(input)));
+}
+
 void COlorMain::designerBuild(const markup::GradientDesign& design) {
     UndoSlot = Text2->text();
     keepReplacedOutput(UndoSlot);
-    const QString built = stringOf(markup::designMarkup(design, unitsOf(Text1->text())));
+    const QString built = designBuilt(design);
     Text2->setText(built);
     keepOutput(tr("Gradient Designer: Build"), built);
 }
@@ -71,7 +83,7 @@ void COlorMain::designerBuild(const markup::GradientDesign& design) {
 void COlorMain::designerAdd(const markup::GradientDesign& design) {
     UndoSlot = Text2->text();
     keepReplacedOutput(UndoSlot);
-    const QString built = stringOf(markup::designMarkup(design, unitsOf(Text1->text())));
+    const QString built = designBuilt(design);
     const QString whole = UndoSlot + built;
     Text2->setText(whole);
     keepOutput(tr("Gradient Designer: Add"), whole);

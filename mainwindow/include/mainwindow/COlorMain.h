@@ -93,6 +93,7 @@ private:
     void openDesigner();
     // The designer, made (hidden) when it was never opened.
     GradientDesigner* madeDesigner();
+    QString designBuilt(const markup::GradientDesign& design) const;
     void designerBuild(const markup::GradientDesign& design);
     void designerAdd(const markup::GradientDesign& design);
     void designerFromEditors();
