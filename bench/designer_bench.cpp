@@ -102,6 +102,7 @@ BENCHMARK(BM_DesignerBuildClickToPaint)
 BENCHMARK(BM_KeyInInput)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_KeyInInputWithDesigner)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_KeyInInput)->Arg(500000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KeyInInputWithDesigner)->Arg(500000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_KeyInInputDesignerClosed)->Arg(500000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
