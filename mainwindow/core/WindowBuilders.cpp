@@ -18,7 +18,7 @@ using markup::writtenLength;
 
 namespace {
 
-// Skip-on-failure mode of the markup builders: their work is divided into units, and a unit in
+// Skip-on-failure mode of the window's builders: their work is divided into units, and a unit in
 // which anything fails is abandoned whole while the next unit runs. Nothing is reported.
 // Thrown inside a unit for a failure that is not an exception of its own (a division by zero).
 class UnitFailure : public std::exception {
