@@ -49,11 +49,6 @@ std::string decimal(double value) {
     return digits;
 }
 
-bool shellSafe(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::string_view("@%+=:,./_-").find(c) != std::string_view::npos;
-}
-
 }  // namespace
 
 double positionWritten(double position) {
@@ -178,30 +173,6 @@ std::vector<std::string> commandLineArguments(const GradientDesign& design,
     arguments.push_back("--");
     arguments.emplace_back(utf8Text);
     return arguments;
-}
-
-std::string shellQuoted(std::string_view word) {
-    if (!word.empty() && std::all_of(word.begin(), word.end(), shellSafe)) {
-        return std::string(word);
-    }
-    std::string quoted = "'";
-    for (const char c : word) {
-        if (c == '\'') {
-            quoted += "'\\''";
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "'";
-}
-
-std::string shellCommand(std::string_view program, const std::vector<std::string>& arguments) {
-    std::string command = shellQuoted(program);
-    for (const std::string& argument : arguments) {
-        command += ' ';
-        command += shellQuoted(argument);
-    }
-    return command;
 }
 
 }  // namespace markup

@@ -79,7 +79,7 @@ std::vector<double> positionsOf(const GradientDesigner& designer) {
 }
 
 QPoint stripPoint(const StopBar& bar, double position) {
-    return {markup::pixelOfPosition(bar.strip(), position),
+    return {mainwindow::core::pixelOfPosition(bar.strip(), position),
             StopBar::kMargin / 2 + StopBar::kStripHeight / 2};
 }
 

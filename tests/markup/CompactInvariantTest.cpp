@@ -15,19 +15,21 @@
 #include <string_view>
 #include <vector>
 
+#include "mainwindow/core/FakeOwner.h"
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/Characters.h"
 #include "markup/ColourPlan.h"
-#include "markup/FakeOwner.h"
 #include "markup/PlainGameReader.h"
 #include "markup/RandomMarkupText.h"
 #include "markup/Reader.h"
-#include "markup/WindowBuilders.h"
 #include "markup/Writers.h"
 
 namespace test_support {
 namespace {
 
 using namespace markup;
+// The window's builders are the reference these tests hold markup's plans to.
+using mainwindow::core::builtIT;
 
 bool isWhitespace(const DrawnUnit& drawn) {
     return drawn.lineBreak.empty() && (drawn.unit == u' ' || drawn.unit == u'\t');

@@ -11,15 +11,19 @@
 #include <string_view>
 #include <vector>
 
+#include "mainwindow/core/FakeOwner.h"
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/Characters.h"
-#include "markup/FakeOwner.h"
 #include "markup/RandomDraws.h"
-#include "markup/WindowBuilders.h"
 
 namespace test_support {
 namespace {
 
 using namespace markup;
+// The window's builders are the reference these tests hold markup's plans to.
+using mainwindow::core::builtIT;
+using mainwindow::core::builtIThtml;
+using mainwindow::core::WindowBuild;
 
 std::u16string modelPair(long index) {
     constexpr std::u16string_view hex = u"0123456789ABCDEF";

@@ -9,14 +9,17 @@
 #include <string_view>
 #include <vector>
 
-#include "markup/FakeOwner.h"
+#include "mainwindow/core/FakeOwner.h"
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/Reader.h"
-#include "markup/WindowBuilders.h"
 
 namespace test_support {
 namespace {
 
 using namespace markup;
+// The window's builders are the reference these tests hold markup's plans to.
+using mainwindow::core::builtIT;
+using mainwindow::core::builtIThtml;
 
 using Kind = DrawnPiece::Kind;
 

@@ -8,14 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "mainwindow/core/FakeOwner.h"
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/Characters.h"
-#include "markup/FakeOwner.h"
-#include "markup/WindowBuilders.h"
 
 namespace test_support {
 namespace {
 
 using namespace markup;
+using namespace mainwindow::core;
 
 // Pieces a random text is made of: letters, markup characters, a line break, a surrogate pair
 // and lone surrogates.

@@ -1,4 +1,4 @@
-// A stand-in for the main window as the markup builders see it: a caption, two editors' channels
+// A stand-in for the main window as the window's builders see it: a caption, two editors' channels
 // and an input length, any of whose reads can be made to throw.
 #pragma once
 
@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/Characters.h"
-#include "markup/WindowBuilders.h"
 
 namespace test_support {
 
@@ -30,7 +30,7 @@ struct StoredRgb {
 // The one read of the owner that throws, if any.
 enum class FailingRead { None, Caption, Length, StartRed, EndGreen };
 
-class FakeOwner : public markup::BuilderOwner {
+class FakeOwner : public mainwindow::core::BuilderOwner {
 public:
     std::u16string caption{kGradientsOffCaption};
     StoredRgb start;
@@ -56,16 +56,19 @@ public:
         return caption;
     }
 
-    std::int16_t channel(markup::Editor editor, markup::Channel channel) const override {
-        const StoredRgb& colour = editor == markup::Editor::Start ? start : end;
+    std::int16_t channel(mainwindow::core::Editor editor,
+                         mainwindow::core::Channel channel) const override {
+        const StoredRgb& colour = editor == mainwindow::core::Editor::Start ? start : end;
         switch (channel) {
-            case markup::Channel::Red:
-                failIf(editor == markup::Editor::Start ? FailingRead::StartRed : FailingRead::None);
+            case mainwindow::core::Channel::Red:
+                failIf(editor == mainwindow::core::Editor::Start ? FailingRead::StartRed
+                                                                 : FailingRead::None);
                 return colour.red;
-            case markup::Channel::Green:
-                failIf(editor == markup::Editor::End ? FailingRead::EndGreen : FailingRead::None);
+            case mainwindow::core::Channel::Green:
+                failIf(editor == mainwindow::core::Editor::End ? FailingRead::EndGreen
+                                                               : FailingRead::None);
                 return colour.green;
-            case markup::Channel::Blue:
+            case mainwindow::core::Channel::Blue:
                 return colour.blue;
         }
         throw std::logic_error("unknown channel");

@@ -7,15 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "mainwindow/core/FakeOwner.h"
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/ColourPlan.h"
-#include "markup/FakeOwner.h"
-#include "markup/WindowBuilders.h"
 #include "markup/Writers.h"
 
 namespace test_support {
 namespace {
 
 using namespace markup;
+using namespace mainwindow::core;
 
 // Letters, markup characters, whitespace, line breaks, a surrogate pair and lone surrogates.
 const std::u16string_view kPieces[] = {u"a",      u"Z",      u" ",           u"\t", u"|",

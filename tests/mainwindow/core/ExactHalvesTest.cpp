@@ -10,13 +10,14 @@
 #include <string>
 #include <string_view>
 
-#include "markup/FakeOwner.h"
-#include "markup/WindowBuilders.h"
+#include "mainwindow/core/FakeOwner.h"
+#include "mainwindow/core/WindowBuilders.h"
 
 namespace test_support {
 namespace {
 
 using namespace markup;
+using namespace mainwindow::core;
 
 struct Row {
     const char* name;
