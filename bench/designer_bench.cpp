@@ -104,6 +104,8 @@ BENCHMARK(BM_KeyInInputWithDesigner)->Arg(100000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_KeyInInput)->Arg(500000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_KeyInInputWithDesigner)->Arg(500000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_KeyInInputDesignerClosed)->Arg(500000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KeyInInput)->Arg(5000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KeyInInputDesignerClosed)->Arg(5000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
