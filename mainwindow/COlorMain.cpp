@@ -3,6 +3,7 @@
 #include "editor/ColorControl.h"
 #include "mainwindow/GradientSwitch.h"
 #include "mainwindow/ProgramIcon.h"
+#include "mainwindow/StringOfBuild.h"
 #include "mainwindow/UnitsOf.h"
 #include "markup/Characters.h"
 #include "markup/WindowBuilders.h"
@@ -17,30 +18,10 @@
 
 #include <QScopedValueRollback>
 
-#include <limits>
-#include <new>
-#include <span>
 #include <string_view>
 
 namespace mainwindow {
 namespace {
-
-// The build written straight into the storage of the string that holds it, which is never filled
-// before: no copy of the units in between. A string of that length that cannot be had gives the
-// empty result a build that fails gives.
-QString stringOfBuild(const markup::WindowBuild& build) {
-    const std::size_t size = build.size();
-    if (size > static_cast<std::size_t>(std::numeric_limits<qsizetype>::max())) {
-        return {};
-    }
-    try {
-        QString built(static_cast<qsizetype>(size), Qt::Uninitialized);
-        build.writeTo(std::span<char16_t>(reinterpret_cast<char16_t*>(built.data()), size));
-        return built;
-    } catch (const std::bad_alloc&) {
-        return {};
-    }
-}
 
 tk::Label* makeLabel(QWidget* parent, const QString& name, const QString& caption) {
     auto* label = new tk::Label(caption, parent);
@@ -86,6 +67,7 @@ COlorMain::COlorMain(QWidget* parent) : tk::Form(parent) {
     connectHistory();
     connectMapStrings();
     connectLiterals();
+    createLongWorkControls();
     // The editors' swatch clicks open the colour dialog over this window.
     makeMainForm();
 }

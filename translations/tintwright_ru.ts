@@ -392,6 +392,10 @@
         <translation>Очистить</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Копир.</translation>
     </message>
