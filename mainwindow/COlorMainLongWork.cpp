@@ -68,8 +68,9 @@ void COlorMain::createLongWorkControls() {
     progress_->setTextVisible(false);
     cancelButton_ = new tk::Button(tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("LongWorkCancel"));
+    // Over the commands that are refused meanwhile; Copy stays where it is, refused too.
     place(progress_, 240, 3600, 6015, 375);
-    place(cancelButton_, 6360, 3600, 855, 375);
+    place(cancelButton_, 7200, 3600, 855, 375);
     progress_->hide();
     cancelButton_->hide();
     tk::connectHandler(cancelButton_, &tk::Button::Click, this, &COlorMain::cancelLongWork);
