@@ -1,10 +1,10 @@
-// The window's long work: a build, Compact or Fit of a text large enough to take about half a
-// second or more runs on a worker thread, on copies of the text and of what the window's controls
-// held when the command was given. Meanwhile a progress bar and "Cancel" lie over the command row,
-// the output box takes no edit, and the commands that write the output are refused. The result is
-// laid into the output box a part per turn of the event loop and becomes one command, kept for
-// Undo and in the history as the short path keeps it; Cancel leaves the output, the undo slots
-// and the history as they were.
+// The window's long work: a build, Compact or Fit of a text large enough to hold the event loop
+// for a tenth of a second or more runs on a worker thread, on copies of the text and of what the
+// window's controls held when the command was given. Meanwhile a progress bar and "Cancel" lie
+// over the command row, the output box takes no edit, and the commands that write the output are
+// refused. The result is laid into the output box a part per turn of the event loop and becomes
+// one command, kept for Undo and in the history as the short path keeps it; Cancel leaves the
+// output, the undo slots and the history as they were.
 #include "mainwindow/COlorMain.h"
 
 #include "editor/ColorControl.h"

@@ -70,9 +70,10 @@ void COlorMain::followOutput() {
     }
 }
 
-// Compact and Fit read the whole output and write about as much again for each of its units.
+// Units written for each unit of the output: Compact reads it and writes it about once, Fit may
+// write up to eleven forms of it and reads each.
 constexpr std::size_t kCompactWeight = 4;
-constexpr std::size_t kFitWeight = 8;
+constexpr std::size_t kFitWeight = 64;
 
 void COlorMain::compactOutput() {
     if (longWorkRunning()) {

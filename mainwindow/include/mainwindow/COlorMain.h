@@ -201,7 +201,7 @@ private:
     core::OutputHistory history_;
 
     // Long work and the landing of its result.
-    static constexpr std::size_t kLongWorkFrom = 8'000'000;
+    static constexpr std::size_t kLongWorkFrom = 16'000'000;
     // About this many units are laid into the output box in one turn of the event loop, a few
     // milliseconds of the document's work.
     static constexpr qsizetype kLandingPart = 1 << 19;
