@@ -11,6 +11,7 @@
 #include "mainwindow/StringOfBuild.h"
 #include "mainwindow/UnitsOf.h"
 #include "markup/Characters.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Button.h"
 #include "toolkit/Handler.h"
 #include "toolkit/TextBox.h"
@@ -66,6 +67,7 @@ void COlorMain::createLongWorkControls() {
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("LongWorkProgress"));
     progress_->setTextVisible(false);
+    tk::nameForAccess(progress_, tr("Progress"));
     cancelButton_ = new tk::Button(tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("LongWorkCancel"));
     // Over the commands that are refused meanwhile; Copy stays where it is, refused too.

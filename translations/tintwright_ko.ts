@@ -396,6 +396,10 @@
         <translation>취소</translation>
     </message>
     <message>
+        <source>Progress</source>
+        <translation>진행</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>복사</translation>
     </message>

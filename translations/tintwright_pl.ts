@@ -396,6 +396,10 @@
         <translation>Anuluj</translation>
     </message>
     <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopiuj</translation>
     </message>

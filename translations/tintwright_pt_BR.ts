@@ -396,6 +396,10 @@
         <translation>Cancelar</translation>
     </message>
     <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>

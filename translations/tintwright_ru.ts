@@ -396,6 +396,10 @@
         <translation>Отмена</translation>
     </message>
     <message>
+        <source>Progress</source>
+        <translation>Ход работы</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Копир.</translation>
     </message>
