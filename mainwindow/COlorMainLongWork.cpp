@@ -188,7 +188,6 @@ void COlorMain::cancelLongWork() {
     }
     longWork_->cancel();
     endLongWork();
-    followOutput();
 }
 
 void COlorMain::endLongWork() {

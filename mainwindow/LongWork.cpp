@@ -45,7 +45,6 @@ void LongWork::cancel() {
     }
     running_ = false;
     ++current_;
-    emit finished();
 }
 
 void LongWork::workDone(std::uint64_t number, const Landing& landing) {
@@ -61,7 +60,6 @@ void LongWork::workDone(std::uint64_t number, const Landing& landing) {
     if (landing) {
         landing();
     }
-    emit finished();
 }
 
 }  // namespace mainwindow

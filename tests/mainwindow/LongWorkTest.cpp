@@ -296,6 +296,15 @@ TEST(LongWork, CompactAndFitFromThePreviewLandAsOneUndoableStep) {
         QStringLiteral("compact, near colours merged (tolerance 31): 104 \u2192 80 of 89 bytes"));
     EXPECT_EQ(preview->findChild<QLabel*>(QStringLiteral("Figures"))->text(),
               QStringLiteral("80 characters, 80 UTF-8 bytes"));
+    // A Fit cancelled leaves the preview as it was too, its report with it.
+    QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("Fit")), Qt::LeftButton);
+    ASSERT_TRUE(w.window->longWorkRunning());
+    w.click(w.cancel);
+    QTest::qWait(50);
+    EXPECT_EQ(w.Text2->text(), merged);
+    EXPECT_EQ(
+        preview->findChild<QLabel*>(QStringLiteral("FitReport"))->text(),
+        QStringLiteral("compact, near colours merged (tolerance 31): 104 \u2192 80 of 89 bytes"));
     w.click(w.Command3);
     EXPECT_EQ(w.Text2->text(), kEightClassic);
 

@@ -29,12 +29,8 @@ public:
     // Starts the job on a worker thread; false, starting nothing, while other work runs. The
     // job must read nothing but what it holds.
     bool start(Job job);
-    // The running work's result will not be taken in; finished() follows at once.
+    // The running work's result will not be taken in; the next work may start at once.
     void cancel();
-
-signals:
-    // After the landing ran or the work was cancelled: the window is free for the next work.
-    void finished();
 
 private:
     void workDone(std::uint64_t number, const Landing& landing);
