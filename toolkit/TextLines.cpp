@@ -134,16 +134,21 @@ QString TextLines::text() const {
     const QString raw = document_->toRawText();
     QString text;
     text.reserve(textLength());
+    const QStringView units(raw);
     int number = 0;
     qsizetype blockStart = 0;
-    for (qsizetype i = 0; i <= raw.size(); ++i) {
-        if (i < raw.size() && raw[i] != QChar::ParagraphSeparator) {
-            continue;
+    while (true) {
+        qsizetype blockEnd = units.indexOf(QChar::ParagraphSeparator, blockStart);
+        if (blockEnd < 0) {
+            blockEnd = units.size();
         }
         text += breakCharacters(breakBefore(number));
-        text += QStringView(raw).sliced(blockStart, i - blockStart);
+        text += units.sliced(blockStart, blockEnd - blockStart);
+        if (blockEnd == units.size()) {
+            break;
+        }
         ++number;
-        blockStart = i + 1;
+        blockStart = blockEnd + 1;
     }
     text_ = text;
     state_ = State::Listed;
