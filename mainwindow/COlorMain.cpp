@@ -67,6 +67,7 @@ COlorMain::COlorMain(QWidget* parent) : tk::Form(parent) {
     connectHistory();
     connectMapStrings();
     connectLiterals();
+    createLongWorkControls();
     // The editors' swatch clicks open the colour dialog over this window.
     makeMainForm();
 }

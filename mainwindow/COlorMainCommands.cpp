@@ -53,6 +53,14 @@ COlorMain::BuildArguments COlorMain::buildArguments() const {
 }
 
 void COlorMain::buildIt() {
+    if (longWorkRunning()) {
+        return;
+    }
+    if (isLongWork(Text1->text().size(), buildWeight(markup::CodeForm::Classic))) {
+        buildLong(markup::CodeForm::Classic, Text1->text(), buildArguments(), false, true,
+                  tr("Build It"));
+        return;
+    }
     UndoSlot = Text2->text();
     keepReplacedOutput(UndoSlot);
     const QString input = Text1->text();
@@ -63,6 +71,14 @@ void COlorMain::buildIt() {
 }
 
 void COlorMain::addTo() {
+    if (longWorkRunning()) {
+        return;
+    }
+    if (isLongWork(Text1->text().size(), buildWeight(markup::CodeForm::Classic))) {
+        buildLong(markup::CodeForm::Classic, Text1->text(), buildArguments(), true, true,
+                  tr("Add To"));
+        return;
+    }
     UndoSlot = Text2->text();
     keepReplacedOutput(UndoSlot);
     const QString input = Text1->text();
@@ -73,12 +89,18 @@ void COlorMain::addTo() {
 }
 
 void COlorMain::undo() {
+    if (longWorkRunning()) {
+        return;
+    }
     RedoSlot = Text2->text();
     keepReplacedOutput(RedoSlot);
     Text2->setText(UndoSlot);
 }
 
 void COlorMain::redo() {
+    if (longWorkRunning()) {
+        return;
+    }
     UndoSlot = Text2->text();
     keepReplacedOutput(UndoSlot);
     Text2->setText(RedoSlot);
@@ -97,11 +119,17 @@ void COlorMain::syncEndToStart() {
 }
 
 void COlorMain::clearOutput() {
+    if (longWorkRunning()) {
+        return;
+    }
     keepReplacedOutput(Text2->text());
     Text2->setText(QString());
 }
 
 void COlorMain::copyOutput() {
+    if (longWorkRunning()) {
+        return;
+    }
     Text2->setFocus(Qt::OtherFocusReason);
     Text2->setSelStart(0);
     Text2->setSelLength(static_cast<int>(Text2->text().size()));
@@ -114,8 +142,15 @@ void COlorMain::showTransparency() {
 }
 
 void COlorMain::buildHtml() {
+    if (longWorkRunning()) {
+        return;
+    }
     const QString input = Text1->text();
     const BuildArguments a = buildArguments();
+    if (isLongWork(input.size(), buildWeight(markup::CodeForm::Html))) {
+        buildLong(markup::CodeForm::Html, input, a, false, false, tr("HTML build"));
+        return;
+    }
     keepReplacedOutput(Text2->text());
     const QString built = builtIThtml(input, a.red, a.blue, a.green, a.trans);
     Text2->setText(built);

@@ -57,7 +57,7 @@ void COlorMain::openHistory() {
 }
 
 void COlorMain::restoreOutput(std::size_t index) {
-    if (index >= history_.entries().size()) {
+    if (longWorkRunning() || index >= history_.entries().size()) {
         return;
     }
     const core::HistoryEntry& entry = history_.entries()[index];

@@ -11,8 +11,13 @@
 #include "markup/Writers.h"
 #include "toolkit/Handler.h"
 #include "toolkit/TextBox.h"
+#include "toolkit/TextLanding.h"
 
 #include <QAction>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace mainwindow {
 
@@ -54,15 +59,42 @@ void COlorMain::openGamePreview() {
     preview_->activateWindow();
 }
 
-// A hidden preview is brought up to date when it is opened again.
+// A hidden preview is brought up to date when it is opened again; a result laid into the output
+// box in parts is shown once it is whole.
 void COlorMain::followOutput() {
+    if (landing_.active) {
+        return;
+    }
     if (preview_ != nullptr && preview_->isVisible()) {
         preview_->showOutput(Text2->text());
     }
 }
 
+// Units written for each unit of the output: Compact reads it and writes it about once, Fit may
+// write up to eleven forms of it and reads each.
+constexpr std::size_t kCompactWeight = 4;
+constexpr std::size_t kFitWeight = 64;
+
 void COlorMain::compactOutput() {
-    UndoSlot = Text2->text();
+    if (longWorkRunning()) {
+        return;
+    }
+    const QString output = Text2->text();
+    if (isLongWork(output.size(), kCompactWeight)) {
+        runLongWork([this, output]() -> LongWork::Landing {
+            QString compact = stringOf(markup::compactMarkup(unitsOf(output)));
+            std::vector<qsizetype> cuts = tk::landingCuts(compact, kLandingPart);
+            return [this, compact = std::move(compact), cuts = std::move(cuts)] {
+                landOutput(compact, cuts, false, [this, compact](const QString& replaced) {
+                    UndoSlot = replaced;
+                    keepReplacedOutput(UndoSlot);
+                    keepOutput(tr("Compact"), compact);
+                });
+            };
+        });
+        return;
+    }
+    UndoSlot = output;
     keepReplacedOutput(UndoSlot);
     const QString compact = stringOf(markup::compactMarkup(unitsOf(UndoSlot)));
     Text2->setText(compact);
@@ -72,23 +104,53 @@ void COlorMain::compactOutput() {
 // An output already within the budget, or one that cannot be made to fit, stays as it is and
 // the undo slot with it.
 void COlorMain::fitOutput(std::size_t maxBytes) {
-    const markup::TextFit fit = markup::fitText(unitsOf(Text2->text()), maxBytes);
+    if (longWorkRunning()) {
+        return;
+    }
+    const QString output = Text2->text();
+    if (isLongWork(output.size(), kFitWeight)) {
+        runLongWork([this, output, maxBytes]() -> LongWork::Landing {
+            auto fit =
+                std::make_shared<markup::TextFit>(markup::fitText(unitsOf(output), maxBytes));
+            QString fitted = stringOf(fit->markup);
+            std::vector<qsizetype> cuts = tk::landingCuts(fitted, kLandingPart);
+            return [this, fit, fitted = std::move(fitted), cuts = std::move(cuts), maxBytes] {
+                landFit(*fit, fitted, cuts, maxBytes);
+            };
+        });
+        return;
+    }
+    const markup::TextFit fit = markup::fitText(unitsOf(output), maxBytes);
+    landFit(fit, stringOf(fit.markup), {}, maxBytes);
+}
+
+// Lays a fitted output in (in parts, when cuts are given) and shows what Fit did.
+void COlorMain::landFit(const markup::TextFit& fit, const QString& fitted,
+                        std::vector<qsizetype> cuts, std::size_t maxBytes) {
     if (!fit.fits) {
         preview_->showFitReport(tr("Does not fit: %1").arg(QString::fromStdString(fit.problem)));
         return;
     }
-    const std::string report = markup::fitReport(fit.form, fit.tolerance, fit.bands,
-                                                 fit.bytesBefore, fit.bytesAfter, maxBytes);
-    if (fit.form != markup::FitForm::Classic) {
+    const QString report = QString::fromStdString(markup::fitReport(
+        fit.form, fit.tolerance, fit.bands, fit.bytesBefore, fit.bytesAfter, maxBytes));
+    if (fit.form == markup::FitForm::Classic) {
+        preview_->showFitReport(report + tr(", already within the budget"));
+        return;
+    }
+    if (cuts.empty()) {
         UndoSlot = Text2->text();
         keepReplacedOutput(UndoSlot);
-        const QString fitted = stringOf(fit.markup);
         Text2->setText(fitted);
-        keepOutput(tr("Fit: %1").arg(QString::fromStdString(report)), fitted);
+        keepOutput(tr("Fit: %1").arg(report), fitted);
+        preview_->showFitReport(report);
+        return;
     }
-    const QString shown = QString::fromStdString(report);
-    preview_->showFitReport(
-        fit.form == markup::FitForm::Classic ? shown + tr(", already within the budget") : shown);
+    landOutput(fitted, std::move(cuts), false, [this, fitted, report](const QString& replaced) {
+        UndoSlot = replaced;
+        keepReplacedOutput(UndoSlot);
+        keepOutput(tr("Fit: %1").arg(report), fitted);
+        preview_->showFitReport(report);
+    });
 }
 
 void COlorMain::removeColourCodes() {

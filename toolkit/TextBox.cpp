@@ -77,6 +77,10 @@ void TextBox::selectAll() {
     editor_->selectAll();
 }
 
+void TextBox::setReadOnly(bool readOnly) {
+    editor_->setReadOnly(readOnly);
+}
+
 void TextBox::setPlaceholderText(const QString& placeholder) {
     editor_->setPlaceholderText(placeholder);
 }

@@ -124,16 +124,31 @@ void TextLines::appendText(const QString& tail) {
     emit changed();
 }
 
+// The document's own text in one piece, with a separator between blocks, is read much faster than
+// block by block (a large paste makes hundreds of thousands of blocks); each separator gives way
+// to the block's own break.
 QString TextLines::text() const {
     if (state_ != State::Edited) {
         return text_;
     }
+    const QString raw = document_->toRawText();
     QString text;
     text.reserve(textLength());
+    const QStringView units(raw);
     int number = 0;
-    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next(), ++number) {
+    qsizetype blockStart = 0;
+    while (true) {
+        qsizetype blockEnd = units.indexOf(QChar::ParagraphSeparator, blockStart);
+        if (blockEnd < 0) {
+            blockEnd = units.size();
+        }
         text += breakCharacters(breakBefore(number));
-        text += block.text();
+        text += units.sliced(blockStart, blockEnd - blockStart);
+        if (blockEnd == units.size()) {
+            break;
+        }
+        ++number;
+        blockStart = blockEnd + 1;
     }
     text_ = text;
     state_ = State::Listed;

@@ -392,6 +392,14 @@
         <translation>Очистить</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Ход работы</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Копир.</translation>
     </message>

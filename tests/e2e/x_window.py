@@ -5,8 +5,16 @@
   x_window.py pixels <window id> RRGGBB
                                        prints how many pixels of the window's image lie within
                                        a small distance of the colour in every channel
+  x_window.py ping-watch <window id> <log> <stop file>
+                                       sends _NET_WM_PING every 20 ms until the stop file
+                                       exists, and writes a line to the log for each: when it was
+                                       sent (seconds since 1970) and how long the answer took, in
+                                       milliseconds, or "none" for no answer within a second
 """
+import os
+import select
 import sys
+import time
 
 from Xlib import X, display, protocol
 
@@ -41,6 +49,39 @@ def pixels(window, colour):
     print(count)
 
 
+def ping_watch(connection, window, log_path, stop_path):
+    protocols = connection.intern_atom("WM_PROTOCOLS")
+    ping = connection.intern_atom("_NET_WM_PING")
+    if ping not in (window.get_wm_protocols() or []):
+        sys.exit("the window does not take part in _NET_WM_PING")
+    root = connection.screen().root
+    # The window answers by sending the message back to the root window, to the clients that
+    # listen there for its changes or its children's (Qt's xcb platform sends it to the former).
+    root.change_attributes(event_mask=X.StructureNotifyMask | X.SubstructureNotifyMask)
+    number = 0
+    with open(log_path, "w", encoding="ascii") as log:
+        while not os.path.exists(stop_path):
+            number += 1
+            sent = time.time()
+            event = protocol.event.ClientMessage(
+                window=window, client_type=protocols, data=(32, [ping, number, window.id, 0, 0]))
+            window.send_event(event, event_mask=X.NoEventMask)
+            connection.flush()
+            answered = None
+            while answered is None and time.time() - sent < 1.0:
+                while connection.pending_events() > 0:
+                    reply = connection.next_event()
+                    if (reply.type == X.ClientMessage and reply.client_type == protocols
+                            and reply.data[1][0] == ping and reply.data[1][1] == number):
+                        answered = time.time()
+                if answered is None:
+                    select.select([connection.fileno()], [], [], 0.005)
+            latency = "none" if answered is None else f"{(answered - sent) * 1000:.1f}"
+            log.write(f"{sent:.3f} {latency}\n")
+            log.flush()
+            time.sleep(0.02)
+
+
 def main():
     command, window_id = sys.argv[1], int(sys.argv[2], 0)
     connection = display.Display()
@@ -51,6 +92,8 @@ def main():
         close(connection, window)
     elif command == "pixels":
         pixels(window, sys.argv[3])
+    elif command == "ping-watch":
+        ping_watch(connection, window, sys.argv[3], sys.argv[4])
     else:
         sys.exit(f"unknown command {command}")
 

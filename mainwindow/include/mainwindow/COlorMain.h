@@ -3,6 +3,7 @@
 // The window answers the builders' reads (gradient switch, editor channels, input length).
 #pragma once
 
+#include "mainwindow/LongWork.h"
 #include "mainwindow/core/OutputHistory.h"
 #include "mainwindow/core/WindowBuilders.h"
 #include "markup/GradientDesign.h"
@@ -13,11 +14,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+class QProgressBar;
 
 namespace editor {
 class ColorControl;
+}
+
+namespace markup {
+struct TextFit;
 }
 
 namespace tk {
@@ -54,6 +63,12 @@ public:
     // Every output of the run, with when and how it was made.
     const core::OutputHistory& outputHistory() const { return history_; }
 
+    // Work from this many units on runs beside the event loop (see COlorMainLongWork.cpp); the
+    // units are the text's, weighed by how much a command writes or reads for each.
+    void setLongWorkFrom(std::size_t units) { longWorkFrom_ = units; }
+    // True while long work runs or its result is still being laid into the output box.
+    bool longWorkRunning() const;
+
 private:
     std::u16string gradientCaption() const override;
     std::int16_t channel(core::Editor which, core::Channel channel) const override;
@@ -85,6 +100,8 @@ private:
     void followOutput();
     void compactOutput();
     void fitOutput(std::size_t maxBytes);
+    void landFit(const markup::TextFit& fit, const QString& fitted, std::vector<qsizetype> cuts,
+                 std::size_t maxBytes);
     void removeColourCodes();
 
     // The Gradient Designer: F3 and the output box's menu open it; its Build and Add are
@@ -116,6 +133,23 @@ private:
     void connectLiterals();
     void copyAsLiteral(markup::ScriptLanguage language);
 
+    // Long work: a progress bar and Cancel over the command row while it runs, the output box
+    // read-only and the commands that write the output refused meanwhile.
+    void createLongWorkControls();
+    bool isLongWork(qsizetype units, std::size_t weight) const;
+    // Starts the job beside the event loop; what it returns lands through landOutput.
+    void runLongWork(LongWork::Job job);
+    // Lays `text` into the output box a part per turn of the event loop (`cuts` are the parts'
+    // ends, from tk::landingCuts), replacing or appending to what it holds; then `done` runs.
+    void landOutput(const QString& text, std::vector<qsizetype> cuts, bool append,
+                    std::function<void(const QString& replaced)> done);
+    void landNextPart(std::uint64_t number);
+    void cancelLongWork();
+    void endLongWork();
+    void outputChangedDuringLongWork();
+    // The weight of a build: units of output for each unit of input.
+    std::size_t buildWeight(markup::CodeForm form) const;
+
     // The alpha index for the slider's current position.
     std::int16_t transparencyIndex() const;
 
@@ -128,6 +162,10 @@ private:
         std::int16_t trans;
     };
     BuildArguments buildArguments() const;
+    // Build It, Add To and the HTML build of a long input: the window's reads are taken now, the
+    // build runs on copies of them; keepsUndo fills UndoSlot with the output it replaces.
+    void buildLong(markup::CodeForm form, const QString& input, const BuildArguments& arguments,
+                   bool append, bool keepsUndo, const QString& how);
 
     tk::Label* Label1 = nullptr;
     tk::Label* Label2 = nullptr;
@@ -163,6 +201,30 @@ private:
     MapStringsWindow* mapStrings_ = nullptr;
 
     core::OutputHistory history_;
+
+    // Long work and the landing of its result.
+    static constexpr std::size_t kLongWorkFrom = 16'000'000;
+    // About this many units are laid into the output box in one turn of the event loop, a few
+    // milliseconds of the document's work.
+    static constexpr qsizetype kLandingPart = 1 << 19;
+    std::size_t longWorkFrom_ = kLongWorkFrom;
+    LongWork* longWork_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    tk::Button* cancelButton_ = nullptr;
+    struct OutputLanding {
+        bool active = false;
+        std::uint64_t number = 0;
+        // The output box is written by the landing itself, not by another hand.
+        bool writing = false;
+        QString text;
+        std::vector<qsizetype> cuts;
+        std::size_t next = 0;
+        bool append = false;
+        QString replaced;
+        std::function<void(const QString& replaced)> done;
+    };
+    OutputLanding landing_;
+    std::uint64_t landingNumber_ = 0;
 };
 
 }  // namespace mainwindow

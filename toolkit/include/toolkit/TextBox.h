@@ -43,6 +43,9 @@ public:
     void setSelLength(int length);
     void selectAll();
 
+    // A read-only box shows and selects its text, and takes no edit from the user.
+    void setReadOnly(bool readOnly);
+
     // Grey text the box shows while it is empty; it is never part of text().
     void setPlaceholderText(const QString& placeholder);
 
