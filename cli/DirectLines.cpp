@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cli/Utf8.h"
+#include "markup/CodeShape.h"
 #include "markup/Writers.h"
 
 namespace cli {
@@ -15,17 +16,23 @@ namespace {
 
 using markup::takesNoCode;
 
-// The shape of each form's codes, known here so that the copy of a code is a few fixed-size
-// moves rather than calls of a size found at run time: the head, the closing, and the slot of
-// whole 16-byte blocks that holds a head, one byte of text and a closing. slotsOf checks them
-// against the code writer.
+// The shape of each form's codes, known when compiling from their spelling so that the copy of a
+// code is a few fixed-size moves rather than calls of a size found at run time: the head, the
+// closing, and the slot of whole 16-byte blocks that holds a head, one byte of text and a
+// closing. slotsOf checks the heads the code writer makes against them.
 struct Shape {
     std::size_t head;
     std::size_t closing;
     std::size_t slot;
 };
-constexpr Shape kClassic{10, 2, 16};  // |cAARRGGBB, |r
-constexpr Shape kHtml{22, 7, 32};     // <font color='#RRGGBB'>, </font>
+template <class CodeShape>
+constexpr Shape shapeFrom() {
+    constexpr std::size_t head = markup::kFullHeadLength<CodeShape>;
+    constexpr std::size_t closing = CodeShape::kClosing.size();
+    return {head, closing, (head + 1 + closing + 15) / 16 * 16};
+}
+constexpr Shape kClassic = shapeFrom<markup::GameCodeShape>();
+constexpr Shape kHtml = shapeFrom<markup::FontTagShape>();
 
 constexpr Shape shapeOf(markup::CodeForm form) {
     return form == markup::CodeForm::Classic ? kClassic : kHtml;
@@ -164,7 +171,8 @@ char* putCompact(char* to, const char* slots, std::string_view line) {
         blankCharacter = character;
     }
     if (inForce != 0) {
-        putBlanksAround(line.size(), "|r", std::integral_constant<std::size_t, 2>());
+        putBlanksAround(line.size(), markup::kResetCode.data(),
+                        std::integral_constant<std::size_t, markup::kResetCode.size()>());
     } else {
         putBlanks(blankFrom, line.size());
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "markup/Characters.h"
+#include "markup/CodeShape.h"
 #include "markup/Reader.h"
 
 namespace markup {
@@ -24,19 +25,17 @@ namespace {
 // million codes, so each code's pieces are copied at their longest and the position advanced by
 // their true length.
 
-struct GameCode {
-    static constexpr std::u16string_view kOpening = u"|c";
-    static constexpr bool kWritesAlpha = true;
-    static constexpr std::u16string_view kBeforeText = u"";
-    static constexpr std::u16string_view kClosing = u"|r";
+// The pieces of a form's codes in UTF-16.
+template <class Shape>
+struct Format {
+    static constexpr std::u16string_view kOpening = spelled<char16_t, Shape::kOpening>();
+    static constexpr bool kWritesAlpha = Shape::kWritesAlpha;
+    static constexpr std::u16string_view kBeforeText = spelled<char16_t, Shape::kBeforeText>();
+    static constexpr std::u16string_view kClosing = spelled<char16_t, Shape::kClosing>();
 };
 
-struct HtmlFontTag {
-    static constexpr std::u16string_view kOpening = u"<font color='#";
-    static constexpr bool kWritesAlpha = false;
-    static constexpr std::u16string_view kBeforeText = u"'>";
-    static constexpr std::u16string_view kClosing = u"</font>";
-};
+using GameCode = Format<GameCodeShape>;
+using HtmlFontTag = Format<FontTagShape>;
 
 bool onlyWhitespace(std::u16string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), takesNoCode<char16_t>);
@@ -498,20 +497,13 @@ bool closeChannel(int a, int b, int tolerance) {
 }
 
 // "|c" + 8 upper-case hex digits, or "|r" for the default colour.
-std::u16string_view codeFor(const std::optional<Argb>& colour, char16_t (&code)[10]) {
-    code[0] = u'|';
+std::u16string_view codeFor(const std::optional<Argb>& colour, char16_t (&code)[kGameCodeHead]) {
     if (!colour) {
-        code[1] = u'r';
-        return {code, 2};
+        constexpr std::u16string_view reset = spelled<char16_t, kResetCode>();
+        std::copy(reset.begin(), reset.end(), code);
+        return {code, reset.size()};
     }
-    constexpr std::u16string_view hex = u"0123456789ABCDEF";
-    const unsigned value = (unsigned{colour->alpha} << 24) | (unsigned{colour->rgb.red} << 16) |
-                           (unsigned{colour->rgb.green} << 8) | colour->rgb.blue;
-    code[1] = u'c';
-    for (int digit = 0; digit < 8; ++digit) {
-        code[2 + digit] = hex[(value >> (28 - 4 * digit)) & 0xF];
-    }
-    return {code, 10};
+    return {code, static_cast<std::size_t>(putGameCodeHead(code, *colour) - code)};
 }
 
 CompactEmitter::CompactEmitter(int tolerance, std::size_t expectedUnits,
@@ -562,7 +554,7 @@ void CompactEmitter::settleOpenCodes() {
 }
 
 void CompactEmitter::insertSeparator(const OpenCode& open) {
-    char16_t code[10];
+    char16_t code[kGameCodeHead];
     const std::u16string_view separator = codeFor(open.inForce, code);
     out_.insert(open.at, separator);
     for (OpenCode& later : openCodes_) {
@@ -573,7 +565,7 @@ void CompactEmitter::insertSeparator(const OpenCode& open) {
 }
 
 void CompactEmitter::putColour(const std::optional<Argb>& colour) {
-    char16_t code[10];
+    char16_t code[kGameCodeHead];
     append(codeFor(colour, code));
     barOpen_ = false;
 }
@@ -930,7 +922,7 @@ void CompactPieces::next(std::u16string_view piece, const Put& put) {
     std::u16string prefixed;
     std::u16string_view read = piece;
     if (drawnColour_) {
-        char16_t code[10];
+        char16_t code[kGameCodeHead];
         prefixed.reserve(piece.size() + std::size(code));
         prefixed.append(codeFor(drawnColour_, code)).append(piece);
         read = prefixed;
