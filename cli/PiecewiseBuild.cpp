@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/Utf8.h"
 #include "markup/Characters.h"
+#include "markup/CodeStream.h"
 #include "markup/ColourPlan.h"
 #include "markup/Writers.h"
 
@@ -15,6 +17,12 @@ namespace {
 
 // The raw text of a solid build goes out in slices of this many bytes.
 constexpr std::size_t kSliceBytes = 1024 * 1024;
+
+// The bytes of the character a checked text has at a lead byte.
+std::size_t utf8LeadLength(char lead) {
+    const auto byte = static_cast<unsigned char>(lead);
+    return byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+}
 
 bool startsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
@@ -111,6 +119,9 @@ bool PiecewiseBuild::build(std::string_view text, const Sink& sink) const {
     if (request_.form == Form::Compact) {
         compact.emplace(request_.mergeTolerance);
     }
+    if (!compact) {
+        return buildCodes(text, characters, sink);
+    }
     std::u16string units;
     std::string bytes;
     bool going = true;
@@ -124,18 +135,55 @@ bool PiecewiseBuild::build(std::string_view text, const Sink& sink) const {
         appendUtf16(text.substr(begin, end - begin), units);
         const markup::ColourPlan plan = markup::gradientPlan(gradient_, units, characters, first);
         bytes.clear();
-        if (compact) {
-            compact->next(plan, put);
-            if (end == text.size()) {
-                compact->finish(put);
-            }
-        } else {
-            appendUtf8(writePlan(request_, plan), bytes);
+        compact->next(plan, put);
+        if (end == text.size()) {
+            compact->finish(put);
         }
         if (!going || !sink(bytes)) {
             return false;
         }
         first += markup::characterCount(units);
+        begin = end;
+    } while (begin < text.size());
+    return true;
+}
+
+// A code per character, written from the text's bytes with the slots of the piece's colours: the
+// colours of a piece depend only on where its characters stand in the whole text, so they are
+// planned over as many plain characters.
+bool PiecewiseBuild::buildCodes(std::string_view text, std::int64_t characters,
+                                const Sink& sink) const {
+    const markup::CodeForm form =
+        request_.form == Form::Html ? markup::CodeForm::Html : markup::CodeForm::Classic;
+    const auto alpha = static_cast<std::int16_t>(gradient_.alpha + 1);
+    std::vector<markup::PairColour> colours;
+    std::string slots;
+    std::string bytes;
+    std::int64_t first = 0;
+    std::size_t begin = 0;
+    // An empty text is one empty piece.
+    do {
+        const std::size_t end = pieceEnd(text, begin);
+        const std::string_view piece = text.substr(begin, end - begin);
+        const auto pieceCharacters = static_cast<std::size_t>(std::min<std::int64_t>(
+            characters - first, static_cast<std::int64_t>(pieceCharacters_)));
+        colours.resize(pieceCharacters);
+        markup::gradientColours(gradient_, characters, first, colours);
+        slots.clear();
+        if (form == markup::CodeForm::Classic) {
+            markup::appendSlots<char, markup::GameCodeShape>(slots, alpha, colours);
+        } else {
+            markup::appendSlots<char, markup::FontTagShape>(slots, alpha, colours);
+        }
+        bytes.resize(markup::slotCodesRoom(form, piece.size()));
+        const char* const written = markup::putSlotCodes(
+            form, request_.skipSpace, bytes.data(), slots.data(), piece,
+            [](std::string_view checked, std::size_t at) { return utf8LeadLength(checked[at]); });
+        if (!sink(
+                std::string_view(bytes.data(), static_cast<std::size_t>(written - bytes.data())))) {
+            return false;
+        }
+        first += static_cast<std::int64_t>(pieceCharacters);
         begin = end;
     } while (begin < text.size());
     return true;

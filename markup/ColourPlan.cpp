@@ -303,6 +303,32 @@ ColourPlan gradientPlan(const Gradient& gradient, std::u16string_view piece,
     return plan;
 }
 
+void gradientColours(const Gradient& gradient, std::int64_t characters, std::int64_t first,
+                     std::span<PairColour> colours) {
+    if (const auto problem = gradientProblem(gradient)) {
+        throw std::invalid_argument(*problem);
+    }
+    if (gradient.stops.size() == 1) {
+        std::fill(colours.begin(), colours.end(), pairColourOf(gradient.stops.front()));
+        return;
+    }
+    const bool banded = gradient.steps.any();
+    const StepBands bands(gradient.steps, characters);
+    const std::int64_t steps = banded           ? bands.bands() - 1
+                               : gradient.toEnd ? characters - 1
+                                                : characters;
+    const StopColours stopColours(gradient, steps);
+    EvenPlaces evenPlaces(steps, gradient.stops.size());
+    std::int64_t character = first;
+    for (PairColour& colour : colours) {
+        const std::int64_t along = banded ? bands.bandOf(character) : character;
+        colour = stopColours.at(gradient.positions.empty()
+                                    ? evenPlaces.of(along)
+                                    : positionedPlace(along, steps, gradient.positions));
+        ++character;
+    }
+}
+
 std::vector<PairColour> gradientColours(const Gradient& gradient, std::int64_t characters) {
     // The colours depend on the number of characters alone, so those of a text of as many plain
     // characters are the colours of every text of that length.

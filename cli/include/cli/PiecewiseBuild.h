@@ -45,6 +45,7 @@ private:
 
     // Hands the whole build to `sink`; false when the sink stopped it.
     bool build(std::string_view text, const Sink& sink) const;
+    bool buildCodes(std::string_view text, std::int64_t characters, const Sink& sink) const;
     bool buildSolid(std::string_view text, const Sink& sink) const;
     bool buildCompactSolid(std::string_view text, const Sink& sink) const;
     markup::CompactPieces::Put compactPut(std::string& bytes, bool& going, const Sink& sink) const;

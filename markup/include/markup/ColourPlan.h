@@ -103,6 +103,12 @@ ColourPlan gradientPlan(const Gradient& gradient, std::u16string_view piece,
 // their colours once. Throws as gradientPlan does.
 std::vector<PairColour> gradientColours(const Gradient& gradient, std::int64_t characters);
 
+// The same colours for the characters from `first` on of a text of `characters` characters, one
+// per entry of `colours`, for a long text written a piece at a time; with one stop every entry
+// is the solid colour.
+void gradientColours(const Gradient& gradient, std::int64_t characters, std::int64_t first,
+                     std::span<PairColour> colours);
+
 // Presets: named gradients as stop lists; a user picks one by name instead of giving its colours.
 struct Preset {
     std::string_view name;
