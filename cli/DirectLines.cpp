@@ -19,14 +19,17 @@ using markup::takesNoCode;
 
 // The units of the character at `at` of a line not yet checked: 0 where it is not UTF-8, which
 // stops the writing; with kAsciiOnly 0 at any byte that is not ASCII, for a line that is first
-// taken to have as many characters as bytes.
+// taken to have as many characters as bytes. A type of its own, so that the writer's loop has it
+// inline.
 template <bool kAsciiOnly>
-std::size_t lineCharacter(std::string_view line, std::size_t at) {
-    if (static_cast<unsigned char>(line[at]) < 0x80) {
-        return 1;
+struct LineCharacter {
+    std::size_t operator()(std::string_view line, std::size_t at) const {
+        if (static_cast<unsigned char>(line[at]) < 0x80) {
+            return 1;
+        }
+        return kAsciiOnly ? 0 : utf8SequenceLength(line, at);
     }
-    return kAsciiOnly ? 0 : utf8SequenceLength(line, at);
-}
+};
 
 template <class Shape>
 std::string slotsOf(std::int16_t alpha, std::span<const markup::PairColour> colours) {
@@ -94,7 +97,7 @@ bool DirectLines::append(std::string_view line, OutputBuffer& out) {
     char* const start = out.room(markup::slotCodesRoom(form_, line.size()));
     const auto put = [&](auto asciiOnly, std::size_t characters) {
         const char* const slots = slotsFor(characters).data();
-        const auto length = lineCharacter<asciiOnly()>;
+        const LineCharacter<asciiOnly()> length;
         if (compact_) {
             return markup::putCompactCodes(start, slots, line, length);
         }

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "markup/CodeShape.h"
 #include "markup/Colour.h"
@@ -183,20 +184,20 @@ Unit* putCompactCodes(Unit* to, const Unit* slots, std::basic_string_view<Unit> 
     };
     // The whitespace from `blankFrom` to `end`, with `code` put before the first of it that did
     // not stand in the colour in force.
-    const auto putBlanksAround = [&](std::size_t end, const Unit* code, std::size_t codeUnits) {
+    const auto putBlanksAround = [&](std::size_t end, const Unit* code, auto codeUnits) {
         std::size_t split = blankFrom;
         for (std::size_t k = 0; split < end && colourOf(blankCharacter + k) == inForce; ++k) {
             ++split;
         }
         putBlanks(blankFrom, split);
-        std::memcpy(to, code, codeUnits * sizeof(Unit));
-        to += codeUnits;
+        std::memcpy(to, code, codeUnits() * sizeof(Unit));
+        to += codeUnits();
         putBlanks(split, end);
     };
     std::size_t at = 0;
     while (at < text.size()) {
         const Unit unit = units[at];
-        if (takesNoCode(unit)) {
+        if (unit <= Unit{' '} && takesNoCode(unit)) {
             ++at;
             ++character;
             continue;
@@ -215,21 +216,26 @@ Unit* putCompactCodes(Unit* to, const Unit* slots, std::basic_string_view<Unit> 
             to += Slot::kHead;
             inForce = colour;
         } else {
-            putBlanksAround(at, code, Slot::kHead);
+            putBlanksAround(at, code, std::integral_constant<std::size_t, Slot::kHead>());
             inForce = colour;
         }
-        for (std::size_t k = 0; k < characterLength; ++k) {
-            to[k] = units[at + k];
+        if (characterLength == 1) {
+            *to++ = units[at++];
+        } else {
+            for (std::size_t k = 0; k < characterLength; ++k) {
+                to[k] = units[at + k];
+            }
+            to += characterLength;
+            at += characterLength;
         }
-        to += characterLength;
-        at += characterLength;
         ++character;
         blankFrom = at;
         blankCharacter = character;
     }
     if (inForce != 0) {
         constexpr std::basic_string_view<Unit> reset = spelled<Unit, kResetCode>();
-        putBlanksAround(text.size(), reset.data(), reset.size());
+        putBlanksAround(text.size(), reset.data(),
+                        std::integral_constant<std::size_t, reset.size()>());
     } else {
         putBlanks(blankFrom, text.size());
     }
