@@ -41,7 +41,10 @@ std::string cut(std::string_view argument) {
 }  // namespace
 
 std::string quotedArgument(std::string_view argument) {
-    return "\"" + cut(argument) + "\"";
+    std::string quoted(1, '"');
+    quoted += cut(argument);
+    quoted += '"';
+    return quoted;
 }
 
 std::string withArgumentsCut(std::string message, std::span<const std::string> arguments) {

@@ -15,7 +15,7 @@ void TerminalPreview::take(const markup::DrawnPiece& piece, std::u16string_view 
     }
     const std::optional<markup::Rgb> wanted =
         piece.colour ? std::optional(piece.colour->rgb) : std::nullopt;
-    if (escapes_ && wanted != shown_) {
+    if (escapes_ && (wanted.has_value() != shownColoured_ || (wanted && *wanted != shown_))) {
         if (wanted) {
             char escape[24];
             std::snprintf(escape, sizeof escape, "\x1b[38;2;%d;%d;%dm", wanted->red, wanted->green,
@@ -24,7 +24,8 @@ void TerminalPreview::take(const markup::DrawnPiece& piece, std::u16string_view 
         } else {
             out_.append("\x1b[39m");
         }
-        shown_ = wanted;
+        shownColoured_ = wanted.has_value();
+        shown_ = wanted.value_or(markup::Rgb{});
         wroteEscape_ = true;
     }
     appendVisible(text.substr(piece.begin, piece.length), escapes_, out_);

@@ -18,6 +18,14 @@ std::string times(int count, const std::string& piece) {
     return text;
 }
 
+// What the program shows for an argument: the kept bytes between double quotes.
+std::string quote(const std::string& shown) {
+    std::string quoted(1, '"');
+    quoted += shown;
+    quoted += '"';
+    return quoted;
+}
+
 TEST(ArgumentQuoteTest, ShowsAtMostSixtyCharacters) {
     const std::string smiley = "\xF0\x9F\x98\x80";
     const struct {
@@ -27,15 +35,14 @@ TEST(ArgumentQuoteTest, ShowsAtMostSixtyCharacters) {
     } rows[]{
         {"short", "red", "\"red\""},
         {"empty", "", "\"\""},
-        {"sixty", times(60, "x"), "\"" + times(60, "x") + "\""},
-        {"sixty-one", times(61, "x"), "\"" + times(60, "x") + "... (61 bytes)\""},
+        {"sixty", times(60, "x"), quote(times(60, "x"))},
+        {"sixty-one", times(61, "x"), quote(times(60, "x") + "... (61 bytes)")},
         {"two-byte characters", times(61, "\xC3\xA9"),
-         "\"" + times(60, "\xC3\xA9") + "... (122 bytes)\""},
-        {"four-byte characters", times(61, smiley), "\"" + times(60, smiley) + "... (244 bytes)\""},
-        {"sixty characters of four bytes stay whole", times(60, smiley),
-         "\"" + times(60, smiley) + "\""},
+         quote(times(60, "\xC3\xA9") + "... (122 bytes)")},
+        {"four-byte characters", times(61, smiley), quote(times(60, smiley) + "... (244 bytes)")},
+        {"sixty characters of four bytes stay whole", times(60, smiley), quote(times(60, smiley))},
         {"continuation bytes only", times(300, "\x80"),
-         "\"" + times(240, "\x80") + "... (300 bytes)\""},
+         quote(times(240, "\x80") + "... (300 bytes)")},
         // Cut before the last byte that starts a character within the 240.
         {"a lead byte before continuation bytes", "ab" + times(300, "\x80"),
          "\"a... (302 bytes)\""},

@@ -34,7 +34,8 @@ constexpr int kAround = 3;
 std::string describe(const QWidget* control) {
     std::string name = control->metaObject()->className();
     if (!control->objectName().isEmpty()) {
-        name += " " + control->objectName().toStdString();
+        name += ' ';
+        name += control->objectName().toStdString();
     }
     if (!control->accessibleName().isEmpty()) {
         name += " \"" + control->accessibleName().toStdString() + "\"";

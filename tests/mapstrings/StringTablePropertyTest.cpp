@@ -65,7 +65,7 @@ std::string randomLine(std::mt19937& draws) {
     // A line must not read as the end of the entry or start with a closing brace.
     if (line.find_first_not_of(" \t") != std::string::npos &&
         line[line.find_first_not_of(" \t")] == '}') {
-        line.insert(0, "a");
+        line.insert(line.begin(), 'a');
     }
     if (line.find_first_not_of(" \t") == std::string::npos) {
         line += "b";

@@ -146,9 +146,13 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ScriptLiteralCuts, ::testing::ValuesIn(kCutRow
 TEST(ScriptLiteralCutsLua, HundredthLiteralHoldsTheRest) {
     std::string expected;
     for (int i = 0; i < 99; ++i) {
-        expected += "\"" + as(1023) + "\" .. ";
+        expected += '"';
+        expected += as(1023);
+        expected += "\" .. ";
     }
-    expected += "\"" + as(1023 + 5000) + "\"";
+    expected += '"';
+    expected += as(1023 + 5000);
+    expected += '"';
     EXPECT_EQ(scriptLiteral(as(100 * 1023 + 5000), ScriptLanguage::Lua).expression, expected);
 }
 
@@ -156,9 +160,13 @@ TEST(ScriptLiteralCutsLua, HundredthLiteralHoldsTheRest) {
 TEST(ScriptLiteralCutsJass, CutsPastAHundredLiterals) {
     std::string expected;
     for (int i = 0; i < 104; ++i) {
-        expected += "\"" + as(1023) + "\" + ";
+        expected += '"';
+        expected += as(1023);
+        expected += "\" + ";
     }
-    expected += "\"" + as(908) + "\"";
+    expected += '"';
+    expected += as(908);
+    expected += '"';
     EXPECT_EQ(scriptLiteral(as(100 * 1023 + 5000), ScriptLanguage::Jass).expression, expected);
 }
 

@@ -26,7 +26,9 @@ public:
 private:
     bool escapes_;
     std::string& out_;
-    std::optional<markup::Rgb> shown_;
+    // The colour the terminal draws in now: the default foreground until a colour is shown.
+    bool shownColoured_ = false;
+    markup::Rgb shown_;
     bool wroteEscape_ = false;
 };
 

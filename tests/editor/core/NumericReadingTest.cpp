@@ -165,7 +165,10 @@ TEST(ReadNumberLongTextTest, AMillionFractionDigitsRoundCorrectly) {
 }
 
 TEST(ReadNumberLongTextTest, AMillionIgnoredCharactersBetweenDigits) {
-    expectReading(readNumber(u"1" + repeated(u' ', kMillion) + u"2" + repeated(u'\n', kMillion)),
+    expectReading(readNumber(std::u16string(u"1")
+                                 .append(repeated(u' ', kMillion))
+                                 .append(u"2")
+                                 .append(repeated(u'\n', kMillion))),
                   12, false);
 }
 
