@@ -144,6 +144,61 @@ std::size_t compactPieceEnd(std::u16string_view gameText, std::size_t atLeast) {
     return gameText.size();
 }
 
+namespace {
+
+// The compact form a piece at a time, each settled slice handed to `take`, which returns false to
+// stop; false when it stopped.
+template <class Take>
+bool compactInPieces(std::u16string_view gameText, int mergeTolerance, std::size_t pieceUnits,
+                     Take&& take) {
+    CompactPieces pieces(mergeTolerance);
+    bool going = true;
+    const CompactPieces::Put put = [&](std::u16string_view slice) { going = going && take(slice); };
+    std::size_t begin = 0;
+    // An empty text is one empty piece.
+    do {
+        const std::size_t end = begin + compactPieceEnd(gameText.substr(begin), pieceUnits);
+        pieces.next(gameText.substr(begin, end - begin), put);
+        if (!going) {
+            return false;
+        }
+        begin = end;
+    } while (begin < gameText.size());
+    pieces.finish(put);
+    return going;
+}
+
+}  // namespace
+
+std::size_t compactMarkupBytes(std::u16string_view gameText, int mergeTolerance,
+                               std::size_t stopAbove, std::size_t pieceUnits) {
+    std::size_t bytes = 0;
+    compactInPieces(gameText, mergeTolerance, pieceUnits, [&](std::u16string_view slice) {
+        bytes += utf8Bytes(slice);
+        return bytes <= stopAbove;
+    });
+    return bytes;
+}
+
+std::optional<std::u16string> compactMarkupWithin(std::u16string_view gameText, int mergeTolerance,
+                                                  std::size_t maxBytes, std::size_t pieceUnits) {
+    std::u16string markup;
+    std::size_t bytes = 0;
+    const bool within =
+        compactInPieces(gameText, mergeTolerance, pieceUnits, [&](std::u16string_view slice) {
+            bytes += utf8Bytes(slice);
+            if (bytes > maxBytes) {
+                return false;
+            }
+            markup.append(slice);
+            return true;
+        });
+    if (!within) {
+        return std::nullopt;
+    }
+    return markup;
+}
+
 std::u16string writeCompact(const ColourPlan& plan, int mergeTolerance) {
     if (!HexPairTable::holds(plan.alpha)) {
         return {};

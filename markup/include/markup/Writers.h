@@ -132,6 +132,20 @@ private:
 inline constexpr std::size_t kCompactPieceUnits = std::size_t{1} << 16;
 std::size_t compactPieceEnd(std::u16string_view gameText, std::size_t atLeast = kCompactPieceUnits);
 
+// The UTF-8 bytes of compactMarkup(gameText, mergeTolerance), counted a piece of at least
+// `pieceUnits` units at a time without holding the result; the count stops once it is over
+// `stopAbove` and returns what it has, more than stopAbove.
+std::size_t compactMarkupBytes(std::u16string_view gameText, int mergeTolerance = 0,
+                               std::size_t stopAbove = static_cast<std::size_t>(-1),
+                               std::size_t pieceUnits = kCompactPieceUnits);
+
+// compactMarkup(gameText, mergeTolerance) when it takes at most `maxBytes` bytes of UTF-8,
+// written a piece at a time and given up as soon as it is over, so that it never holds more than
+// about the budget; nullopt when it is over.
+std::optional<std::u16string> compactMarkupWithin(std::u16string_view gameText, int mergeTolerance,
+                                                  std::size_t maxBytes,
+                                                  std::size_t pieceUnits = kCompactPieceUnits);
+
 // The drawn text of `gameText` without its colours: every colour code and reset taken out, "|n"
 // written as CR LF (what the boxes write for Enter), every other line break kept as written. It
 // reads as the same characters and line breaks: where a drawn bar would begin markup of its own
