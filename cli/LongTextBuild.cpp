@@ -94,7 +94,7 @@ std::variant<ColouringRequest, std::string> LongTextBuild::fittingRequest(
     };
     std::size_t solidBytes = 0;
     const auto step = markup::climbFitLadder(
-        budget, 0,
+        budget, [] { return std::size_t{0}; },
         [&](const markup::FitStep& rung, std::size_t stopAbove) {
             return bytesOf(requestFor(rung), stopAbove);
         },

@@ -142,7 +142,8 @@ Fit fitToBudget(const ColourPlan& plan, std::size_t maxBytes, WriteOptions class
     };
     Fit fit;
     std::size_t solidBytes = 0;
-    const auto step = climbFitLadder(maxBytes, bandCharacters(drawn), bytesOf, solidBytes);
+    const auto step = climbFitLadder(
+        maxBytes, [&] { return bandCharacters(drawn); }, bytesOf, solidBytes);
     if (!step) {
         fit.bytes = solidBytes;
         fit.problem = noFormFits(solidBytes, maxBytes);
@@ -174,6 +175,22 @@ std::size_t drawnBytes(std::u16string_view gameText) {
     return bytes;
 }
 
+// Whether the drawn text alone is over `maxBytes`, read from the start a piece at a time, each
+// ending where no markup stands across the cut (so the pieces draw what the whole draws): a long
+// text far over a budget is told from its first pieces.
+bool drawnTextOver(std::u16string_view gameText, std::size_t maxBytes) {
+    std::size_t bytes = 0;
+    while (!gameText.empty()) {
+        const std::size_t end = compactPieceEnd(gameText);
+        bytes += drawnBytes(gameText.substr(0, end));
+        if (bytes > maxBytes) {
+            return true;
+        }
+        gameText.remove_prefix(end);
+    }
+    return false;
+}
+
 }  // namespace
 
 TextFit fitText(std::u16string_view gameText, std::size_t maxBytes) {
@@ -198,34 +215,44 @@ TextFit fitText(std::u16string_view gameText, std::size_t maxBytes) {
                       ": only a shorter text fits";
         return fit;
     };
-    // When the text alone is over, every step is: only the one colour's size is counted, for
-    // the report.
-    if (drawnBytes(gameText) > maxBytes) {
-        return tooLong(compactMarkupBytes(gameText, kSolidTolerance));
-    }
     // A compact step is written until it is over the budget, so that the step that fits is
     // written once and one that does not stops early; only the one colour's is counted whole
     // when it does not fit, for the report.
     LastFitting last;
-    const auto bytesOf = [&](const FitStep& step, std::size_t stopAbove) {
-        switch (step.form) {
-            case FitForm::Classic:
-                return fit.bytesBefore;
-            case FitForm::Bands:
-                return last.keep(step, bandedMarkup(gameText, step.bands), maxBytes);
-            case FitForm::Compact:
-            case FitForm::Merged:
-            case FitForm::Solid:
-                break;
-        }
+    const auto compactBytes = [&](const FitStep& step, std::size_t stopAbove) {
         if (auto markup = compactMarkupWithin(gameText, step.tolerance, maxBytes)) {
             return last.keep(step, std::move(*markup), maxBytes);
         }
         return stopAbove == kCountWhole ? compactMarkupBytes(gameText, step.tolerance)
                                         : maxBytes + 1;
     };
+    const FitStep compact{FitForm::Compact};
+    const std::size_t compactCount = compactBytes(compact, maxBytes);
+    if (compactCount <= maxBytes) {
+        return fitsAs({FitForm::Compact, 0, 0, compactCount}, std::move(last.markup));
+    }
+    // When the text alone is over, every step is: only the one colour's size is counted, for
+    // the report.
+    if (drawnTextOver(gameText, maxBytes)) {
+        return tooLong(compactMarkupBytes(gameText, kSolidTolerance));
+    }
+    const auto bytesOf = [&](const FitStep& step, std::size_t stopAbove) {
+        switch (step.form) {
+            case FitForm::Classic:
+                return fit.bytesBefore;
+            case FitForm::Compact:
+                return compactCount;
+            case FitForm::Bands:
+                return last.keep(step, bandedMarkup(gameText, step.bands), maxBytes);
+            case FitForm::Merged:
+            case FitForm::Solid:
+                break;
+        }
+        return compactBytes(step, stopAbove);
+    };
     std::size_t solidBytes = 0;
-    const auto step = climbFitLadder(maxBytes, bandCharacters(gameText), bytesOf, solidBytes);
+    const auto step = climbFitLadder(
+        maxBytes, [&] { return bandCharacters(gameText); }, bytesOf, solidBytes);
     if (!step) {
         return tooLong(solidBytes);
     }

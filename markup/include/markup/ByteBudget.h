@@ -106,14 +106,14 @@ inline constexpr std::size_t kCountWhole = static_cast<std::size_t>(-1);
 
 // The ladder of fitting, one for a plan, a game text and a long text counted in pieces: the
 // classic form, the compact form, the least merge tolerance that fits, the most bands that fit
-// (where `bandable`, the characters a band may hold, is more than 2; 0 leaves bands out) and
+// (where `bandable()`, the characters a band may hold, is more than 2; 0 leaves bands out) and
 // one colour. Each step is only counted: `bytesOf(step, stopAbove)` gives the UTF-8 bytes of
 // the step's form, and may stop counting once over `stopAbove` (any count above it then), so
 // that a step that is far over costs little. The first step that fits with its bytes, or
 // nullopt with the one-colour form's whole count in `solidBytes`; the caller builds only the
 // step it takes.
-template <class BytesOf>
-std::optional<FitStep> climbFitLadder(std::size_t maxBytes, std::size_t bandable, BytesOf&& bytesOf,
+template <class Bandable, class BytesOf>
+std::optional<FitStep> climbFitLadder(std::size_t maxBytes, Bandable&& bandable, BytesOf&& bytesOf,
                                       std::size_t& solidBytes) {
     const auto fits = [&](FitStep& step) {
         step.bytes = bytesOf(step, maxBytes);
@@ -138,9 +138,10 @@ std::optional<FitStep> climbFitLadder(std::size_t maxBytes, std::size_t bandable
         return fitting;
     }
     // As many bands as characters are the compact form, which did not fit.
-    if (bandable > 2 && keepIfFits({FitForm::Bands, 0, 2})) {
+    const std::size_t bandCharacters = bandable();
+    if (bandCharacters > 2 && keepIfFits({FitForm::Bands, 0, 2})) {
         std::size_t most = 2;
-        std::size_t over = bandable;
+        std::size_t over = bandCharacters;
         while (over - most > 1) {
             const std::size_t middle = most + (over - most) / 2;
             (keepIfFits({FitForm::Bands, 0, middle}) ? most : over) = middle;
