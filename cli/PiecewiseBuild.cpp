@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include <span>
 #include "cli/Utf8.h"
 #include "markup/Characters.h"
+
 #include "markup/CodeStream.h"
 #include "markup/ColourPlan.h"
 #include "markup/Writers.h"
@@ -63,7 +66,8 @@ PiecewiseBuild::PiecewiseBuild(const ColouringRequest& request, const markup::Gr
                                std::size_t pieceCharacters)
     : request_(request),
       gradient_(gradient),
-      pieceCharacters_(std::max<std::size_t>(pieceCharacters, 1)) {}
+      pieceCharacters_(std::max<std::size_t>(pieceCharacters, 1)),
+      form_(request.form == Form::Html ? markup::CodeForm::Html : markup::CodeForm::Classic) {}
 
 // What the compact writer settles is gathered as UTF-8 for the piece's one call of the sink. A
 // long stretch of blanks that waited for a code comes out in slices, which go on at once, as the
@@ -112,7 +116,8 @@ bool PiecewiseBuild::build(std::string_view text, const Sink& sink) const {
         return request_.form == Form::Compact ? buildCompactSolid(text, sink)
                                               : buildSolid(text, sink);
     }
-    const auto characters = static_cast<std::int64_t>(countUtf8(text).characters);
+    // The text is checked, so its characters are its lead bytes, counted without a check.
+    const auto characters = static_cast<std::int64_t>(utf8Leads(text));
     // The compact writer carries its open run and what waits for the next code from one piece
     // to the next, so that its pieces give what the whole plan gives wherever they are cut.
     std::optional<markup::CompactPieces> compact;
@@ -120,7 +125,13 @@ bool PiecewiseBuild::build(std::string_view text, const Sink& sink) const {
         compact.emplace(request_.mergeTolerance);
     }
     if (!compact) {
-        return buildCodes(text, characters, sink);
+        if (form_ == markup::CodeForm::Classic) {
+            return request_.skipSpace
+                       ? buildCodes<markup::GameCodeShape, true>(text, characters, sink)
+                       : buildCodes<markup::GameCodeShape, false>(text, characters, sink);
+        }
+        return request_.skipSpace ? buildCodes<markup::FontTagShape, true>(text, characters, sink)
+                                  : buildCodes<markup::FontTagShape, false>(text, characters, sink);
     }
     std::u16string units;
     std::string bytes;
@@ -148,45 +159,53 @@ bool PiecewiseBuild::build(std::string_view text, const Sink& sink) const {
     return true;
 }
 
-// A code per character, written from the text's bytes with the slots of the piece's colours: the
-// colours of a piece depend only on where its characters stand in the whole text, so they are
-// planned over as many plain characters.
+// A code per character, written from the text's bytes run by run: the colours of a stretch of
+// the text depend only on where its characters stand in the whole, and come as runs of one
+// colour, each written from one slot. The sink takes a piece at a time, as every form's does.
+template <class Shape, bool kSkipWhitespace>
 bool PiecewiseBuild::buildCodes(std::string_view text, std::int64_t characters,
                                 const Sink& sink) const {
-    const markup::CodeForm form =
-        request_.form == Form::Html ? markup::CodeForm::Html : markup::CodeForm::Classic;
+    // No plan is made, only the runs, so they are looked for over many pieces at once.
+    const auto pieceCharacters = static_cast<std::int64_t>(pieceCharacters_);
+    const std::int64_t stretchCharacters = 16 * pieceCharacters;
     const auto alpha = static_cast<std::int16_t>(gradient_.alpha + 1);
-    std::vector<markup::PairColour> colours;
-    std::string slots;
-    std::string bytes;
-    std::int64_t first = 0;
-    std::size_t begin = 0;
-    // An empty text is one empty piece.
-    do {
-        const std::size_t end = pieceEnd(text, begin);
-        const std::string_view piece = text.substr(begin, end - begin);
-        const auto pieceCharacters = static_cast<std::size_t>(std::min<std::int64_t>(
-            characters - first, static_cast<std::int64_t>(pieceCharacters_)));
-        colours.resize(pieceCharacters);
-        markup::gradientColours(gradient_, characters, first, colours);
-        slots.clear();
-        if (form == markup::CodeForm::Classic) {
-            markup::appendSlots<char, markup::GameCodeShape>(slots, alpha, colours);
-        } else {
-            markup::appendSlots<char, markup::FontTagShape>(slots, alpha, colours);
+    const auto checkedCharacter = [](std::string_view checked, std::size_t at) {
+        return utf8LeadLength(checked[at]);
+    };
+    std::vector<markup::GradientRun> runs;
+    std::string slot;
+    std::string bytes(markup::slotCodesRoom(form_, 4 * pieceCharacters_), '\0');
+    char* out = bytes.data();
+    std::int64_t leftInPiece = pieceCharacters;
+    const auto handOn = [&] {
+        const std::string_view piece(bytes.data(), static_cast<std::size_t>(out - bytes.data()));
+        out = bytes.data();
+        leftInPiece = pieceCharacters;
+        return sink(piece);
+    };
+    if (characters == 0) {
+        return handOn();
+    }
+    std::size_t at = 0;
+    for (std::int64_t first = 0; first < characters; first += stretchCharacters) {
+        markup::gradientRuns(gradient_, characters, first,
+                             std::min(characters - first, stretchCharacters), runs);
+        for (const markup::GradientRun& run : runs) {
+            slot.clear();
+            markup::appendSlots<char, Shape>(slot, alpha, std::span(&run.colour, 1));
+            for (std::int64_t left = run.characters; left > 0;) {
+                const std::int64_t written = std::min(left, leftInPiece);
+                at = markup::putSlotRun<Shape, kSkipWhitespace>(out, slot.data(), text, at, written,
+                                                                checkedCharacter);
+                left -= written;
+                leftInPiece -= written;
+                if (leftInPiece == 0 && !handOn()) {
+                    return false;
+                }
+            }
         }
-        bytes.resize(markup::slotCodesRoom(form, piece.size()));
-        const char* const written = markup::putSlotCodes(
-            form, request_.skipSpace, bytes.data(), slots.data(), piece,
-            [](std::string_view checked, std::size_t at) { return utf8LeadLength(checked[at]); });
-        if (!sink(
-                std::string_view(bytes.data(), static_cast<std::size_t>(written - bytes.data())))) {
-            return false;
-        }
-        first += static_cast<std::int64_t>(pieceCharacters);
-        begin = end;
-    } while (begin < text.size());
-    return true;
+    }
+    return leftInPiece == pieceCharacters || handOn();
 }
 
 // One code around the whole text, or the text bare when it is whitespace that takes no code (an

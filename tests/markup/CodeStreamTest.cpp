@@ -183,5 +183,43 @@ TEST(CodeStreamTest, ColoursOfAPieceAreThoseOfTheWhole) {
     }
 }
 
+// Runs found by doubling and halving along an rgb gradient, and runs of neighbours elsewhere,
+// give the colour of every character, over lengths up to a million and pieces anywhere.
+TEST(CodeStreamTest, RunsOfAPieceGiveEveryCharactersColour) {
+    std::vector<Gradient> rows = gradients();
+    rows.push_back({{kBlack, kRed, kGold, kBlue, {7, 200, 13}, kBlack}, {}, ColourSpace::Rgb});
+    rows.push_back(
+        {{kRed, kBlue, kGold}, {}, ColourSpace::Rgb, true, 0xFF, HueDirection::Shorter, {0, 7}});
+    rows.push_back({{{0, 0, 0}, {1, 2, 255}}, {}, ColourSpace::Rgb, true, 0x10});
+    std::mt19937 random(8);
+    std::vector<GradientRun> runs;
+    for (const Gradient& gradient : rows) {
+        for (const std::int64_t characters : {1, 2, 3, 255, 256, 257, 10007, 1000003}) {
+            const std::vector<PairColour> whole = gradientColours(gradient, characters);
+            for (int k = 0; k < 8; ++k) {
+                const auto first = static_cast<std::int64_t>(random() % whole.size());
+                const std::int64_t count =
+                    k == 0 ? characters - first
+                           : static_cast<std::int64_t>(
+                                 random() % static_cast<std::uint64_t>(characters - first + 1));
+                gradientRuns(gradient, characters, first, count, runs);
+                std::int64_t at = first;
+                for (const GradientRun& run : runs) {
+                    ASSERT_GT(run.characters, 0);
+                    for (std::int64_t c = 0; c < run.characters; ++c, ++at) {
+                        const PairColour expected = gradient.stops.size() == 1
+                                                        ? whole.front()
+                                                        : whole[static_cast<std::size_t>(at)];
+                        ASSERT_EQ(run.colour, expected)
+                            << "stops " << gradient.stops.size() << ", characters " << characters
+                            << ", character " << at;
+                    }
+                }
+                ASSERT_EQ(at, first + count);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace markup

@@ -42,9 +42,11 @@ private:
     const ColouringRequest& request_;
     const markup::Gradient& gradient_;
     std::size_t pieceCharacters_;
+    markup::CodeForm form_;
 
     // Hands the whole build to `sink`; false when the sink stopped it.
     bool build(std::string_view text, const Sink& sink) const;
+    template <class Shape, bool kSkipWhitespace>
     bool buildCodes(std::string_view text, std::int64_t characters, const Sink& sink) const;
     bool buildSolid(std::string_view text, const Sink& sink) const;
     bool buildCompactSolid(std::string_view text, const Sink& sink) const;

@@ -124,6 +124,40 @@ Unit* putSlotCodes(Unit* to, const Unit* slot, std::basic_string_view<Unit> text
     return to;
 }
 
+// The codes of `characters` characters of one colour, from `at` of `text` on, all from one slot,
+// which `text` holds whole (a checked text); `to` is moved past them. Returns where the next
+// character starts.
+template <class Shape, bool kSkipWhitespace, class Unit, class Length>
+std::size_t putSlotRun(Unit*& to, const Unit* slot, std::basic_string_view<Unit> text,
+                       std::size_t at, std::int64_t characters, Length&& length) {
+    using Slot = CodeSlot<Shape>;
+    const Unit* const units = text.data();
+    Unit* out = to;
+    for (std::int64_t k = 0; k < characters; ++k) {
+        if (kSkipWhitespace && takesNoCode(units[at])) {
+            *out++ = units[at++];
+            continue;
+        }
+        const std::size_t characterLength = length(text, at);
+        if (characterLength == 1) {
+            std::memcpy(out, slot, Slot::kStride * sizeof(Unit));
+            out[Slot::kHead] = units[at++];
+            out += Slot::kHead + 1 + Slot::kClosing;
+            continue;
+        }
+        std::memcpy(out, slot, Slot::kHead * sizeof(Unit));
+        out += Slot::kHead;
+        for (std::size_t unit = 0; unit < characterLength; ++unit) {
+            out[unit] = units[at + unit];
+        }
+        std::memcpy(out + characterLength, slot + Slot::kHead + 1, Slot::kClosing * sizeof(Unit));
+        out += characterLength + Slot::kClosing;
+        at += characterLength;
+    }
+    to = out;
+    return at;
+}
+
 // The same for a form chosen at run time.
 template <class Unit, class Length>
 Unit* putSlotCodes(CodeForm form, bool skipWhitespace, Unit* to, const Unit* slot,

@@ -109,6 +109,16 @@ std::vector<PairColour> gradientColours(const Gradient& gradient, std::int64_t c
 void gradientColours(const Gradient& gradient, std::int64_t characters, std::int64_t first,
                      std::span<PairColour> colours);
 
+// The same colours in runs of one colour, for `count` characters from `first` on of a text of
+// `characters` characters: neighbouring characters of one colour make one run. A long gradient
+// changes colour every few hundred characters, so its runs are few.
+struct GradientRun {
+    PairColour colour;
+    std::int64_t characters = 0;
+};
+void gradientRuns(const Gradient& gradient, std::int64_t characters, std::int64_t first,
+                  std::int64_t count, std::vector<GradientRun>& runs);
+
 // Presets: named gradients as stop lists; a user picks one by name instead of giving its colours.
 struct Preset {
     std::string_view name;
