@@ -1,8 +1,9 @@
 // The build of one long text (a whole input, or a long line of --per-line) written a piece at a
-// time: the text is held once, as the UTF-8 it came in, and each piece of it is turned into
-// UTF-16, planned, written and handed on as UTF-8 before the next is made, so that what a build
-// takes beyond its text stays at a few pieces however long the text is. Writes what colourText
-// writes for the same request and text.
+// time: the text is held once, as the UTF-8 it came in, and each piece is written and handed on
+// before the next is made, so that what a build takes beyond its text stays at a few pieces
+// however long the text is. A code per character is written from the text's bytes by markup's
+// slot writer, a run of one colour from one slot; the compact form of a piece goes through
+// UTF-16 and the compact writer. Writes what colourText writes for the same request and text.
 #pragma once
 
 #include <cstddef>
