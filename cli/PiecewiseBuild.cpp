@@ -40,26 +40,6 @@ std::size_t nextCharacter(std::string_view text, std::size_t at) {
     return at;
 }
 
-// Whether none of the `count` characters before `at` is a bar.
-bool noBarWithin(std::string_view text, std::size_t at, int count) {
-    for (int characters = 0; characters < count && at > 0; ++characters) {
-        do {
-            --at;
-        } while (at > 0 && !startsCharacter(text[at]));
-        if (text[at] == '|') {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Whether a piece of the compact form of one code around the text may end before the character
-// that starts at `at` (see markup::compactPieceEnd): it is not the LF of a CR LF, and none of the
-// 9 characters before it is a bar.
-bool compactSolidCut(std::string_view text, std::size_t at) {
-    return at > 0 && !(text[at - 1] == '\r' && text[at] == '\n') && noBarWithin(text, at, 9);
-}
-
 }  // namespace
 
 PiecewiseBuild::PiecewiseBuild(const ColouringRequest& request, const markup::Gradient& gradient,
@@ -249,7 +229,7 @@ bool PiecewiseBuild::buildCompactSolid(std::string_view text, const Sink& sink) 
         for (std::size_t k = 0; k < pieceCharacters_ && end < text.size(); ++k) {
             end = nextCharacter(text, end);
         }
-        while (end < text.size() && !compactSolidCut(text, end)) {
+        while (end < text.size() && !markup::compactPieceMayEnd(text, end)) {
             end = nextCharacter(text, end);
         }
         units.clear();

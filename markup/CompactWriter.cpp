@@ -121,25 +121,10 @@ std::u16string CompactPieces::finish() {
 }
 
 std::size_t compactPieceEnd(std::u16string_view gameText, std::size_t atLeast) {
-    constexpr int kSettling = 9;
-    const auto barWithin = [&](std::size_t at) {
-        for (int characters = 0; characters < kSettling && at > 0; ++characters) {
-            --at;
-            if (at > 0 && isLowSurrogate(gameText[at]) && isHighSurrogate(gameText[at - 1])) {
-                --at;
-            }
-            if (gameText[at] == u'|') {
-                return true;
-            }
-        }
-        return false;
-    };
     for (std::size_t at = std::max<std::size_t>(atLeast, 1); at < gameText.size(); ++at) {
-        if (isLowSurrogate(gameText[at]) || (gameText[at - 1] == u'\r' && gameText[at] == u'\n') ||
-            barWithin(at)) {
-            continue;
+        if (!isLowSurrogate(gameText[at]) && compactPieceMayEnd(gameText, at)) {
+            return at;
         }
-        return at;
     }
     return gameText.size();
 }
