@@ -1,7 +1,8 @@
 // The Gradient Designer beside the window's own commands: its Build from the click to the output
 // painted, against Build It's click for the same gradient (two stops, the editors' colours); and a
 // key typed into the input box while the designer is open, which redraws the designer's line,
-// against the same key with the designer closed.
+// and after it was opened once and closed, against the same key in a window whose designer was
+// never opened.
 #include <benchmark/benchmark.h>
 
 #include "support/ApplicationMain.h"
@@ -19,9 +20,9 @@
 
 namespace {
 
-using benchsupport::click;
-using benchsupport::inputOf;
-using benchsupport::PreparedWindow;
+using test_support::click;
+using test_support::inputOf;
+using test_support::PreparedWindow;
 
 mainwindow::GradientDesigner* openDesigner(PreparedWindow& prepared) {
     prepared.window.findChild<QAction*>(QStringLiteral("GradientDesignerAction"))->trigger();
@@ -53,9 +54,16 @@ void BM_DesignerBuildClickToPaint(benchmark::State& state) {
     clickToPaint(state, true);
 }
 
-void keyInInput(benchmark::State& state, bool withDesigner) {
+enum class Designer { NeverOpened, Open, OpenedAndClosed };
+
+void keyInInput(benchmark::State& state, Designer shown) {
     PreparedWindow prepared(inputOf(state.range(0)));
-    mainwindow::GradientDesigner* designer = withDesigner ? openDesigner(prepared) : nullptr;
+    mainwindow::GradientDesigner* designer =
+        shown == Designer::NeverOpened ? nullptr : openDesigner(prepared);
+    if (shown == Designer::OpenedAndClosed) {
+        designer->close();
+        QCoreApplication::processEvents();
+    }
     tk::TextBox* input = prepared.find<tk::TextBox>("Text1");
     input->setFocus(Qt::OtherFocusReason);
     for (auto _ : state) {
@@ -70,11 +78,15 @@ void keyInInput(benchmark::State& state, bool withDesigner) {
 }
 
 void BM_KeyInInput(benchmark::State& state) {
-    keyInInput(state, false);
+    keyInInput(state, Designer::NeverOpened);
 }
 
 void BM_KeyInInputWithDesigner(benchmark::State& state) {
-    keyInInput(state, true);
+    keyInInput(state, Designer::Open);
+}
+
+void BM_KeyInInputDesignerClosed(benchmark::State& state) {
+    keyInInput(state, Designer::OpenedAndClosed);
 }
 
 BENCHMARK(BM_BuildItClickToPaint)
@@ -89,9 +101,14 @@ BENCHMARK(BM_DesignerBuildClickToPaint)
     ->UseRealTime();
 BENCHMARK(BM_KeyInInput)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_KeyInInputWithDesigner)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KeyInInput)->Arg(500000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KeyInInputWithDesigner)->Arg(500000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KeyInInputDesignerClosed)->Arg(500000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KeyInInput)->Arg(5000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KeyInInputDesignerClosed)->Arg(5000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchsupport::runWithApplication(argc, argv, mainwindow::applyAppearance);
+    return test_support::runWithApplication(argc, argv, mainwindow::applyAppearance);
 }

@@ -10,8 +10,8 @@
 
 #include "mainwindow/Appearance.h"
 #include "mainwindow/COlorMain.h"
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/Characters.h"
-#include "markup/WindowBuilders.h"
 #include "support/WindowDriving.h"
 #include "toolkit/TextBox.h"
 
@@ -27,25 +27,26 @@
 
 namespace {
 
-using benchsupport::click;
-using benchsupport::inputOf;
-using benchsupport::kEndBlue;
-using benchsupport::kEndGreen;
-using benchsupport::kEndRed;
-using benchsupport::PreparedWindow;
+using test_support::click;
+using test_support::inputOf;
+using test_support::kEndBlue;
+using test_support::kEndGreen;
+using test_support::kEndRed;
+using test_support::PreparedWindow;
 
-class FixedOwner : public markup::BuilderOwner {
+class FixedOwner : public mainwindow::core::BuilderOwner {
 public:
     explicit FixedOwner(std::u16string_view text) : length_(markup::characterCount(text)) {}
 
     std::u16string gradientCaption() const override { return u"Gradients are ON"; }
-    std::int16_t channel(markup::Editor editor, markup::Channel channel) const override {
-        if (editor == markup::Editor::Start) {
+    std::int16_t channel(mainwindow::core::Editor editor,
+                         mainwindow::core::Channel channel) const override {
+        if (editor == mainwindow::core::Editor::Start) {
             return 1;
         }
-        return channel == markup::Channel::Red     ? kEndRed
-               : channel == markup::Channel::Green ? kEndGreen
-                                                   : kEndBlue;
+        return channel == mainwindow::core::Channel::Red     ? kEndRed
+               : channel == mainwindow::core::Channel::Green ? kEndGreen
+                                                             : kEndBlue;
     }
     std::int64_t inputLength() const override { return length_; }
 
@@ -58,7 +59,7 @@ void BM_BareBuilder(benchmark::State& state) {
     const std::u16string text = input.toStdU16String();
     const FixedOwner owner(text);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(markup::builtIT(owner, text, 1, 1, 1, 1));
+        benchmark::DoNotOptimize(mainwindow::core::builtIT(owner, text, 1, 1, 1, 1));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -163,7 +164,7 @@ public:
     void setTextAgain() { box_->setText(text_); }
     // The keyboard gives the key to the box's focus proxy, which has the focus for it.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        benchsupport::keyClick(box_->focusProxy(), key, modifiers, typedBy(key));
+        test_support::keyClick(box_->focusProxy(), key, modifiers, typedBy(key));
         paint(box_);
     }
     void undo() { command("Command3"); }
@@ -212,7 +213,7 @@ public:
     }
     void setTextAgain() { box_->setPlainText(text_); }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        benchsupport::keyClick(box_, key, modifiers, typedBy(key));
+        test_support::keyClick(box_, key, modifiers, typedBy(key));
         paint(box_);
     }
     void undo() {
@@ -383,7 +384,7 @@ BENCHMARK(BM_PlainSetAndPaintOfTheOutput)->Apply(Inputs)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchsupport::runWithApplication(argc, argv, [] {
+    return test_support::runWithApplication(argc, argv, [] {
         mainwindow::applyAppearance();
         registerEdits();
     });

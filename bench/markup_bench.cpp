@@ -12,15 +12,15 @@
 #include <string>
 #include <string_view>
 
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/ByteBudget.h"
 #include "markup/Characters.h"
 #include "markup/ColourPlan.h"
-#include "markup/WindowBuilders.h"
 #include "markup/Writers.h"
 
 namespace {
 
-using benchsupport::BenchOwner;
+using test_support::BenchOwner;
 
 std::u16string textOf(std::int64_t characters) {
     constexpr std::u16string_view line = u"Tintwright colours every character.\r\n";
@@ -45,7 +45,7 @@ void build(benchmark::State& state, bool gradient) {
     const BenchOwner owner(gradient, text);
     std::size_t outputUnits = 0;
     for (auto _ : state) {
-        std::u16string markup = markup::builtIT(owner, text, 1, 1, 1, 256);
+        std::u16string markup = mainwindow::core::builtIT(owner, text, 1, 1, 1, 256);
         outputUnits = markup.size();
         benchmark::DoNotOptimize(markup.data());
         benchmark::ClobberMemory();
@@ -60,7 +60,8 @@ void BM_GradientGameMarkupIntoStorage(benchmark::State& state) {
     const BenchOwner owner(true, text);
     std::size_t outputUnits = 0;
     for (auto _ : state) {
-        const markup::WindowBuild build(markup::CodeForm::Classic, owner, text, 1, 1, 1, 256);
+        const mainwindow::core::WindowBuild build(markup::CodeForm::Classic, owner, text, 1, 1, 1,
+                                                  256);
         const std::unique_ptr<char16_t[]> storage(new char16_t[build.size()]);
         build.writeTo(std::span<char16_t>(storage.get(), build.size()));
         outputUnits = build.size();
@@ -80,7 +81,8 @@ void BM_GradientGameMarkup(benchmark::State& state) {
 // A fresh string holding as many code units as the gradient build of the same text returns.
 void BM_CopyBaseline(benchmark::State& state) {
     const std::u16string text = textOf(state.range(0));
-    const std::u16string source = markup::builtIT(BenchOwner(true, text), text, 1, 1, 1, 256);
+    const std::u16string source =
+        mainwindow::core::builtIT(BenchOwner(true, text), text, 1, 1, 1, 256);
     for (auto _ : state) {
         std::u16string copy(source);
         benchmark::DoNotOptimize(copy.data());

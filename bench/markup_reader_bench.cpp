@@ -10,14 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/Characters.h"
 #include "markup/Reader.h"
-#include "markup/WindowBuilders.h"
 #include "markup/Writers.h"
 
 namespace {
 
-using benchsupport::BenchOwner;
+using test_support::BenchOwner;
 
 std::u16string textOf(std::size_t characters) {
     constexpr std::u16string_view line = u"Tintwright colours every character.\r\n";
@@ -35,11 +35,11 @@ enum class Input { Gradient, Solid, Typed, GradientHtml };
 const std::u16string& input(Input which) {
     static const std::u16string text = textOf(1'000'000);
     static const std::u16string gradient =
-        markup::builtIT(BenchOwner(true, text), text, 1, 1, 1, 256);
+        mainwindow::core::builtIT(BenchOwner(true, text), text, 1, 1, 1, 256);
     static const std::u16string solid =
-        markup::builtIT(BenchOwner(false, text), text, 1, 1, 1, 256);
+        mainwindow::core::builtIT(BenchOwner(false, text), text, 1, 1, 1, 256);
     static const std::u16string gradientHtml =
-        markup::builtIThtml(BenchOwner(true, text), text, 1, 1, 1, 256);
+        mainwindow::core::builtIThtml(BenchOwner(true, text), text, 1, 1, 1, 256);
     static const std::u16string typed = [] {
         constexpr std::u16string_view line = u"|cFFFFCC00Gold|r and plain text on a line|n";
         std::u16string built;

@@ -23,9 +23,9 @@
 
 namespace {
 
-using benchsupport::click;
-using benchsupport::inputOf;
-using benchsupport::PreparedWindow;
+using test_support::click;
+using test_support::inputOf;
+using test_support::PreparedWindow;
 
 // Opens the preview of the prepared window as the user opens it, and lets it paint.
 void openPreview(PreparedWindow& prepared) {
@@ -109,7 +109,7 @@ void typedToPaint(benchmark::State& state, bool withPreview) {
     editor->setTextCursor(cursor);
     paintPending();
     for (auto _ : state) {
-        benchsupport::keyClick(editor, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        test_support::keyClick(editor, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
         paintPending();
     }
     state.counters["output_units"] = static_cast<double>(output->text().size());
@@ -189,5 +189,5 @@ BENCHMARK(BM_CopyOfTheOutput)->Arg(100000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchsupport::runWithApplication(argc, argv, mainwindow::applyAppearance);
+    return test_support::runWithApplication(argc, argv, mainwindow::applyAppearance);
 }

@@ -282,5 +282,5 @@ BENCHMARK(PlainPasteAndPaintMarks)->Apply(Marks);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchsupport::runWithApplication(argc, argv);
+    return test_support::runWithApplication(argc, argv);
 }

@@ -6,8 +6,9 @@
 #include <string_view>
 
 #include "cli/Program.h"
+#include "cli/ProgramMessages.h"
 #include "cli/Utf8.h"
-#include "cli/WriteFailure.h"
+#include "cli/WholeOutput.h"
 #include "mapstrings/Files.h"
 #include "mapstrings/Label.h"
 #include "mapstrings/Map.h"
@@ -16,10 +17,6 @@
 namespace cli {
 
 namespace {
-
-void report(std::FILE* errors, const std::string& message) {
-    std::fprintf(errors, "tintwright-cli: %s\n", message.c_str());
-}
 
 ExitStatus statusOf(mapstrings::FailureKind kind) {
     switch (kind) {
@@ -40,15 +37,6 @@ ExitStatus statusOf(mapstrings::FailureKind kind) {
 ExitStatus failed(std::FILE* errors, const mapstrings::Failure& failure) {
     report(errors, failure.message);
     return statusOf(failure.kind);
-}
-
-ExitStatus written(std::FILE* output, std::FILE* errors, const std::string& text) {
-    if (std::fwrite(text.data(), 1, text.size(), output) != text.size() ||
-        std::fflush(output) != 0) {
-        report(errors, "cannot write the output: " + writeFailureReason());
-        return ExitStatus::InputOutput;
-    }
-    return ExitStatus::Success;
 }
 
 // An id as "STRING n" names it: decimal digits, leading zeros allowed.
@@ -140,7 +128,7 @@ ExitStatus listEntries(const mapstrings::Map& map, std::size_t table, bool json,
     if (json) {
         out += first ? "]\n" : "\n]\n";
     }
-    return written(output, errors, out);
+    return writeWhole(output, errors, out);
 }
 
 // The entry's drawn text coloured as a build with the options colours it: each line on its own
@@ -280,7 +268,7 @@ ExitStatus runMapCommand(const MapOptions& options, std::FILE* input, std::FILE*
         case MapAction::List:
             return listEntries(map, *table, options.json, output, errors);
         case MapAction::Get:
-            return written(output, errors, strings.find(ids.front())->text + "\n");
+            return writeWhole(output, errors, strings.find(ids.front())->text + "\n");
         case MapAction::Set:
             if (auto failure = map.setText(*table, ids.front(), *text)) {
                 return failed(errors, *failure);

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "cli/MapCommands.h"
+#include "cli/WholeOutput.h"
 #include "markup/ColourSpaces.h"
 
 namespace cli {
@@ -102,9 +103,7 @@ int runMapMain(const std::vector<std::string>& arguments) {
     try {
         app.parse(rest);
     } catch (const CLI::CallForHelp&) {
-        const std::string help = app.help();
-        std::fwrite(help.data(), 1, help.size(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : toInt(ExitStatus::InputOutput);
+        return toInt(writeWhole(stdout, stderr, app.help()));
     } catch (const CLI::ParseError& e) {
         return usage(e.what());
     }

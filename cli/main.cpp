@@ -20,7 +20,7 @@
 #include "cli/Program.h"
 #include "cli/Utf8.h"
 #include "cli/Version.h"
-#include "cli/WriteFailure.h"
+#include "cli/WholeOutput.h"
 #include "markup/ChatLines.h"
 #include "markup/ColourPlan.h"
 
@@ -112,17 +112,6 @@ void refuseFlagValues(const CLI::App& app, const std::vector<std::string>& argum
                                         cli::quotedArgument(argument) + " gives it one");
         }
     }
-}
-
-// Writes the help or the version; a failure to write it is a failure like any other output's.
-int written(const std::string& text) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-        std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "tintwright-cli: cannot write the output: %s\n",
-                     cli::writeFailureReason().c_str());
-        return cli::toInt(cli::ExitStatus::InputOutput);
-    }
-    return cli::toInt(cli::ExitStatus::Success);
 }
 
 }  // namespace
@@ -317,9 +306,9 @@ int main(int argc, char** argv) {
         refuseFlagValues(app, arguments);
         app.parse(static_cast<int>(argumentPointers.size()), argumentPointers.data());
     } catch (const CLI::CallForHelp&) {
-        return written(app.help());
+        return cli::toInt(cli::writeWhole(stdout, stderr, app.help()));
     } catch (const CLI::CallForVersion& e) {
-        return written(e.what() + std::string("\n"));
+        return cli::toInt(cli::writeWhole(stdout, stderr, e.what() + std::string("\n")));
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "tintwright-cli: %s\nRun with --help for more information.\n",
                      cli::withArgumentsCut(e.what(), arguments).c_str());

@@ -76,7 +76,7 @@ ColorControl::ColorControl(QWidget* parent)
       green_(makeSlider(this, QStringLiteral("green"))),
       blue_(makeSlider(this, QStringLiteral("blue"))),
       color_(makeSwatch(this)),
-      chooser_(&cmmnDia::ChooseColorCentered) {
+      requestColour_(&cmmnDia::ChooseColorCentered) {
     resize(tk::twipsToPixels(3915), tk::twipsToPixels(825));
     text1_->setGeometry(tk::twipsRect(0, 0, 375, 285));
     text2_->setGeometry(tk::twipsRect(0, 240, 375, 285));
@@ -191,8 +191,8 @@ void ColorControl::focusInEvent(QFocusEvent* event) {
     color_->setFocus(event->reason());
 }
 
-void ColorControl::setColorChooser(ColorChooser chooser) {
-    chooser_ = chooser ? std::move(chooser) : ColorChooser(&cmmnDia::ChooseColorCentered);
+void ColorControl::setColourRequest(ColourRequest request) {
+    requestColour_ = request ? std::move(request) : ColourRequest(&cmmnDia::ChooseColorCentered);
 }
 
 void ColorControl::followSlider(const tk::ScrollBar* slider, tk::TextBox* readout) {
@@ -225,7 +225,7 @@ void ColorControl::pickColorFromDialog() {
         if (owner == nullptr) {
             throw std::runtime_error("no main window to own the colour dialog");
         }
-        const ColorPickResult picked = chooser_(owner, -1);
+        const ColorPickResult picked = requestColour_(owner, -1);
         if (picked.cancelled == -1) {
             return;
         }

@@ -32,7 +32,7 @@ void check(bool holds) {
 
 using markup::Argb;
 using markup::DrawnPiece;
-using markup::testing::DrawnUnit;
+using test_support::DrawnUnit;
 
 // Pieces lie in the text, in order, without overlapping, and never empty.
 void checkBounds(std::u16string_view text, const markup::GameReading& reading) {
@@ -102,12 +102,12 @@ std::vector<DrawnUnit> uncoloured(const std::vector<DrawnUnit>& drawn) {
 }
 
 void checkStripped(std::u16string_view text, const markup::GameReading& reading) {
-    const std::vector<DrawnUnit> expected = uncoloured(markup::testing::plainRead(text).drawn);
+    const std::vector<DrawnUnit> expected = uncoloured(test_support::plainRead(text).drawn);
     const std::u16string stripped = markup::stripMarkup(text);
-    const markup::testing::PlainReading read = markup::testing::plainRead(stripped);
+    const test_support::PlainReading read = test_support::plainRead(stripped);
     check(read.drawn == expected && read.codes == 0);
     const std::u16string plain = joined(text, reading);
-    check(markup::testing::plainRead(plain).drawn != expected || stripped == plain);
+    check(test_support::plainRead(plain).drawn != expected || stripped == plain);
 }
 
 bool close(const std::optional<Argb>& a, const std::optional<Argb>& b, int tolerance) {
@@ -119,10 +119,10 @@ bool close(const std::optional<Argb>& a, const std::optional<Argb>& b, int toler
            std::abs(a->rgb.blue - b->rgb.blue) <= tolerance;
 }
 
-void checkCompact(std::u16string_view text, const markup::testing::PlainReading& original,
+void checkCompact(std::u16string_view text, const test_support::PlainReading& original,
                   int tolerance) {
     const std::u16string compact = markup::compactMarkup(text, tolerance);
-    const markup::testing::PlainReading reading = markup::testing::plainRead(compact);
+    const test_support::PlainReading reading = test_support::plainRead(compact);
     check(reading.drawn.size() == original.drawn.size());
     for (std::size_t k = 0; k < reading.drawn.size(); ++k) {
         const DrawnUnit& was = original.drawn[k];
@@ -147,7 +147,7 @@ void checkCompact(std::u16string_view text, const markup::testing::PlainReading&
 }
 
 // Either lines within the limit that draw the text one after another, or a reason and no lines.
-void checkChatLines(std::u16string_view text, const markup::testing::PlainReading& original,
+void checkChatLines(std::u16string_view text, const test_support::PlainReading& original,
                     std::size_t maxBytes) {
     const markup::ChatLines split = markup::splitIntoLines(text, maxBytes);
     if (!split.problem.empty()) {
@@ -157,7 +157,7 @@ void checkChatLines(std::u16string_view text, const markup::testing::PlainReadin
     std::vector<DrawnUnit> drawn;
     for (const std::u16string& line : split.lines) {
         check(markup::utf8Bytes(line) <= maxBytes);
-        const std::vector<DrawnUnit> part = markup::testing::plainRead(line).drawn;
+        const std::vector<DrawnUnit> part = test_support::plainRead(line).drawn;
         check(!part.empty());
         drawn.insert(drawn.end(), part.begin(), part.end());
     }
@@ -175,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const markup::GameReading reading = markup::readGameMarkup(text);
     checkBounds(text, reading);
-    const markup::testing::PlainReading model = markup::testing::plainRead(text);
+    const test_support::PlainReading model = test_support::plainRead(text);
     check(unitsOf(text, reading) == model.drawn);
     check(reading.endColour == model.endColour && reading.codes == model.codes &&
           reading.resets == model.resets);

@@ -1,11 +1,12 @@
 #include "mainwindow/COlorMain.h"
 
 #include "editor/ColorControl.h"
+#include "mainwindow/BuildString.h"
 #include "mainwindow/GradientSwitch.h"
 #include "mainwindow/ProgramIcon.h"
 #include "mainwindow/UnitsOf.h"
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/Characters.h"
-#include "markup/WindowBuilders.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/Button.h"
 #include "toolkit/Component.h"
@@ -17,30 +18,10 @@
 
 #include <QScopedValueRollback>
 
-#include <limits>
-#include <new>
-#include <span>
 #include <string_view>
 
 namespace mainwindow {
 namespace {
-
-// The build written straight into the storage of the string that holds it, which is never filled
-// before: no copy of the units in between. A string of that length that cannot be had gives the
-// empty result a build that fails gives.
-QString stringOfBuild(const markup::WindowBuild& build) {
-    const std::size_t size = build.size();
-    if (size > static_cast<std::size_t>(std::numeric_limits<qsizetype>::max())) {
-        return {};
-    }
-    try {
-        QString built(static_cast<qsizetype>(size), Qt::Uninitialized);
-        build.writeTo(std::span<char16_t>(reinterpret_cast<char16_t*>(built.data()), size));
-        return built;
-    } catch (const std::bad_alloc&) {
-        return {};
-    }
-}
 
 tk::Label* makeLabel(QWidget* parent, const QString& name, const QString& caption) {
     auto* label = new tk::Label(caption, parent);
@@ -172,8 +153,8 @@ QString COlorMain::builtIT(const QString& text, std::int16_t Red, std::int16_t b
                            std::int16_t green, std::int16_t trans) const {
     const QScopedValueRollback building(building_, true);
     inputLengthOfBuild_.reset();
-    return stringOfBuild(markup::WindowBuild(markup::CodeForm::Classic, *this, unitsOf(text), Red,
-                                             blue, green, trans));
+    return stringOfBuild(core::WindowBuild(markup::CodeForm::Classic, *this, unitsOf(text), Red,
+                                           blue, green, trans));
 }
 
 QString COlorMain::builtIThtml(const QString& text, std::int16_t Red, std::int16_t blue,
@@ -181,20 +162,20 @@ QString COlorMain::builtIThtml(const QString& text, std::int16_t Red, std::int16
     const QScopedValueRollback building(building_, true);
     inputLengthOfBuild_.reset();
     return stringOfBuild(
-        markup::WindowBuild(markup::CodeForm::Html, *this, unitsOf(text), Red, blue, green, trans));
+        core::WindowBuild(markup::CodeForm::Html, *this, unitsOf(text), Red, blue, green, trans));
 }
 
 std::u16string COlorMain::gradientCaption() const {
     return builderGradientCaption(Command5->caption()).toStdU16String();
 }
 
-std::int16_t COlorMain::channel(markup::Editor which, markup::Channel channel) const {
+std::int16_t COlorMain::channel(core::Editor which, core::Channel channel) const {
     const editor::ColorControl* control =
-        which == markup::Editor::Start ? ColorControl1 : ColorControl2;
-    if (channel == markup::Channel::Red) {
+        which == core::Editor::Start ? ColorControl1 : ColorControl2;
+    if (channel == core::Channel::Red) {
         return control->RGB_red();
     }
-    if (channel == markup::Channel::Green) {
+    if (channel == core::Channel::Green) {
         return control->RGB_green();
     }
     return control->RGB_blue();

@@ -1,10 +1,15 @@
 // The window's Gradient Designer: F3 anywhere in the window and the output box's menu open it;
-// its Build and Add keep the previous output for Undo as Build It and Add To do; it starts from
-// the editors' colours and the transparency as Build It reads them, and follows the input.
+// its Build and Add keep the previous output for Undo as Build It and Add To do and carry the
+// design they build; it starts from the editors' colours and the transparency as Build It reads
+// them, and follows the input while it is open.
 #include "mainwindow/COlorMain.h"
 
 #include "editor/ColorControl.h"
+#include "mainwindow/BuildString.h"
 #include "mainwindow/GradientDesigner.h"
+#include "mainwindow/UnitsOf.h"
+#include "mainwindow/core/WindowDesign.h"
+#include "markup/GradientDesign.h"
 #include "toolkit/TextBox.h"
 
 #include <QAction>
@@ -35,11 +40,6 @@ void COlorMain::connectDesigner() {
     Text2->setPlaceholderText(
         tr("F2: Game Preview (how the game draws the output, its byte budgets)\n"
            "F3: Gradient Designer (many colours, colour spaces, steps, presets)"));
-    connect(Text1, &tk::TextBox::Change, this, [this] {
-        if (designer_ != nullptr) {
-            designer_->showInput(Text1->text());
-        }
-    });
 }
 
 void COlorMain::openDesigner() {
@@ -57,23 +57,33 @@ GradientDesigner* COlorMain::madeDesigner() {
         connect(designer_, &GradientDesigner::editorColoursRequested, this,
                 &COlorMain::designerFromEditors);
         designerFromEditors();
-        designer_->showInput(Text1->text());
+        designer_->followInput(Text1);
     }
     return designer_;
 }
 
-void COlorMain::designerBuild() {
+// A design that is the window's own gradient is built as Build It builds it, in runs of one
+// colour and straight into the string; the same bytes as the design's writer.
+QString COlorMain::designBuilt(const markup::GradientDesign& design) const {
+    const QString input = Text1->text();
+    if (const auto build = core::windowBuildOf(design, unitsOf(input))) {
+        return stringOfBuild(*build);
+    }
+    return stringOf(markup::designMarkup(design, unitsOf(input)));
+}
+
+void COlorMain::designerBuild(const markup::GradientDesign& design) {
     UndoSlot = Text2->text();
     keepReplacedOutput(UndoSlot);
-    const QString built = designer_->markupFor(Text1->text());
+    const QString built = designBuilt(design);
     Text2->setText(built);
     keepOutput(tr("Gradient Designer: Build"), built);
 }
 
-void COlorMain::designerAdd() {
+void COlorMain::designerAdd(const markup::GradientDesign& design) {
     UndoSlot = Text2->text();
     keepReplacedOutput(UndoSlot);
-    const QString built = designer_->markupFor(Text1->text());
+    const QString built = designBuilt(design);
     const QString whole = UndoSlot + built;
     Text2->setText(whole);
     keepOutput(tr("Gradient Designer: Add"), whole);

@@ -7,13 +7,14 @@
 #include "mainwindow/GameCanvas.h"
 #include "mainwindow/StopBar.h"
 #include "mainwindow/UnitsOf.h"
+#include "mainwindow/core/CommandDesign.h"
 #include "markup/ColourNames.h"
 #include "markup/ColourPlan.h"
-#include "markup/CommandDesign.h"
 #include "markup/DesignFile.h"
 #include "markup/Reader.h"
 #include "toolkit/Clipboard.h"
 #include "toolkit/EntryMark.h"
+#include "toolkit/TextBox.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -56,8 +58,7 @@ constexpr markup::HueDirection kHues[] = {markup::HueDirection::Shorter,
 constexpr int kPaletteColumns = 13;
 constexpr int kPaletteRows = 2;
 // The shells the command line is copied for and pasted from, in the order the box lists them.
-constexpr markup::Shell kShells[] = {markup::Shell::Posix, markup::Shell::Cmd,
-                                     markup::Shell::PowerShell};
+constexpr core::Shell kShells[] = {core::Shell::Posix, core::Shell::Cmd, core::Shell::PowerShell};
 // A design file is a few hundred bytes; anything far larger is not one, and is not read whole.
 constexpr qint64 kLargestDesignFile = 1 << 20;
 constexpr const char* kDesignFilter =
@@ -94,9 +95,8 @@ markup::Rgb rgbOfDialog(std::uint32_t bgr) {
             static_cast<std::uint8_t>((bgr >> 16) & 0xFF)};
 }
 
-// Only the units that can be drawn are looked at, however long the input.
-QString firstLine(const QString& text) {
-    const QStringView shown = QStringView(text).left(kDrawnLineUnits);
+QString firstLine(const QString& start) {
+    const QStringView shown = QStringView(start).left(kDrawnLineUnits);
     qsizetype end = 0;
     while (end < shown.size() && shown[end] != u'\r' && shown[end] != u'\n') {
         ++end;
@@ -125,7 +125,7 @@ GradientDesigner::~GradientDesigner() {
 }
 
 void GradientDesigner::createControls() {
-    bar_ = named(new StopBar(this), "StopBar",
+    bar_ = named(new StopBar(model_, this), "StopBar",
                  tr("Click the strip to add a stop, drag a handle to move it,\n"
                     "double-click it to choose its colour.\n"
                     "Keys: Left and Right select, Shift moves by 0.01,\n"
@@ -231,9 +231,9 @@ void GradientDesigner::createControls() {
     shell_ = named(new QComboBox(this), "CommandShell",
                    tr("The shell the command line is copied for and pasted from"));
     shell_->addItems({tr("POSIX shell"), QStringLiteral("cmd.exe"), QStringLiteral("PowerShell")});
-    shell_->setCurrentIndex(static_cast<int>(
-        std::find(std::begin(kShells), std::end(kShells), markup::platformShell()) -
-        std::begin(kShells)));
+    shell_->setCurrentIndex(
+        static_cast<int>(std::find(std::begin(kShells), std::end(kShells), core::platformShell()) -
+                         std::begin(kShells)));
     shell_->setAccessibleName(tr("Shell"));
     shell_->view()->setAccessibleName(tr("Shells"));
     paste_ = button(this, "PasteCommandLine", tr("Paste command &line"),
@@ -352,14 +352,12 @@ void GradientDesigner::connectControls() {
     });
     connect(preset_, &QComboBox::activated, this, &GradientDesigner::choosePreset);
     connect(reverse_, &QPushButton::clicked, this, [this] {
-        std::size_t selected = 0;
-        changeDesign([&](markup::GradientDesign& design) {
-            selected = markup::reverseStops(design.stops, bar_->selected());
-        });
-        bar_->select(selected);
+        model_.reverse();
+        designEdited();
     });
     connect(spread_, &QPushButton::clicked, this, [this] {
-        changeDesign([](markup::GradientDesign& design) { markup::spreadEvenly(design.stops); });
+        model_.spreadEvenly();
+        designEdited();
     });
     connect(fromEditors_, &QPushButton::clicked, this, &GradientDesigner::editorColoursRequested);
     const auto optionOf = [this](QCheckBox* box, bool markup::GradientDesign::*flag) {
@@ -375,12 +373,12 @@ void GradientDesigner::connectControls() {
     connect(paste_, &QPushButton::clicked, this, &GradientDesigner::pasteCommandLine);
     connect(save_, &QPushButton::clicked, this, &GradientDesigner::saveDesign);
     connect(open_, &QPushButton::clicked, this, &GradientDesigner::openDesign);
-    connect(build_, &QPushButton::clicked, this, &GradientDesigner::buildRequested);
-    connect(add_, &QPushButton::clicked, this, &GradientDesigner::addRequested);
+    connect(build_, &QPushButton::clicked, this, [this] { emit buildRequested(model_.design()); });
+    connect(add_, &QPushButton::clicked, this, [this] { emit addRequested(model_.design()); });
 }
 
 const markup::GradientDesign& GradientDesigner::design() const {
-    return bar_->design();
+    return model_.design();
 }
 
 void GradientDesigner::takeEditorColours(markup::Rgb start, markup::Rgb end, std::uint8_t alpha) {
@@ -391,9 +389,36 @@ void GradientDesigner::takeEditorColours(markup::Rgb start, markup::Rgb end, std
     bar_->select(0);
 }
 
-void GradientDesigner::showInput(const QString& input) {
+void GradientDesigner::followInput(const tk::TextBox* input) {
+    QObject::disconnect(inputChange_);
     input_ = input;
-    const QString line = firstLine(input_);
+    if (isVisible()) {
+        followShownInput();
+    }
+}
+
+void GradientDesigner::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    followShownInput();
+}
+
+void GradientDesigner::followShownInput() {
+    if (input_ != nullptr && !inputChange_) {
+        inputChange_ =
+            connect(input_, &tk::TextBox::Change, this, &GradientDesigner::readShownInput);
+    }
+    readShownInput();
+}
+
+// A closed designer draws nothing, so the input box's changes no longer reach it.
+void GradientDesigner::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    QObject::disconnect(inputChange_);
+}
+
+void GradientDesigner::readShownInput() {
+    const QString line =
+        input_ != nullptr ? firstLine(input_->textStart(kDrawnLineUnits)) : QString();
     if (line != drawnLine_) {
         drawnLine_ = line;
         drawLine();
@@ -404,9 +429,9 @@ QString GradientDesigner::markupFor(const QString& text) const {
     return stringOf(markup::designMarkup(design(), unitsOf(text)));
 }
 
-markup::ShellLine GradientDesigner::commandLineFor(const QString& text) const {
-    return markup::shellLine(kShells[std::max(shell_->currentIndex(), 0)], kProgram,
-                             markup::commandLineArguments(design(), text.toStdString()));
+core::ShellLine GradientDesigner::commandLineFor(const QString& text) const {
+    return core::shellLine(kShells[std::max(shell_->currentIndex(), 0)], kProgram,
+                           markup::commandLineArguments(design(), text.toStdString()));
 }
 
 QString GradientDesigner::message() const {
@@ -417,14 +442,19 @@ void GradientDesigner::setFileChooser(FileChooser chooser) {
     fileChooser_ = std::move(chooser);
 }
 
-void GradientDesigner::setColorChooser(ColorChooser chooser) {
-    chooser_ = std::move(chooser);
+void GradientDesigner::setColourRequest(ColourRequest request) {
+    requestColour_ = std::move(request);
 }
 
 void GradientDesigner::changeDesign(const std::function<void(markup::GradientDesign&)>& change) {
-    markup::GradientDesign design = bar_->design();
+    markup::GradientDesign design = model_.design();
     change(design);
-    bar_->setDesign(design);
+    model_.setDesign(design);
+    designEdited();
+}
+
+void GradientDesigner::designEdited() {
+    bar_->update();
     followDesign();
 }
 
@@ -481,7 +511,7 @@ void GradientDesigner::takeTypedColour() {
 // The dialog opens centred over the designer.
 void GradientDesigner::chooseColour() {
     const editor::ColorPickResult picked =
-        chooser_ ? chooser_(this, -1) : editor::cmmnDia::ChooseColorCentered(this, -1);
+        requestColour_ ? requestColour_(this, -1) : editor::cmmnDia::ChooseColorCentered(this, -1);
     if (picked.cancelled == 0) {
         setSelectedColour(rgbOfDialog(picked.color));
     }
@@ -499,7 +529,7 @@ void GradientDesigner::choosePreset(int index) {
         for (const markup::Rgb& colour : gradient.stops) {
             design.stops.push_back({0, colour});
         }
-        markup::spreadEvenly(design.stops);
+        core::spreadEvenly(design.stops);
     });
     bar_->select(0);
     const QSignalBlocker quiet(preset_);
@@ -509,7 +539,7 @@ void GradientDesigner::choosePreset(int index) {
 // A text the shell cannot carry leaves the clipboard as it was: a line that runs and writes
 // something else would be worse than none.
 void GradientDesigner::copyCommandLine() {
-    const markup::ShellLine line = commandLineFor(input_);
+    const core::ShellLine line = commandLineFor(input_ != nullptr ? input_->text() : QString());
     if (!line.line) {
         say(tr("%1 Nothing was copied.").arg(QString::fromStdString(line.problem)));
         return;
@@ -521,14 +551,14 @@ void GradientDesigner::copyCommandLine() {
 
 // Only the design is taken; the text of the line is left to the input box.
 void GradientDesigner::pasteCommandLine() {
-    const markup::ShellWords words = markup::splitShellLine(
+    const core::ShellWords words = core::splitShellLine(
         kShells[std::max(shell_->currentIndex(), 0)], tk::clipboardText().toStdString());
     if (!words.words) {
         say(tr("The clipboard holds no command line for %1: it has %2.")
                 .arg(shell_->currentText(), QString::fromStdString(words.problem)));
         return;
     }
-    const markup::CommandDesign read = markup::designOfCommand(*words.words);
+    const core::CommandDesign read = core::designOfCommand(*words.words);
     if (!read.design) {
         say(QString::fromStdString(read.problem));
         return;

@@ -95,7 +95,7 @@ QAccessibleInterface* stopBarAccessible(const QString& className, QObject* objec
 
 }  // namespace
 
-StopBar::StopBar(QWidget* parent) : QWidget(parent) {
+StopBar::StopBar(core::DesignModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     static const bool installed = [] {
         QAccessible::installFactory(stopBarAccessible);
         return true;
@@ -103,40 +103,32 @@ StopBar::StopBar(QWidget* parent) : QWidget(parent) {
     Q_UNUSED(installed);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    design_.stops = {{0, {}}, {1, {255, 255, 255}}};
-}
-
-void StopBar::setDesign(const markup::GradientDesign& design) {
-    design_ = design;
-    selected_ = std::min(selected_, design_.stops.size() - 1);
-    update();
 }
 
 void StopBar::select(std::size_t index) {
-    if (index >= design_.stops.size() || index == selected_) {
-        return;
+    if (model_.select(index)) {
+        update();
+        emit selectionChanged();
     }
-    selected_ = index;
-    update();
-    emit selectionChanged();
 }
 
 void StopBar::moveSelectedTo(double position) {
-    edited(markup::moveStop(design_.stops, selected_, position));
+    model_.moveSelectedTo(position);
+    edited();
 }
 
 void StopBar::removeSelected() {
-    if (markup::removeStop(design_.stops, selected_)) {
-        edited(selected_ > 0 ? selected_ - 1 : 0);
+    if (model_.removeSelected()) {
+        edited();
     }
 }
 
-markup::StripGeometry StopBar::strip() const {
+core::StripGeometry StopBar::strip() const {
     return {kMargin, std::max(1, width() - 2 * kMargin)};
 }
 
 QRect StopBar::handleRect(std::size_t index) const {
-    const int centre = markup::pixelOfPosition(strip(), design_.stops[index].position);
+    const int centre = core::pixelOfPosition(strip(), design().stops[index].position);
     return {centre - kReach, kMargin / 2 + kStripHeight + 2, 2 * kReach + 1, kHandleHeight};
 }
 
@@ -150,8 +142,8 @@ QSize StopBar::minimumSizeHint() const {
 
 void StopBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const markup::StripGeometry geometry = strip();
-    const std::vector<markup::Rgb> colours = markup::stripColours(design_, geometry.width);
+    const core::StripGeometry geometry = strip();
+    const std::vector<markup::Rgb> colours = core::stripColours(design(), geometry.width);
     QImage row(geometry.width, 1, QImage::Format_RGB32);
     for (int x = 0; x < geometry.width; ++x) {
         row.setPixel(x, 0, qColour(colours[static_cast<std::size_t>(x)]).rgb());
@@ -161,10 +153,10 @@ void StopBar::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(stripRect.adjusted(-1, -1, 0, 0));
 
-    for (std::size_t k = 0; k < design_.stops.size(); ++k) {
+    for (std::size_t k = 0; k < design().stops.size(); ++k) {
         const QRect handle = handleRect(k);
-        const bool chosen = k == selected_;
-        painter.setBrush(qColour(design_.stops[k].colour));
+        const bool chosen = k == selected();
+        painter.setBrush(qColour(design().stops[k].colour));
         // Each marker stays within its handle rectangle, the pixels a press takes it on: the
         // wider pen of the selected one is drawn inside it rather than over its edge.
         if (chosen) {
@@ -180,8 +172,7 @@ void StopBar::paintEvent(QPaintEvent*) {
     tk::paintFocusRing(painter, *this, rect());
 }
 
-void StopBar::edited(std::size_t selected) {
-    selected_ = std::min(selected, design_.stops.size() - 1);
+void StopBar::edited() {
     update();
     emit designChanged();
     emit selectionChanged();
@@ -192,22 +183,22 @@ void StopBar::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const int x = event->position().toPoint().x();
-    if (const auto hit = markup::stopAtPixel(design_.stops, strip(), x, kReach)) {
+    if (const auto hit = core::stopAtPixel(design().stops, strip(), x, kReach)) {
         select(*hit);
         dragging_ = true;
         return;
     }
-    const markup::StripGeometry geometry = strip();
-    const double position = markup::positionAtPixel(geometry, x);
+    const core::StripGeometry geometry = strip();
+    const double position = core::positionAtPixel(geometry, x);
     // Without its steps, so that the new stop leaves the colours between its neighbours as they
     // were.
-    markup::GradientDesign smooth = design_;
+    markup::GradientDesign smooth = design();
     smooth.steps = 0;
-    const std::vector<markup::Rgb> colours = markup::stripColours(smooth, geometry.width);
+    const std::vector<markup::Rgb> colours = core::stripColours(smooth, geometry.width);
     const auto pixel =
         static_cast<std::size_t>(std::clamp(x - geometry.left, 0, geometry.width - 1));
-    if (const auto added = markup::addStop(design_.stops, position, colours[pixel])) {
-        edited(*added);
+    if (model_.addStop(position, colours[pixel])) {
+        edited();
         dragging_ = true;
     }
 }
@@ -216,7 +207,7 @@ void StopBar::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_ || !(event->buttons() & Qt::LeftButton)) {
         return;
     }
-    moveSelectedTo(markup::positionAtPixel(strip(), event->position().toPoint().x()));
+    moveSelectedTo(core::positionAtPixel(strip(), event->position().toPoint().x()));
 }
 
 void StopBar::mouseReleaseEvent(QMouseEvent*) {
@@ -225,7 +216,7 @@ void StopBar::mouseReleaseEvent(QMouseEvent*) {
 
 void StopBar::mouseDoubleClickEvent(QMouseEvent* event) {
     const int x = event->position().toPoint().x();
-    if (const auto hit = markup::stopAtPixel(design_.stops, strip(), x, kReach)) {
+    if (const auto hit = core::stopAtPixel(design().stops, strip(), x, kReach)) {
         select(*hit);
         emit colourRequested();
     }
@@ -238,15 +229,15 @@ void StopBar::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Right: {
             const int step = event->key() == Qt::Key_Left ? -1 : 1;
             if (shift) {
-                moveSelectedTo(markup::nudgedPosition(design_.stops[selected_].position, step));
-            } else if (step < 0 ? selected_ > 0 : selected_ + 1 < design_.stops.size()) {
-                select(selected_ + step);
+                moveSelectedTo(core::nudgedPosition(design().stops[selected()].position, step));
+            } else if (step < 0 ? selected() > 0 : selected() + 1 < design().stops.size()) {
+                select(selected() + step);
             }
             return;
         }
         case Qt::Key_Insert:
-            if (const auto added = markup::insertAfter(design_, selected_)) {
-                edited(*added);
+            if (model_.insertAfterSelected()) {
+                edited();
             }
             return;
         case Qt::Key_Delete:

@@ -159,10 +159,10 @@ double hueBetween(const SpaceColour& from, const SpaceColour& to, double fractio
     return hue < 0 ? hue + 360 : hue >= 360 ? hue - 360 : hue;
 }
 
-Rgb spaceBetween(const Gradient& gradient, const SpaceColour& from, const SpaceColour& to,
+Rgb spaceBetween(const Gradient& gradient, bool hue, const SpaceColour& from, const SpaceColour& to,
                  double fraction) {
-    const double third = hasHue(gradient.space) ? hueBetween(from, to, fraction, gradient.hue)
-                                                : lerp(from.third, to.third, fraction);
+    const double third =
+        hue ? hueBetween(from, to, fraction, gradient.hue) : lerp(from.third, to.third, fraction);
     const SpaceColour between{lerp(from.first, to.first, fraction),
                               lerp(from.second, to.second, fraction), third, false};
     return rgbOfSpaceColour(gradient.space, between);
@@ -173,7 +173,8 @@ Rgb spaceBetween(const Gradient& gradient, const SpaceColour& from, const SpaceC
 // difference over the segment's span, divided once per segment.
 class StopColours {
 public:
-    StopColours(const Gradient& gradient, std::int64_t steps) : gradient_(gradient) {
+    StopColours(const Gradient& gradient, std::int64_t steps)
+        : gradient_(gradient), hue_(hasHue(gradient.space)) {
         const std::vector<Rgb>& stops = gradient.stops;
         // Only the space in use: a list of short lines plans each line on its own.
         for (std::size_t k = 0; k < stops.size(); ++k) {
@@ -204,8 +205,8 @@ public:
             return pairColourOf(gradient_.stops[k + 1]);
         }
         if (gradient_.space != ColourSpace::Rgb) {
-            return pairColourOf(spaceBetween(gradient_, spaceColours_[k], spaceColours_[k + 1],
-                                             place.offset / place.span));
+            return pairColourOf(spaceBetween(gradient_, hue_, spaceColours_[k],
+                                             spaceColours_[k + 1], place.offset / place.span));
         }
         const Rgb& from = gradient_.stops[k];
         const RgbSteps& step = rgbSteps_[k];
@@ -224,6 +225,7 @@ private:
     };
 
     const Gradient& gradient_;
+    bool hue_;
     std::vector<SpaceColour> spaceColours_;
     std::vector<RgbSteps> rgbSteps_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "markup/Colour.h"
+#include "markup/SrgbBytes.h"
 
 namespace markup {
 
@@ -19,17 +20,9 @@ double unitOf(std::uint8_t byte) {
     return static_cast<double>(byte) / 255.0;
 }
 
-std::uint8_t byteOf(double unit) {
-    return static_cast<std::uint8_t>(roundHalfEvenBelow2To51(std::clamp(unit * 255.0, 0.0, 255.0)));
-}
-
-// The sRGB transfer function: encoded unit value to linear light and back.
+// The sRGB transfer function: encoded unit value to linear light.
 double decoded(double encoded) {
     return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
-}
-
-double encoded(double linear) {
-    return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
 }
 
 Triple times(const double (&m)[3][3], const Triple& v) {
@@ -85,8 +78,7 @@ Triple linearOf(Rgb colour) {
 // Out of gamut a channel of linear light may fall below 0, where the curve has no meaning; it
 // comes out black in that channel either way.
 Rgb rgbOfLinear(const Triple& linear) {
-    return {byteOf(encoded(std::max(linear.x, 0.0))), byteOf(encoded(std::max(linear.y, 0.0))),
-            byteOf(encoded(std::max(linear.z, 0.0)))};
+    return rgbOfLinearLight(linear.x, linear.y, linear.z);
 }
 
 bool isGrey(Rgb colour) {
@@ -138,7 +130,7 @@ Rgb rgbOfHue(double hue, double chroma, double low) {
             rgb = {chroma, 0, second};
             break;
     }
-    return {byteOf(rgb.x + low), byteOf(rgb.y + low), byteOf(rgb.z + low)};
+    return {byteOfUnit(rgb.x + low), byteOfUnit(rgb.y + low), byteOfUnit(rgb.z + low)};
 }
 
 }  // namespace

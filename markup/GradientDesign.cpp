@@ -25,8 +25,8 @@ bool evenlySpread(const std::vector<DesignStop>& stops) {
     return true;
 }
 
-std::u16string written(const GradientDesign& design, const Gradient& gradient,
-                       std::u16string_view text) {
+std::u16string gradientMarkup(const GradientDesign& design, const Gradient& gradient,
+                              std::u16string_view text) {
     const ColourPlan plan = gradientPlan(gradient, text);
     return design.compact ? writeCompact(plan)
                           : writeClassic(plan, {.skipWhitespace = design.skipSpace});
@@ -47,11 +47,6 @@ std::string decimal(double value) {
         }
     }
     return digits;
-}
-
-bool shellSafe(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::string_view("@%+=:,./_-").find(c) != std::string_view::npos;
 }
 
 }  // namespace
@@ -116,7 +111,7 @@ Gradient gradientOf(const GradientDesign& design) {
 std::u16string designMarkup(const GradientDesign& design, std::u16string_view text) {
     const Gradient gradient = gradientOf(design);
     if (!design.perLine) {
-        return written(design, gradient, text);
+        return gradientMarkup(design, gradient, text);
     }
     std::u16string markup;
     std::size_t start = 0;
@@ -125,7 +120,7 @@ std::u16string designMarkup(const GradientDesign& design, std::u16string_view te
         const std::u16string_view line =
             text.substr(start, end == std::u16string_view::npos ? end : end - start);
         if (!line.empty()) {
-            markup += written(design, gradient, line);
+            markup += gradientMarkup(design, gradient, line);
         }
         if (end == std::u16string_view::npos) {
             return markup;
@@ -178,30 +173,6 @@ std::vector<std::string> commandLineArguments(const GradientDesign& design,
     arguments.push_back("--");
     arguments.emplace_back(utf8Text);
     return arguments;
-}
-
-std::string shellQuoted(std::string_view word) {
-    if (!word.empty() && std::all_of(word.begin(), word.end(), shellSafe)) {
-        return std::string(word);
-    }
-    std::string quoted = "'";
-    for (const char c : word) {
-        if (c == '\'') {
-            quoted += "'\\''";
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "'";
-}
-
-std::string shellCommand(std::string_view program, const std::vector<std::string>& arguments) {
-    std::string command = shellQuoted(program);
-    for (const std::string& argument : arguments) {
-        command += ' ';
-        command += shellQuoted(argument);
-    }
-    return command;
 }
 
 }  // namespace markup

@@ -25,6 +25,10 @@ QString TextBox::text() const {
     return editor_->lines().text();
 }
 
+QString TextBox::textStart(qsizetype units) const {
+    return editor_->lines().textStart(units);
+}
+
 void TextBox::setText(const QString& text) {
     editor_->lines().setText(text);
     editor_->setTextCursor(QTextCursor(editor_->document()));

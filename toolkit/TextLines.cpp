@@ -140,6 +140,21 @@ QString TextLines::text() const {
     return text;
 }
 
+QString TextLines::textStart(qsizetype units) const {
+    if (state_ != State::Edited) {
+        return text_.left(units);
+    }
+    QString start;
+    int number = 0;
+    for (QTextBlock block = document_->begin(); block.isValid() && start.size() < units;
+         block = block.next(), ++number) {
+        start += breakCharacters(breakBefore(number));
+        start += block.text();
+    }
+    start.truncate(units);
+    return start;
+}
+
 qsizetype TextLines::textLength() const {
     if (state_ != State::Edited) {
         return text_.size();

@@ -6,7 +6,7 @@
 
 #include <QApplication>
 
-namespace benchsupport {
+namespace test_support {
 
 inline int runWithApplication(int argc, char** argv, void (*setUp)() = nullptr) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -25,4 +25,4 @@ inline int runWithApplication(int argc, char** argv, void (*setUp)() = nullptr) 
     return 0;
 }
 
-}  // namespace benchsupport
+}  // namespace test_support

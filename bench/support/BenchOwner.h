@@ -3,28 +3,31 @@
 // a 1M-character text and every character of a short one; blue never moves.
 #pragma once
 
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/Characters.h"
-#include "markup/WindowBuilders.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace benchsupport {
+namespace test_support {
 
-class BenchOwner : public markup::BuilderOwner {
+class BenchOwner : public mainwindow::core::BuilderOwner {
 public:
     BenchOwner(bool gradient, std::u16string_view text)
         : gradient_(gradient), length_(markup::characterCount(text)) {}
 
     std::u16string gradientCaption() const override {
-        return std::u16string(gradient_ ? markup::kGradientsOn : markup::kGradientsOff);
+        return std::u16string(gradient_ ? mainwindow::core::kGradientsOn
+                                        : mainwindow::core::kGradientsOff);
     }
-    std::int16_t channel(markup::Editor editor, markup::Channel channel) const override {
-        if (editor == markup::Editor::Start || channel == markup::Channel::Blue) {
+    std::int16_t channel(mainwindow::core::Editor editor,
+                         mainwindow::core::Channel channel) const override {
+        if (editor == mainwindow::core::Editor::Start ||
+            channel == mainwindow::core::Channel::Blue) {
             return 1;
         }
-        return channel == markup::Channel::Red ? 256 : 128;
+        return channel == mainwindow::core::Channel::Red ? 256 : 128;
     }
     std::int64_t inputLength() const override { return length_; }
 
@@ -33,4 +36,4 @@ private:
     std::int64_t length_;
 };
 
-}  // namespace benchsupport
+}  // namespace test_support

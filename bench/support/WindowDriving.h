@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-namespace benchsupport {
+namespace test_support {
 
 // Lines of typed text, each ended by Enter (CR LF), cut to the length asked for.
 inline QString inputOf(std::int64_t characters) {
@@ -78,4 +78,4 @@ struct PreparedWindow {
     mainwindow::COlorMain window;
 };
 
-}  // namespace benchsupport
+}  // namespace test_support

@@ -522,8 +522,10 @@ if stripped.stdout != b"ab\r\r\n" or again.stdout != stripped.stdout:
                     f"then to {again.stdout!r}")
 
 # An output that cannot be written is an error, not a silent loss: a full disk, for the help and
-# the version too, and a reader that has gone away (status 1, not the end by SIGPIPE).
+# the version and the map commands' help too, and a reader that has gone away (status 1, not the
+# end by SIGPIPE).
 for args, stdin in ((["-c", "red", "x"], b""), (["--help"], b""), (["--version"], b""),
+                    (["map", "--help"], b""),
                     (["--per-line", "-c", "red"], b"abc\n" * 200000),
                     (["-c", "red", "-c", "blue"], b"a" * 1000000)):
     with open("/dev/full", "wb") as full:
@@ -533,7 +535,7 @@ for args, stdin in ((["-c", "red", "x"], b""), (["--help"], b""), (["--version"]
         failures.append(f"a full disk, {args}: status {result.returncode}, "
                         f"stderr {result.stderr!r}")
 for args, stdin in ((["-c", "red", "x"], b""), (["--per-line", "-c", "red"], b"a\n" * 100000),
-                    (["--help"], b"")):
+                    (["--help"], b""), (["map", "--help"], b"")):
     reading, writing = os.pipe()
     os.close(reading)
     # The child gets the default action for SIGPIPE back (restore_signals), as from a shell.

@@ -14,8 +14,8 @@
 namespace {
 
 using editor::ColorControl;
-using editor_test::HostedEditor;
 using test_support::EditorParts;
+using test_support::HostedEditor;
 
 TEST(ColorControlLayoutTest, ControlsSitWhereTheDesignPutsThemInTwips) {
     ColorControl control;

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Channels, ColorControlChannelPropertyTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColorControlPropertiesTest, AtTheStartChannelsReadOneAndTheColourBlack) {
-    editor_test::HostedEditor hosted;
+    test_support::HostedEditor hosted;
     EXPECT_EQ(hosted.control->RGB_red(), 1);
     EXPECT_EQ(hosted.control->RGB_green(), 1);
     EXPECT_EQ(hosted.control->RGB_blue(), 1);

@@ -12,7 +12,7 @@
 
 namespace {
 
-using editor_test::HostedEditor;
+using test_support::HostedEditor;
 using test_support::scrollBarPart;
 
 enum class Channel { Red, green, blue };

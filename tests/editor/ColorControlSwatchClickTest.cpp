@@ -14,8 +14,8 @@
 namespace {
 
 using editor::ColorPickResult;
-using editor_test::HostedEditor;
-using editor_test::MessageBoxWatcher;
+using test_support::HostedEditor;
+using test_support::MessageBoxWatcher;
 
 // The editor stands at 5, 7, 9 before each click so that a slider the click does not reach
 // shows it kept its value.
@@ -42,7 +42,7 @@ protected:
         hosted.control->setRGB_red(kRedBefore);
         hosted.control->setRGB_green(kGreenBefore);
         hosted.control->setRGB_blue(kBlueBefore);
-        hosted.control->setColorChooser([this](QWidget* owner, std::int16_t centreFlag) {
+        hosted.control->setColourRequest([this](QWidget* owner, std::int16_t centreFlag) {
             ++calls;
             askedOwner = owner;
             askedFlag = centreFlag;
@@ -109,7 +109,7 @@ TEST(ColorControlSwatchClickFailureTest, FailingChooserShowsTheMessageAndChanges
     HostedEditor hosted;
     hosted.form.makeMainForm();
     hosted.control->setRGB_green(30);
-    hosted.control->setColorChooser(
+    hosted.control->setColourRequest(
         [](QWidget*, std::int16_t) -> ColorPickResult { throw std::runtime_error("dialog"); });
     MessageBoxWatcher messages;
 
@@ -121,13 +121,13 @@ TEST(ColorControlSwatchClickFailureTest, FailingChooserShowsTheMessageAndChanges
     EXPECT_EQ(hosted.control->RGB_color(), 0x00001D00u);
 }
 
-// Without a main window there is no owner for the dialog: the chooser is never asked, and the
+// Without a main window there is no owner for the dialog: no colour is requested, and the
 // message is shown over the editor's own window instead.
 TEST(ColorControlSwatchClickFailureTest, NoMainWindowShowsTheMessage) {
     HostedEditor hosted;
     ASSERT_EQ(tk::Form::mainForm(), nullptr);
     int calls = 0;
-    hosted.control->setColorChooser([&](QWidget*, std::int16_t) {
+    hosted.control->setColourRequest([&](QWidget*, std::int16_t) {
         ++calls;
         return ColorPickResult{0x00FF8040u, 0};
     });
@@ -145,7 +145,7 @@ TEST(ColorControlSwatchClickFailureTest, NoMainWindowShowsTheMessage) {
 TEST(ColorControlSwatchKeyboardTest, SpaceOnTheFocusedSwatchPicksAColour) {
     HostedEditor hosted;
     hosted.form.makeMainForm();
-    hosted.control->setColorChooser([](QWidget*, std::int16_t) {
+    hosted.control->setColourRequest([](QWidget*, std::int16_t) {
         return ColorPickResult{0x00030201u, 0};
     });
     hosted.controls.Color->setFocus();

@@ -12,7 +12,7 @@
 
 namespace {
 
-using editor_test::HostedEditor;
+using test_support::HostedEditor;
 
 // The whole text arrives at once, as when the user selects the read-out's text and pastes over
 // it with the keyboard: Ctrl+V, whose key releases are what the editor reacts to. An empty text

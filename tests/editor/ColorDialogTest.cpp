@@ -188,7 +188,7 @@ TEST_F(ColorDialogTest, CustomColoursLastTheRunAndAreWrittenNowhere) {
             QSettings::setPath(format, scope, settings.path());
         }
     }
-    const auto written = [&] {
+    const auto entriesInSettingsFolder = [&] {
         return QDir(settings.path())
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     };
@@ -202,7 +202,7 @@ TEST_F(ColorDialogTest, CustomColoursLastTheRunAndAreWrittenNowhere) {
     });
     cmmnDia::ChooseColorCentered(&owner, -1);
     ASSERT_EQ(first.shown, 1);
-    EXPECT_EQ(written(), QStringList());
+    EXPECT_EQ(entriesInSettingsFolder(), QStringList());
 
     // The well in the second row of the third column is custom colour 5, numbered down each
     // column.
@@ -219,7 +219,7 @@ TEST_F(ColorDialogTest, CustomColoursLastTheRunAndAreWrittenNowhere) {
     });
     cmmnDia::ChooseColorCentered(&owner, -1);
     ASSERT_EQ(second.shown, 1);
-    EXPECT_EQ(written(), QStringList());
+    EXPECT_EQ(entriesInSettingsFolder(), QStringList());
     EXPECT_EQ(cmmnDia::state().customColors[0], 0x00030201u);
     EXPECT_EQ(cmmnDia::state().customColors[1], 0x00060504u);
     EXPECT_EQ(cmmnDia::state().customColors[2], 0xFEFEFEFEu);

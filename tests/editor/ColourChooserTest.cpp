@@ -432,7 +432,7 @@ TEST_F(ColourChooserTest, PicksAddsAndDropsWriteNothingAnywhere) {
         qputenv(folder.constData(), home.filePath(QString::fromLatin1(folder)).toLocal8Bit());
     }
     QStandardPaths::setTestModeEnabled(true);
-    const auto written = [&] {
+    const auto entriesUnderHome = [&] {
         QStringList found;
         QDirIterator walk(home.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                           QDirIterator::Subdirectories);
@@ -457,7 +457,7 @@ TEST_F(ColourChooserTest, PicksAddsAndDropsWriteNothingAnywhere) {
                               Qt::LeftButton);
         });
         EXPECT_EQ(cmmnDia::ChooseColorCentered(&owner, -1).cancelled, 0);
-        EXPECT_EQ(written(), QStringList());
+        EXPECT_EQ(entriesUnderHome(), QStringList());
     }
     EXPECT_EQ(cmmnDia::state().customColors[4], 0x003C3228u);
     QStandardPaths::setTestModeEnabled(false);

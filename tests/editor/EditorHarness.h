@@ -15,7 +15,7 @@
 #include <QMessageBox>
 #include <QTest>
 
-namespace editor_test {
+namespace test_support {
 
 // An editor created the way the main window creates it (design settings, Initialize, then
 // ReadProperties with its stored set) on a form that is shown and active.
@@ -32,7 +32,7 @@ struct HostedEditor {
 
     tk::Form form;
     editor::ColorControl* control;
-    test_support::EditorParts controls;
+    EditorParts controls;
 };
 
 // Sees every message box the application shows, notes what it said, and presses its OK once
@@ -73,4 +73,4 @@ protected:
     }
 };
 
-}  // namespace editor_test
+}  // namespace test_support

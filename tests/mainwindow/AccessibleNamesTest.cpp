@@ -12,7 +12,7 @@
 
 namespace {
 
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 bool named(QWidget* control) {
     QAccessibleInterface* access = QAccessible::queryAccessibleInterface(control);

@@ -7,7 +7,7 @@
 
 namespace {
 
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 struct ClickPlace {
     const char* name;

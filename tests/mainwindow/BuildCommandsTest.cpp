@@ -8,8 +8,8 @@
 
 namespace {
 
-using mainwindow_test::EditorControls;
-using mainwindow_test::WindowUnderTest;
+using test_support::EditorControls;
+using test_support::WindowUnderTest;
 
 enum class Command { BuildIt, AddTo, HtmlBuild };
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 void expectButtonFits(const tk::Button* button) {
     const QFontMetrics metrics(button->font());

@@ -13,7 +13,7 @@
 
 namespace {
 
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 const QString kJass = QStringLiteral("Copy as JASS string");
 const QString kLua = QStringLiteral("Copy as Lua string");

@@ -9,7 +9,7 @@
 
 namespace {
 
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 struct CopyCase {
     const char* name;

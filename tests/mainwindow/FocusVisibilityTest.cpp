@@ -24,7 +24,7 @@
 
 namespace {
 
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 // A channel that moves by a quarter of its range is a change of colour anyone sees, not a shade.
 constexpr int kStrongChange = 64;
@@ -167,8 +167,8 @@ QWidget* openedBy(WindowUnderTest& w, const char* action, const char* window) {
 
 // Map Strings with a map open and an entry chosen, so that every button it has takes the focus.
 QWidget* mapStringsWithAMap(WindowUnderTest& w, const std::filesystem::path& scratch) {
-    fixtures::writeFile(scratch / "war3map.wts", "STRING 1\n{\nFootman\n}\n");
-    fixtures::writeFile(scratch / "war3map.w3u", "TRIGSTR_001");
+    test_support::writeFile(scratch / "war3map.wts", "STRING 1\n{\nFootman\n}\n");
+    test_support::writeFile(scratch / "war3map.w3u", "TRIGSTR_001");
     auto* window =
         static_cast<mainwindow::MapStringsWindow*>(openedBy(w, "MapStringsAction", "MapStrings"));
     if (window != nullptr) {
@@ -211,7 +211,7 @@ const Window kWindows[] = {
 class FocusVisibility : public ::testing::TestWithParam<Window> {};
 
 TEST_P(FocusVisibility, EveryControlTabReachesShowsItsFocus) {
-    fixtures::TemporaryFolder scratch;
+    test_support::TemporaryFolder scratch;
     WindowUnderTest w;
     QWidget* window = GetParam().open(w, scratch.path());
     ASSERT_NE(window, nullptr);

@@ -17,7 +17,7 @@
 
 namespace {
 
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 QWidget* openPreview(WindowUnderTest& w) {
     w.window->activateWindow();

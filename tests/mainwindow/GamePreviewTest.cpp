@@ -25,7 +25,7 @@
 
 namespace {
 
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 QWidget* previewOf(const WindowUnderTest& w) {
     return w.window->findChild<QWidget*>(QStringLiteral("GamePreview"));

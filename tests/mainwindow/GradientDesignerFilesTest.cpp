@@ -30,7 +30,7 @@ namespace {
 
 using mainwindow::GradientDesigner;
 using mainwindow::StopBar;
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 template <typename T>
 T* partOf(QWidget* window, const char* name) {
@@ -287,7 +287,7 @@ TEST(GradientDesignerFiles, CopyRefusesATextTheShellCannotCarry) {
     GradientDesigner* designer = openDesigner(w);
     ASSERT_NE(designer, nullptr);
     auto* shell = partOf<QComboBox>(designer, "CommandShell");
-    EXPECT_EQ(shell->currentIndex(), markup::platformShell() == markup::Shell::Cmd ? 1 : 0);
+    EXPECT_EQ(shell->currentIndex(), mainwindow::core::platformShell() == mainwindow::core::Shell::Cmd ? 1 : 0);
     const struct {
         int shell;
         QString text;

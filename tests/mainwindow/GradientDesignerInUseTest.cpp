@@ -1,19 +1,22 @@
 // The Gradient Designer as a keyboard and mouse user meets it: the player palette is one Tab stop
 // whose wells the arrows, Home and End walk; Escape closes the designer and the Game Preview
 // wherever the focus is in them; a press on any pixel of a stop's marker takes that stop rather
-// than adding one; and the hue direction and the steps reach the design and the strip.
+// than adding one; the hue direction and the steps reach the design and the strip; and a closed
+// designer does not follow the input.
 #include "MainWindowHarness.h"
 #include "editor/ColourWell.h"
 #include "editor/WellGrid.h"
 #include "mainwindow/GradientDesigner.h"
 #include "mainwindow/StopBar.h"
 #include "markup/ColourNames.h"
+#include "markup/Writers.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include <string>
@@ -23,7 +26,7 @@ namespace {
 
 using mainwindow::GradientDesigner;
 using mainwindow::StopBar;
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 QWidget* openWith(WindowUnderTest& w, Qt::Key key, const char* name) {
     w.window->activateWindow();
@@ -259,6 +262,56 @@ TEST(DesignerSpaces, TheHueWayAndTheStepsReachTheDesignAndTheStrip) {
     EXPECT_EQ(steps->text(), QStringLiteral("none"));
     EXPECT_EQ(designer->design().steps, 0);
     EXPECT_TRUE(toEnd->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+int redPixelsOf(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+        }
+    }
+    return count;
+}
+
+// A designer that was opened and closed leaves the input box alone: what is typed while it is
+// closed does not reach its drawn line (nor costs a reading of the text), and it takes the input
+// again when it opens. Its Build reads the input box as it is then.
+TEST(DesignerInput, FollowsTheInputOnlyWhileItIsOpen) {
+    WindowUnderTest w;
+    setEditor(w.ColorControl1.control, 256, 1, 1);
+    setEditor(w.ColorControl2.control, 256, 1, 1);
+    w.Text1->setText(QStringLiteral("MMMM"));
+    GradientDesigner* designer = openDesigner(w);
+    ASSERT_NE(designer, nullptr);
+    auto* line = partOf<QWidget>(designer, QStringLiteral("DesignerLine"));
+    ASSERT_GT(redPixelsOf(line), 0);
+
+    QTest::keyClick(designer, Qt::Key_Escape);
+    ASSERT_FALSE(designer->isVisible());
+    w.Text1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(w.Text1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.Text1, Qt::Key_Delete);
+    QTest::keyClicks(w.Text1, QStringLiteral("  "));
+    EXPECT_GT(redPixelsOf(line), 0) << "the closed designer drew the changed input";
+
+    designer = openDesigner(w);
+    ASSERT_NE(designer, nullptr);
+    EXPECT_EQ(redPixelsOf(line), 0) << "the opened designer kept the old input";
+    QTest::keyClick(w.Text1, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(w.Text1, QStringLiteral("M"));
+    EXPECT_GT(redPixelsOf(line), 0) << "the open designer did not follow a key";
+
+    WindowUnderTest::click(partOf<QPushButton>(designer, QStringLiteral("Build")));
+    const QString built = w.Text2->text();
+    EXPECT_EQ(markup::stripMarkup(built.toStdU16String()), u"M  ");
+    EXPECT_TRUE(built.startsWith(QStringLiteral("|c"))) << built.toStdString();
 }
 
 }  // namespace

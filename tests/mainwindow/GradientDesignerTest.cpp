@@ -39,7 +39,7 @@ namespace {
 
 using mainwindow::GradientDesigner;
 using mainwindow::StopBar;
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 GradientDesigner* designerOf(const WindowUnderTest& w) {
     return w.window->findChild<GradientDesigner*>(QStringLiteral("GradientDesigner"));
@@ -79,7 +79,7 @@ std::vector<double> positionsOf(const GradientDesigner& designer) {
 }
 
 QPoint stripPoint(const StopBar& bar, double position) {
-    return {markup::pixelOfPosition(bar.strip(), position),
+    return {mainwindow::core::pixelOfPosition(bar.strip(), position),
             StopBar::kMargin / 2 + StopBar::kStripHeight / 2};
 }
 
@@ -92,7 +92,7 @@ QPoint handlePoint(const StopBar& bar, std::size_t index) {
 struct FakeChooser {
     int calls = 0;
     std::optional<std::uint32_t> colour;
-    GradientDesigner::ColorChooser chooser() {
+    GradientDesigner::ColourRequest request() {
         return [this](QWidget*, std::int16_t centreFlag) {
             ++calls;
             EXPECT_EQ(centreFlag, -1);
@@ -148,7 +148,7 @@ TEST(GradientDesignerStopBar, MouseAddsDragsRecoloursAndDeletes) {
     ASSERT_NE(designer, nullptr);
     FakeChooser fake;
     fake.colour = 0x00302010;
-    designer->setColorChooser(fake.chooser());
+    designer->setColourRequest(fake.request());
     auto* bar = partOf<StopBar>(designer, "StopBar");
     QSignalSpy changes(bar, &StopBar::designChanged);
 
@@ -200,7 +200,7 @@ TEST(GradientDesignerStopBar, KeysAloneSelectMoveInsertRecolourAndDelete) {
     GradientDesigner* designer = openWithF3(w);
     ASSERT_NE(designer, nullptr);
     FakeChooser fake;
-    designer->setColorChooser(fake.chooser());
+    designer->setColourRequest(fake.request());
     auto* bar = partOf<StopBar>(designer, "StopBar");
     bar->setFocus(Qt::TabFocusReason);
 

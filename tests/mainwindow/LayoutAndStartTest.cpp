@@ -13,7 +13,7 @@
 
 namespace {
 
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 enum class Kind { Label, Button, MultiLineBox, SingleLineBox, ScrollBar, Editor };
 
@@ -167,7 +167,7 @@ TEST(MainWindowTest, StartsWithNothingRun) {
     // The read-out keeps its design text: no handler ran for the slider's start position.
     EXPECT_EQ(w.Text3->text(), QStringLiteral("0"));
 
-    for (const mainwindow_test::EditorControls* editor : {&w.ColorControl1, &w.ColorControl2}) {
+    for (const test_support::EditorControls* editor : {&w.ColorControl1, &w.ColorControl2}) {
         EXPECT_EQ(editor->control->RGB_red(), 1);
         EXPECT_EQ(editor->control->RGB_green(), 1);
         EXPECT_EQ(editor->control->RGB_blue(), 1);

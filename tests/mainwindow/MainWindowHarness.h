@@ -28,9 +28,9 @@ inline void PrintTo(const QRect& rect, std::ostream* os) {
     *os << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x' << rect.height();
 }
 
-namespace mainwindow_test {
+namespace test_support {
 
-using EditorControls = test_support::EditorParts;
+using EditorControls = EditorParts;
 
 struct WindowUnderTest {
     WindowUnderTest()
@@ -130,4 +130,4 @@ struct WindowUnderTest {
     EditorControls ColorControl2;
 };
 
-}  // namespace mainwindow_test
+}  // namespace test_support

@@ -28,7 +28,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 // A folder map: its table with a byte order mark, CR LF breaks and a comment, entry 1 and 3
 // named by the unit data (limit 1023), entry 2 by the script; entry 3 over its limit.
@@ -41,12 +41,12 @@ const std::string kTable =
     std::string(1100, 'x') + "\r\n}\r\n";
 
 struct MapUnderTest {
-    fixtures::TemporaryFolder folder;
+    test_support::TemporaryFolder folder;
     fs::path path = folder.path() / mapstrings::pathOf("Two Rivers \xC3\x9C.w3x");
     MapUnderTest() {
-        fixtures::writeFile(path / "war3map.wts", kTable);
-        fixtures::writeFile(path / "war3map.w3u", "..TRIGSTR_001..TRIGSTR_003..");
-        fixtures::writeFile(path / "war3map.j", "call DisplayText(\"TRIGSTR_002\")");
+        test_support::writeFile(path / "war3map.wts", kTable);
+        test_support::writeFile(path / "war3map.w3u", "..TRIGSTR_001..TRIGSTR_003..");
+        test_support::writeFile(path / "war3map.j", "call DisplayText(\"TRIGSTR_002\")");
     }
     QString qpath() const { return QString::fromStdU16String(path.u16string()); }
 };
@@ -144,12 +144,13 @@ TEST(MapStringsWindow, PutBackIsUndoneInTheWindowAndSaveWritesOnlyThatTextAfterA
     EXPECT_FALSE(window->hasUnsavedChanges());
     std::string expected = kTable;
     expected.replace(expected.find("Defend the gates"), 16, "|c00000000Hi|r");
-    EXPECT_EQ(fixtures::readFile(fixture.path / "war3map.wts"), expected);
-    EXPECT_EQ(fixtures::readFile(fixture.path / "war3map.j"), "call DisplayText(\"TRIGSTR_002\")");
-    EXPECT_EQ(fixtures::readFile(fixture.path / "war3map.w3u"), "..TRIGSTR_001..TRIGSTR_003..");
+    EXPECT_EQ(test_support::readFile(fixture.path / "war3map.wts"), expected);
+    EXPECT_EQ(test_support::readFile(fixture.path / "war3map.j"),
+              "call DisplayText(\"TRIGSTR_002\")");
+    EXPECT_EQ(test_support::readFile(fixture.path / "war3map.w3u"), "..TRIGSTR_001..TRIGSTR_003..");
     const fs::path backup =
         fixture.folder.path() / mapstrings::pathOf("Two Rivers \xC3\x9C.w3x.bak");
-    EXPECT_EQ(fixtures::readFile(backup / "war3map.wts"), kTable);
+    EXPECT_EQ(test_support::readFile(backup / "war3map.wts"), kTable);
     EXPECT_FALSE(fs::exists(fixture.path / mapstrings::pathOf("Two Rivers \xC3\x9C.w3x.bak")));
 }
 
@@ -224,13 +225,13 @@ TEST(MapStringsWindow, ClosingWithUnsavedChangesAsksAndCancelKeepsItOpen) {
     answer = QMessageBox::Discard;
     EXPECT_TRUE(window->close());
     EXPECT_EQ(asked, 3);
-    EXPECT_EQ(fixtures::readFile(fixture.path / "war3map.wts"), kTable);
+    EXPECT_EQ(test_support::readFile(fixture.path / "war3map.wts"), kTable);
 }
 
 TEST(MapStringsWindow, NotAMapIsRefusedWithItsReason) {
     WindowUnderTest w;
-    fixtures::TemporaryFolder folder;
-    fixtures::writeFile(folder.path() / "notes.txt", "hello");
+    test_support::TemporaryFolder folder;
+    test_support::writeFile(folder.path() / "notes.txt", "hello");
     auto* window = openWithF4(w);
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(

@@ -22,7 +22,7 @@
 
 namespace {
 
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 QWidget* openWith(WindowUnderTest& w, Qt::Key key, const char* name) {
     w.window->activateWindow();
@@ -159,11 +159,11 @@ void expectComboTextsWhole(QWidget* window) {
 // With a map open: its own table and a locale's in the first list, the files in the second, an
 // entry chosen so that every button is enabled.
 TEST(NewWindowsLayout, MapStringsWithAMapShowsEveryCaptionWholeAndNoControlOverAnother) {
-    fixtures::TemporaryFolder folder;
-    fixtures::writeFile(folder.path() / "war3map.wts", "STRING 1\n{\nFootman\n}\n");
-    fixtures::writeFile(folder.path() / "war3map.w3u", "TRIGSTR_001");
-    fixtures::writeFile(folder.path() / "_Locales" / "deDE.w3mod" / "war3map.wts",
-                        "STRING 1\n{\nFusssoldat\n}\n");
+    test_support::TemporaryFolder folder;
+    test_support::writeFile(folder.path() / "war3map.wts", "STRING 1\n{\nFootman\n}\n");
+    test_support::writeFile(folder.path() / "war3map.w3u", "TRIGSTR_001");
+    test_support::writeFile(folder.path() / "_Locales" / "deDE.w3mod" / "war3map.wts",
+                            "STRING 1\n{\nFusssoldat\n}\n");
     WindowUnderTest w;
     auto* window =
         static_cast<mainwindow::MapStringsWindow*>(openWith(w, Qt::Key_F4, "MapStrings"));

@@ -20,7 +20,7 @@
 
 namespace {
 
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 QWidget* historyOf(const WindowUnderTest& w) {
     return w.window->findChild<QWidget*>(QStringLiteral("OutputHistory"));

@@ -7,8 +7,8 @@
 
 namespace {
 
-using mainwindow_test::EditorControls;
-using mainwindow_test::WindowUnderTest;
+using test_support::EditorControls;
+using test_support::WindowUnderTest;
 
 struct Channels {
     int red;

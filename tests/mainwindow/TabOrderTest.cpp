@@ -9,7 +9,7 @@
 
 namespace {
 
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 // The focus cycle from the input box round to it again.
 QList<QWidget*> cycleFromText1(const WindowUnderTest& w) {

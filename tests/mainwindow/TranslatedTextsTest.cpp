@@ -32,7 +32,7 @@
 
 namespace {
 
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 // Where a text is shown ("GradientDesigner/Reverse tooltip") and the text.
 using Texts = std::map<std::string, QString>;

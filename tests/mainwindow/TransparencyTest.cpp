@@ -11,7 +11,7 @@
 
 namespace {
 
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 struct Mapping {
     std::int16_t position;

@@ -8,7 +8,7 @@
 
 namespace {
 
-using mainwindow_test::WindowUnderTest;
+using test_support::WindowUnderTest;
 
 // The input is "ab" with every setting at its start, so each build writes one of these.
 const QString kMarkup = QStringLiteral("|c00000000ab|r");

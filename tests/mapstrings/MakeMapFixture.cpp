@@ -37,10 +37,10 @@ int main(int argc, char** argv) {
     for (const fs::path& path : paths) {
         std::string name = mapstrings::utf8Of(path.lexically_relative(folder));
         std::replace(name.begin(), name.end(), '/', '\\');
-        files.push_back({name, fixtures::readFile(path), 0, 0});
+        files.push_back({name, test_support::readFile(path), 0, 0});
     }
     try {
-        fixtures::makeArchive(mapstrings::pathOf(arguments[1]), files, header, attributes);
+        test_support::makeArchive(mapstrings::pathOf(arguments[1]), files, header, attributes);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_map_fixture: %s\n", e.what());
         return 1;

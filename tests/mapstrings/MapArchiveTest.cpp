@@ -93,14 +93,14 @@ Map opened(const fs::path& path) {
 
 class MapArchiveTest : public ::testing::TestWithParam<bool> {
 protected:
-    fixtures::TemporaryFolder folder;
+    test_support::TemporaryFolder folder;
     // With spaces and characters outside ASCII, as people name their maps.
     fs::path path = folder.path() / mapstrings::pathOf("Mäp of Ŝtrings.w3x");
     bool header() const { return GetParam(); }
 };
 
 TEST_P(MapArchiveTest, ListsEveryTableWithReferencesAndLimits) {
-    fixtures::makeArchive(path, mapFiles(), header(), true);
+    test_support::makeArchive(path, mapFiles(), header(), true);
     const Map map = opened(path);
     EXPECT_EQ(map.kind(), mapstrings::MapKind::Archive);
     ASSERT_EQ(map.tables().size(), 2u);
@@ -121,9 +121,9 @@ TEST_P(MapArchiveTest, ListsEveryTableWithReferencesAndLimits) {
 }
 
 TEST_P(MapArchiveTest, SavingChangesTheTableAndKeepsEveryOtherFile) {
-    fixtures::makeArchive(path, mapFiles(), header(), true);
+    test_support::makeArchive(path, mapFiles(), header(), true);
     const auto before = readBack(path);
-    const std::string original = fixtures::readFile(path);
+    const std::string original = test_support::readFile(path);
     Map map = opened(path);
     ASSERT_FALSE(map.setText(0, 4, "|cffff0000Train|r"));
     ASSERT_FALSE(map.setText(1, 4, "Ausbilden"));
@@ -131,7 +131,7 @@ TEST_P(MapArchiveTest, SavingChangesTheTableAndKeepsEveryOtherFile) {
     ASSERT_FALSE(map.save());
     EXPECT_FALSE(map.changed());
 
-    const std::string saved = fixtures::readFile(path);
+    const std::string saved = test_support::readFile(path);
     EXPECT_EQ(saved.substr(0, 4), header() ? "HM3W" : "MPQ\x1A");
     if (header()) {
         EXPECT_EQ(saved.substr(0, 512), original.substr(0, 512));
@@ -160,20 +160,20 @@ TEST_P(MapArchiveTest, SavingChangesTheTableAndKeepsEveryOtherFile) {
 }
 
 TEST_P(MapArchiveTest, AnUnchangedSaveOrSaveAsKeepsTheBytes) {
-    fixtures::makeArchive(path, mapFiles(), header(), false);
-    const std::string original = fixtures::readFile(path);
+    test_support::makeArchive(path, mapFiles(), header(), false);
+    const std::string original = test_support::readFile(path);
     Map map = opened(path);
     ASSERT_FALSE(map.setText(0, 9, "Victory!"));
     ASSERT_FALSE(map.save());
-    EXPECT_EQ(fixtures::readFile(path), original);
+    EXPECT_EQ(test_support::readFile(path), original);
     const fs::path copy = folder.path() / "copy.w3m";
     ASSERT_FALSE(map.saveAs(copy));
-    EXPECT_EQ(fixtures::readFile(copy), original);
+    EXPECT_EQ(test_support::readFile(copy), original);
     EXPECT_EQ(map.path(), copy);
 }
 
 TEST_P(MapArchiveTest, SavingAgainAndAgainDoesNotGrowTheMap) {
-    fixtures::makeArchive(path, mapFiles(), header(), true);
+    test_support::makeArchive(path, mapFiles(), header(), true);
     Map map = opened(path);
     ASSERT_FALSE(map.setText(0, 9, "Victory, once"));
     ASSERT_FALSE(map.save());
@@ -190,11 +190,12 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutHeader, MapArchiveTest, ::testing::Bool()
                          [](const auto& info) { return info.param ? "Header" : "Bare"; });
 
 TEST(MapArchiveEdgeTest, AFullHashTableStillTakesTheNewTable) {
-    fixtures::TemporaryFolder folder;
+    test_support::TemporaryFolder folder;
     const fs::path path = folder.path() / "full.w3x";
     // Room for the files, the listfile and the attributes, and no more.
     const auto files = mapFiles();
-    fixtures::makeArchive(path, files, false, true, static_cast<std::uint32_t>(files.size() + 2));
+    test_support::makeArchive(path, files, false, true,
+                              static_cast<std::uint32_t>(files.size() + 2));
     Map map = opened(path);
     ASSERT_FALSE(map.setText(0, 1, std::string(3000, 'x')));
     ASSERT_FALSE(map.save());
@@ -202,16 +203,17 @@ TEST(MapArchiveEdgeTest, AFullHashTableStillTakesTheNewTable) {
 }
 
 TEST(MapArchiveEdgeTest, RefusalsLeaveTheMapUntouched) {
-    fixtures::TemporaryFolder folder;
+    test_support::TemporaryFolder folder;
     const fs::path notMap = folder.path() / "not a map.w3x";
-    fixtures::writeFile(notMap, std::string(2048, 'z'));
+    test_support::writeFile(notMap, std::string(2048, 'z'));
     auto failed = Map::open(notMap);
     ASSERT_TRUE(std::holds_alternative<mapstrings::Failure>(failed));
     EXPECT_EQ(std::get<mapstrings::Failure>(failed).kind, FailureKind::NotAMap);
 
     // A table that is not UTF-8 inside the archive names the file and the place.
     const fs::path badTable = folder.path() / "bad.w3x";
-    fixtures::makeArchive(badTable, {{"war3map.wts", "STRING 1\n{\n\xFF\n}\n", 0, 0}}, false, true);
+    test_support::makeArchive(badTable, {{"war3map.wts", "STRING 1\n{\n\xFF\n}\n", 0, 0}}, false,
+                              true);
     failed = Map::open(badTable);
     ASSERT_TRUE(std::holds_alternative<mapstrings::Failure>(failed));
     EXPECT_EQ(std::get<mapstrings::Failure>(failed).kind, FailureKind::NotUtf8);
@@ -221,16 +223,16 @@ TEST(MapArchiveEdgeTest, RefusalsLeaveTheMapUntouched) {
 
     // A text the table cannot hold is refused before anything is written.
     const fs::path good = folder.path() / "good.w3x";
-    fixtures::makeArchive(good, mapFiles(), true, true);
-    const std::string original = fixtures::readFile(good);
+    test_support::makeArchive(good, mapFiles(), true, true);
+    const std::string original = test_support::readFile(good);
     Map map = opened(good);
     EXPECT_EQ(map.setText(0, 4, "ok\n}")->kind, FailureKind::CannotHold);
     ASSERT_FALSE(map.save());
-    EXPECT_EQ(fixtures::readFile(good), original);
+    EXPECT_EQ(test_support::readFile(good), original);
 
     // An archive cut short is refused when opened.
     const fs::path cut = folder.path() / "cut.w3x";
-    fixtures::writeFile(cut, original.substr(0, original.size() - 40));
+    test_support::writeFile(cut, original.substr(0, original.size() - 40));
     auto cutMap = Map::open(cut);
     ASSERT_TRUE(std::holds_alternative<mapstrings::Failure>(cutMap));
     EXPECT_EQ(std::get<mapstrings::Failure>(cutMap).kind, FailureKind::Unreadable);
@@ -240,7 +242,7 @@ TEST(MapArchiveEdgeTest, RefusalsLeaveTheMapUntouched) {
     const fs::path guarded = folder.path() / "protected.w3x";
     std::string protectedBytes = original;
     protectedBytes[512 + 0x0F] = '\x01';
-    fixtures::writeFile(guarded, protectedBytes);
+    test_support::writeFile(guarded, protectedBytes);
     Map protectedMap = opened(guarded);
     EXPECT_EQ(protectedMap.tables()[0].table.find(9)->text, "Victory!");
     EXPECT_NE(protectedMap.readOnlyReason().find("protected map"), std::string::npos);
@@ -250,7 +252,7 @@ TEST(MapArchiveEdgeTest, RefusalsLeaveTheMapUntouched) {
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->kind, FailureKind::Unwritable);
     EXPECT_NE(refused->message.find("protected map"), std::string::npos) << refused->message;
-    EXPECT_EQ(fixtures::readFile(guarded), protectedBytes);
+    EXPECT_EQ(test_support::readFile(guarded), protectedBytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 5)
         << "no copy is left beside the maps";
 }
@@ -260,22 +262,22 @@ TEST(MapArchiveEdgeTest, RefusalsLeaveTheMapUntouched) {
 namespace {
 
 TEST(MapArchiveEdgeTest, AMapSavedByAnotherProgramMeanwhileIsNotWrittenOver) {
-    fixtures::TemporaryFolder folder;
+    test_support::TemporaryFolder folder;
     const fs::path path = folder.path() / "shared.w3x";
-    fixtures::makeArchive(path, mapFiles(), true, true);
+    test_support::makeArchive(path, mapFiles(), true, true);
     Map map = opened(path);
     ASSERT_FALSE(map.setText(0, 9, "Ours"));
     // The editor saves the map with a new script while the strings are open.
     auto files = mapFiles();
     files[2].data = "function main takes nothing returns nothing // edited\n";
-    fixtures::makeArchive(path, files, true, true);
-    const std::string theirs = fixtures::readFile(path);
+    test_support::makeArchive(path, files, true, true);
+    const std::string theirs = test_support::readFile(path);
     const auto refused = map.save();
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->kind, FailureKind::Unwritable);
     EXPECT_NE(refused->message.find("changed by another program"), std::string::npos)
         << refused->message;
-    EXPECT_EQ(fixtures::readFile(path), theirs);
+    EXPECT_EQ(test_support::readFile(path), theirs);
 }
 
 }  // namespace

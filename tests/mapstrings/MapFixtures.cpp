@@ -8,7 +8,7 @@
 
 #include "mapstrings/Files.h"
 
-namespace fixtures {
+namespace test_support {
 
 namespace fs = std::filesystem;
 
@@ -72,4 +72,4 @@ void makeArchive(const fs::path& path, const std::vector<mapstrings::ArchivedFil
     }
 }
 
-}  // namespace fixtures
+}  // namespace test_support

@@ -9,7 +9,7 @@
 
 #include "mapstrings/Archive.h"
 
-namespace fixtures {
+namespace test_support {
 
 // A fresh folder under the system's temporary folder, removed with all it holds.
 class TemporaryFolder {
@@ -37,4 +37,4 @@ void makeArchive(const std::filesystem::path& path,
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 std::string readFile(const std::filesystem::path& path);
 
-}  // namespace fixtures
+}  // namespace test_support

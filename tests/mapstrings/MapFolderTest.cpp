@@ -25,14 +25,14 @@ Map opened(const fs::path& path) {
 }
 
 struct FolderMap {
-    fixtures::TemporaryFolder folder;
+    test_support::TemporaryFolder folder;
     fs::path path = folder.path() / mapstrings::pathOf("Ünder Spaces.w3x");
     FolderMap() {
-        fixtures::writeFile(path / "war3map.wts", kTable);
-        fixtures::writeFile(path / "war3map.w3q", "TRIGSTR_005");
-        fixtures::writeFile(path / "war3map.lua", "-- TRIGSTR_002");
-        fixtures::writeFile(path / "_Locales" / "frFR.w3mod" / "war3map.wts",
-                            "STRING 2\r\n{\r\nH\xC3\xA9ros\r\n}\r\n");
+        test_support::writeFile(path / "war3map.wts", kTable);
+        test_support::writeFile(path / "war3map.w3q", "TRIGSTR_005");
+        test_support::writeFile(path / "war3map.lua", "-- TRIGSTR_002");
+        test_support::writeFile(path / "_Locales" / "frFR.w3mod" / "war3map.wts",
+                                "STRING 2\r\n{\r\nH\xC3\xA9ros\r\n}\r\n");
     }
 };
 
@@ -51,16 +51,16 @@ TEST(MapFolderTest, SavesOnlyTheChangedTables) {
     ASSERT_FALSE(map.setText(0, 5, "Quest\nlog\nupdated"));
     ASSERT_FALSE(map.backup());
     ASSERT_FALSE(map.save());
-    EXPECT_EQ(fixtures::readFile(fixture.path / "war3map.wts"),
+    EXPECT_EQ(test_support::readFile(fixture.path / "war3map.wts"),
               "STRING 2\n{\nHero\n}\n\nSTRING 5\n// a note\n{\nQuest\nlog\nupdated\n}\n");
     EXPECT_EQ(fs::last_write_time(localeTable), localeTime);
-    EXPECT_EQ(fixtures::readFile(fixture.path / "war3map.w3q"), "TRIGSTR_005");
+    EXPECT_EQ(test_support::readFile(fixture.path / "war3map.w3q"), "TRIGSTR_005");
 
     // The backup is the folder as it was, beside it; the map holds nothing new.
     const fs::path backup = fixture.folder.path() / mapstrings::pathOf("Ünder Spaces.w3x.bak");
     EXPECT_EQ(map.backupPath(), backup);
-    EXPECT_EQ(fixtures::readFile(backup / "war3map.wts"), kTable);
-    EXPECT_EQ(fixtures::readFile(backup / "_Locales" / "frFR.w3mod" / "war3map.wts"),
+    EXPECT_EQ(test_support::readFile(backup / "war3map.wts"), kTable);
+    EXPECT_EQ(test_support::readFile(backup / "_Locales" / "frFR.w3mod" / "war3map.wts"),
               "STRING 2\r\n{\r\nH\xC3\xA9ros\r\n}\r\n");
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : fs::recursive_directory_iterator(fixture.path)) {
@@ -75,38 +75,38 @@ TEST(MapFolderTest, SaveAsMakesANewFolderAndRefusesAnExistingOne) {
     ASSERT_FALSE(map.setText(1, 2, "Héros!"));
     const fs::path copy = fixture.folder.path() / "Copy.w3x";
     ASSERT_FALSE(map.saveAs(copy));
-    EXPECT_EQ(fixtures::readFile(copy / "_Locales" / "frFR.w3mod" / "war3map.wts"),
+    EXPECT_EQ(test_support::readFile(copy / "_Locales" / "frFR.w3mod" / "war3map.wts"),
               "STRING 2\r\n{\r\nHéros!\r\n}\r\n");
-    EXPECT_EQ(fixtures::readFile(fixture.path / "_Locales" / "frFR.w3mod" / "war3map.wts"),
+    EXPECT_EQ(test_support::readFile(fixture.path / "_Locales" / "frFR.w3mod" / "war3map.wts"),
               "STRING 2\r\n{\r\nH\xC3\xA9ros\r\n}\r\n");
-    EXPECT_EQ(fixtures::readFile(copy / "war3map.lua"), "-- TRIGSTR_002");
+    EXPECT_EQ(test_support::readFile(copy / "war3map.lua"), "-- TRIGSTR_002");
     ASSERT_FALSE(map.setText(0, 2, "Again"));
     const auto refused = map.saveAs(fixture.path);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->kind, FailureKind::Unwritable);
-    EXPECT_EQ(fixtures::readFile(fixture.path / "war3map.wts"), kTable);
+    EXPECT_EQ(test_support::readFile(fixture.path / "war3map.wts"), kTable);
 }
 
 TEST(MapFolderTest, ABareTableRoundTripsAndBacksUpBesideItsFolderMap) {
-    fixtures::TemporaryFolder folder;
+    test_support::TemporaryFolder folder;
     const fs::path bare = folder.path() / "war3map.wts";
-    fixtures::writeFile(bare, kTable);
+    test_support::writeFile(bare, kTable);
     Map map = opened(bare);
     EXPECT_EQ(map.backupPath(), folder.path() / "war3map.wts.bak");
     ASSERT_FALSE(map.save());
-    EXPECT_EQ(fixtures::readFile(bare), kTable);
+    EXPECT_EQ(test_support::readFile(bare), kTable);
     ASSERT_FALSE(map.setText(0, 2, "Villain"));
     ASSERT_FALSE(map.save());
-    EXPECT_EQ(fixtures::readFile(bare),
+    EXPECT_EQ(test_support::readFile(bare),
               "STRING 2\n{\nVillain\n}\n\nSTRING 5\n// a note\n{\nQuest\nlog\n}\n");
 
     // A table another program wrote meanwhile is left as that program wrote it.
     ASSERT_FALSE(map.setText(0, 2, "Mine"));
-    fixtures::writeFile(bare, "STRING 2\n{\nTheirs\n}\n");
+    test_support::writeFile(bare, "STRING 2\n{\nTheirs\n}\n");
     const auto refused = map.save();
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->kind, FailureKind::Unwritable);
-    EXPECT_EQ(fixtures::readFile(bare), "STRING 2\n{\nTheirs\n}\n");
+    EXPECT_EQ(test_support::readFile(bare), "STRING 2\n{\nTheirs\n}\n");
 
     FolderMap fixture;
     const Map inside = opened(fixture.path / "war3map.wts");
@@ -115,14 +115,14 @@ TEST(MapFolderTest, ABareTableRoundTripsAndBacksUpBesideItsFolderMap) {
 }
 
 TEST(MapFolderTest, BadInputIsRefusedWithAKind) {
-    fixtures::TemporaryFolder folder;
+    test_support::TemporaryFolder folder;
     struct Case {
         fs::path path;
         FailureKind kind;
     };
-    fixtures::writeFile(folder.path() / "empty.w3x" / "war3map.j", "");
-    fixtures::writeFile(folder.path() / "latin1.wts", "STRING 1\n{\nd\xE9j\xE0\n}\n");
-    fixtures::writeFile(folder.path() / "open.wts", "STRING 1\n{\nno end\n");
+    test_support::writeFile(folder.path() / "empty.w3x" / "war3map.j", "");
+    test_support::writeFile(folder.path() / "latin1.wts", "STRING 1\n{\nd\xE9j\xE0\n}\n");
+    test_support::writeFile(folder.path() / "open.wts", "STRING 1\n{\nno end\n");
     const Case cases[] = {
         {folder.path() / "empty.w3x", FailureKind::NotAMap},
         {folder.path() / "missing.w3x", FailureKind::Unreadable},

@@ -39,7 +39,7 @@ bool unpackFile(HANDLE archive, const char* name, const std::filesystem::path& f
     }
     std::string relative = name;
     std::replace(relative.begin(), relative.end(), '\\', '/');
-    fixtures::writeFile(folder / mapstrings::pathOf(relative), data);
+    test_support::writeFile(folder / mapstrings::pathOf(relative), data);
     return true;
 }
 

@@ -8,8 +8,10 @@
 
 #include "markup/Characters.h"
 
-namespace markup::testing {
+namespace test_support {
 namespace {
+
+using namespace markup;
 
 using namespace std::literals;
 
@@ -97,4 +99,4 @@ TEST(Utf8Length, MatchesThePlainEncoderOnRandomUnits) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace test_support

@@ -17,8 +17,10 @@
 #include "markup/RandomMarkupText.h"
 #include "markup/Writers.h"
 
-namespace markup::testing {
+namespace test_support {
 namespace {
+
+using namespace markup;
 
 // The drawn units of the lines one after the other, to compare with those of the whole text.
 std::vector<DrawnUnit> drawnOfLines(const std::vector<std::u16string>& lines) {
@@ -200,4 +202,4 @@ TEST(ChatLines, ClusterBreaks) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace test_support

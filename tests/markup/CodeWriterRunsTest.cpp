@@ -40,7 +40,7 @@ ColourPlan codesOf(const RunPlan& runs) {
     return plan;
 }
 
-std::u16string written(CodeForm form, const RunPlan& plan) {
+std::u16string writtenInStorage(CodeForm form, const RunPlan& plan) {
     // One unit more than the length, to show that the writer stops where the length says.
     std::u16string storage(writtenLength(form, plan) + 1, u'#');
     writeRuns(form, plan, std::span<char16_t>(storage.data(), storage.size() - 1));
@@ -49,7 +49,7 @@ std::u16string written(CodeForm form, const RunPlan& plan) {
     return storage;
 }
 
-class RandomRuns : public markup::testing::RandomDraws {
+class RandomRuns : public test_support::RandomDraws {
 public:
     using RandomDraws::RandomDraws;
 
@@ -117,8 +117,8 @@ TEST(RunWriters, WriteWhatTheCodesOneByOneWrite) {
         const ColourPlan codes = codesOf(runs);
         SCOPED_TRACE(::testing::Message() << "round " << round << ", " << runs.runs.size()
                                           << " runs, alpha " << runs.alpha);
-        ASSERT_EQ(written(CodeForm::Classic, runs), writeClassic(codes));
-        ASSERT_EQ(written(CodeForm::Html, runs), writeHtml(codes));
+        ASSERT_EQ(writtenInStorage(CodeForm::Classic, runs), writeClassic(codes));
+        ASSERT_EQ(writtenInStorage(CodeForm::Html, runs), writeHtml(codes));
     }
 }
 

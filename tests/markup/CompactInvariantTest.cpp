@@ -15,17 +15,21 @@
 #include <string_view>
 #include <vector>
 
+#include "mainwindow/core/FakeOwner.h"
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/Characters.h"
 #include "markup/ColourPlan.h"
-#include "markup/FakeOwner.h"
 #include "markup/PlainGameReader.h"
 #include "markup/RandomMarkupText.h"
 #include "markup/Reader.h"
-#include "markup/WindowBuilders.h"
 #include "markup/Writers.h"
 
-namespace markup::testing {
+namespace test_support {
 namespace {
+
+using namespace markup;
+// The window's builders are the reference these tests hold markup's plans to.
+using mainwindow::core::builtIT;
 
 bool isWhitespace(const DrawnUnit& drawn) {
     return drawn.lineBreak.empty() && (drawn.unit == u' ' || drawn.unit == u'\t');
@@ -147,16 +151,17 @@ TEST(CompactInvariant, HoldsOnBothBuildModes) {
         for (std::size_t count = length(random); count > 0; --count) {
             text += pieces[piece(random)];
         }
-        const Rgb start{channel(random), channel(random), channel(random)};
+        const StoredRgb start{channel(random), channel(random), channel(random)};
         // Every other end colour lies close to the start, so that neighbours share colours.
         const auto nearStart = [&](std::int16_t value) {
             return static_cast<std::int16_t>(std::clamp(value + near(random), 1, 256));
         };
-        const Rgb end = round % 2 == 0 ? Rgb{channel(random), channel(random), channel(random)}
-                                       : Rgb{nearStart(start.red), nearStart(start.green),
-                                             nearStart(start.blue)};
+        const StoredRgb end =
+            round % 2 == 0
+                ? StoredRgb{channel(random), channel(random), channel(random)}
+                : StoredRgb{nearStart(start.red), nearStart(start.green), nearStart(start.blue)};
         const std::int16_t trans = channel(random);
-        for (const auto caption : {kGradientsOn, kGradientsOff}) {
+        for (const auto caption : {kGradientsOnCaption, kGradientsOffCaption}) {
             const FakeOwner owner = FakeOwner::holding(caption, text, start, end);
             const std::u16string built =
                 builtIT(owner, text, start.red, start.blue, start.green, trans);
@@ -297,4 +302,4 @@ TEST(CompactInvariant, ReadsAsTheClassicFormOfTheSamePlan) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace test_support

@@ -17,7 +17,7 @@ namespace {
 TEST(CompactLengthTest, CountsTheBytesOfTheWholeCompactForm) {
     std::mt19937 random(23);
     for (int k = 0; k < 300; ++k) {
-        const std::u16string text = testing::randomMarkupText(random, 60);
+        const std::u16string text = test_support::randomMarkupText(random, 60);
         for (const int tolerance : {0, 9, 256}) {
             const std::size_t whole = utf8Bytes(compactMarkup(text, tolerance));
             for (const std::size_t pieceUnits : {std::size_t{1}, std::size_t{5}, std::size_t{64}}) {

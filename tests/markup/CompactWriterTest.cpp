@@ -14,8 +14,10 @@
 #include "markup/RandomMarkupText.h"
 #include "markup/Writers.h"
 
-namespace markup::testing {
+namespace test_support {
 namespace {
+
+using namespace markup;
 
 constexpr Argb argb(std::uint32_t value) {
     return Argb{static_cast<std::uint8_t>(value >> 24),
@@ -237,4 +239,4 @@ TEST(CompactPieces, BlanksThatWaitForACodeGoOutInSlices) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace test_support

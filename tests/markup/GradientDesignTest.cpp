@@ -109,26 +109,5 @@ TEST(GradientDesignMarkup, StepsAndTheHueReachTheMarkup) {
     EXPECT_EQ(designMarkup(design, u"ab"), u"|cFFFF0000a|r|cFF00FF00b|r");
 }
 
-TEST(ShellQuoting, QuotesEveryWordAShellWouldChange) {
-    const struct {
-        std::string_view word;
-        std::string_view quoted;
-    } rows[] = {
-        {"--per-line", "--per-line"},
-        {"#000000@0.5", "'#000000@0.5'"},
-        {"", "''"},
-        {"a b", "'a b'"},
-        {"it's", "'it'\\''s'"},
-        {"$(reboot) `x` \\n *?", "'$(reboot) `x` \\n *?'"},
-        {"two\nlines", "'two\nlines'"},
-        {"\xC3\xA9", "'\xC3\xA9'"},
-    };
-    for (const auto& row : rows) {
-        EXPECT_EQ(shellQuoted(row.word), row.quoted) << row.word;
-    }
-    EXPECT_EQ(shellCommand("tintwright-cli", {"-c", "#FF0000", "--", "it's"}),
-              "tintwright-cli -c '#FF0000' -- 'it'\\''s'");
-}
-
 }  // namespace
 }  // namespace markup

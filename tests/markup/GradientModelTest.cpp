@@ -11,13 +11,19 @@
 #include <string_view>
 #include <vector>
 
+#include "mainwindow/core/FakeOwner.h"
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/Characters.h"
-#include "markup/FakeOwner.h"
 #include "markup/RandomDraws.h"
-#include "markup/WindowBuilders.h"
 
-namespace markup::testing {
+namespace test_support {
 namespace {
+
+using namespace markup;
+// The window's builders are the reference these tests hold markup's plans to.
+using mainwindow::core::builtIT;
+using mainwindow::core::builtIThtml;
+using mainwindow::core::WindowBuild;
 
 std::u16string modelPair(long index) {
     constexpr std::u16string_view hex = u"0123456789ABCDEF";
@@ -34,9 +40,9 @@ bool inTable(long index) {
 
 struct ModelCall {
     std::u16string text;
-    Rgb params;
-    Rgb start;
-    Rgb end;
+    StoredRgb params;
+    StoredRgb start;
+    StoredRgb end;
     std::int16_t trans;
     std::int64_t length;
 };
@@ -72,7 +78,7 @@ std::u16string modelGradient(const ModelCall& call, bool game) {
     return markup;
 }
 
-class RandomCalls : public markup::testing::RandomDraws {
+class RandomCalls : public test_support::RandomDraws {
 public:
     using RandomDraws::RandomDraws;
 
@@ -81,7 +87,7 @@ public:
         call.text = text();
         call.start = colour();
         call.end = endFrom(call.start);
-        call.params = chance(0.8) ? call.start : Rgb{around(), around(), around()};
+        call.params = chance(0.8) ? call.start : StoredRgb{around(), around(), around()};
         call.trans = chance(0.85) ? between(1, 256) : pick<std::int16_t>({0, -1, 257, 300});
         const std::int64_t characters = characterCount(call.text);
         call.length =
@@ -105,10 +111,10 @@ private:
         return text;
     }
 
-    Rgb colour() { return {between(1, 256), between(1, 256), between(1, 256)}; }
+    StoredRgb colour() { return {between(1, 256), between(1, 256), between(1, 256)}; }
 
     // Equal (one colour throughout), close (long runs of one colour) or anywhere.
-    Rgb endFrom(const Rgb& start) {
+    StoredRgb endFrom(const StoredRgb& start) {
         switch (between(0, 2)) {
             case 0:
                 return start;
@@ -126,7 +132,7 @@ private:
 };
 
 std::u16string builtInto(CodeForm form, const FakeOwner& owner, const ModelCall& call) {
-    const Rgb& p = call.params;
+    const StoredRgb& p = call.params;
     const WindowBuild build(form, owner, call.text, p.red, p.blue, p.green, call.trans);
     std::u16string storage(build.size(), u'#');
     build.writeTo(storage);
@@ -134,9 +140,9 @@ std::u16string builtInto(CodeForm form, const FakeOwner& owner, const ModelCall&
 }
 
 void expectTheModel(const ModelCall& call) {
-    FakeOwner owner = FakeOwner::holding(kGradientsOn, call.text, call.start, call.end);
+    FakeOwner owner = FakeOwner::holding(kGradientsOnCaption, call.text, call.start, call.end);
     owner.length = call.length;
-    const Rgb& p = call.params;
+    const StoredRgb& p = call.params;
     const std::u16string game = modelGradient(call, true);
     const std::u16string html = modelGradient(call, false);
     ASSERT_EQ(builtIT(owner, call.text, p.red, p.blue, p.green, call.trans), game);
@@ -181,7 +187,7 @@ TEST(GradientModel, LongTextsMatchThePlainPassLoop) {
 // passes one by one.
 TEST(GradientModel, ALengthBeyondAnyStringBuildsNothing) {
     const std::u16string text = u"Tintwright";
-    FakeOwner owner = FakeOwner::holding(kGradientsOn, text, {1, 1, 1}, {256, 256, 256});
+    FakeOwner owner = FakeOwner::holding(kGradientsOnCaption, text, {1, 1, 1}, {256, 256, 256});
     owner.length = std::int64_t{1} << 61;
     EXPECT_EQ(builtIT(owner, text, 1, 1, 1, 256), u"");
     EXPECT_EQ(builtIThtml(owner, text, 1, 1, 1, 256), u"");
@@ -191,7 +197,8 @@ TEST(GradientModel, ALengthBeyondAnyStringBuildsNothing) {
 // A build written into storage of any other length leaves it as it was.
 TEST(GradientModel, ABuildWritesOnlyIntoStorageOfItsLength) {
     const std::u16string text = u"Tintwright";
-    const FakeOwner owner = FakeOwner::holding(kGradientsOn, text, {1, 1, 1}, {256, 256, 256});
+    const FakeOwner owner =
+        FakeOwner::holding(kGradientsOnCaption, text, {1, 1, 1}, {256, 256, 256});
     const WindowBuild build(CodeForm::Classic, owner, text, 1, 1, 1, 256);
     ASSERT_EQ(build.size(), 130u);
     std::u16string storage(build.size() - 1, u'#');
@@ -200,4 +207,4 @@ TEST(GradientModel, ABuildWritesOnlyIntoStorageOfItsLength) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace test_support

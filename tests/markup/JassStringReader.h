@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace markup_test {
+namespace test_support {
 
 struct JassStrings {
     std::string value;
@@ -90,4 +90,4 @@ inline std::optional<JassStrings> readJassStrings(std::string_view source) {
     }
 }
 
-}  // namespace markup_test
+}  // namespace test_support

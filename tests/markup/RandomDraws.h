@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <random>
 
-namespace markup::testing {
+namespace test_support {
 
 class RandomDraws {
 public:
@@ -25,4 +25,4 @@ private:
     std::mt19937 random_;
 };
 
-}  // namespace markup::testing
+}  // namespace test_support

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace markup::testing {
+namespace test_support {
 
 inline constexpr std::u16string_view kMarkupPieces[] = {
     u"|",      u"|",      u"c",          u"C",          u"r",          u"R",
@@ -29,4 +29,4 @@ inline std::u16string randomMarkupText(std::mt19937& random, std::size_t maxPiec
     return text;
 }
 
-}  // namespace markup::testing
+}  // namespace test_support

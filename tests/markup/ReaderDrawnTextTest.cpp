@@ -235,12 +235,12 @@ std::u16string randomPreviewText(std::mt19937& random) {
                                                     u"xyz"};
     std::uniform_int_distribution<std::size_t> pieces(0, 60);
     std::uniform_int_distribution<std::size_t> which(
-        0, std::size(markup::testing::kMarkupPieces) + std::size(kMore) - 1);
+        0, std::size(test_support::kMarkupPieces) + std::size(kMore) - 1);
     std::u16string text;
     for (std::size_t count = pieces(random); count > 0; --count) {
         const std::size_t at = which(random);
-        text += at < std::size(kMore) ? kMore[at]
-                                      : markup::testing::kMarkupPieces[at - std::size(kMore)];
+        text +=
+            at < std::size(kMore) ? kMore[at] : test_support::kMarkupPieces[at - std::size(kMore)];
     }
     return text;
 }

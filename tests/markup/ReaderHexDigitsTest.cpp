@@ -8,8 +8,10 @@
 #include "markup/PlainGameReader.h"
 #include "markup/Reader.h"
 
-namespace markup::testing {
+namespace test_support {
 namespace {
+
+using namespace markup;
 
 TEST(HexDigits, EveryUnitAtEveryPositionReadsAsThePlainModelSays) {
     const std::u16string valid = u"09afAF7c";
@@ -34,4 +36,4 @@ TEST(HexDigits, EveryUnitAtEveryPositionReadsAsThePlainModelSays) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace test_support

@@ -9,12 +9,17 @@
 #include <string_view>
 #include <vector>
 
-#include "markup/FakeOwner.h"
+#include "mainwindow/core/FakeOwner.h"
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/Reader.h"
-#include "markup/WindowBuilders.h"
 
-namespace markup::testing {
+namespace test_support {
 namespace {
+
+using namespace markup;
+// The window's builders are the reference these tests hold markup's plans to.
+using mainwindow::core::builtIT;
+using mainwindow::core::builtIThtml;
 
 using Kind = DrawnPiece::Kind;
 
@@ -156,9 +161,9 @@ TEST(HtmlReaderBuilds, ReadsTheSameColoursAsTheGameBuild) {
         for (std::size_t count = length(random); count > 0; --count) {
             text += pieces[piece(random)];
         }
-        const Rgb start{channel(random), channel(random), channel(random)};
-        const Rgb end{channel(random), channel(random), channel(random)};
-        for (const auto caption : {kGradientsOn, kGradientsOff}) {
+        const StoredRgb start{channel(random), channel(random), channel(random)};
+        const StoredRgb end{channel(random), channel(random), channel(random)};
+        for (const auto caption : {kGradientsOnCaption, kGradientsOffCaption}) {
             const FakeOwner owner = FakeOwner::holding(caption, text, start, end);
             const std::u16string game =
                 builtIT(owner, text, start.red, start.blue, start.green, 256);
@@ -172,4 +177,4 @@ TEST(HtmlReaderBuilds, ReadsTheSameColoursAsTheGameBuild) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace test_support

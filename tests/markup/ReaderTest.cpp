@@ -15,8 +15,10 @@
 #include "markup/Reader.h"
 #include "markup/Writers.h"
 
-namespace markup::testing {
+namespace test_support {
 namespace {
+
+using namespace markup;
 
 using namespace std::literals;
 using Kind = DrawnPiece::Kind;
@@ -359,4 +361,4 @@ TEST(GameReaderModel, PiecesAreNonEmptyAndSplitOnlyAtMarkup) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace test_support

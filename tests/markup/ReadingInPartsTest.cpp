@@ -14,8 +14,10 @@
 #include "markup/Reader.h"
 #include "markup/ReadingInParts.h"
 
-namespace markup::testing {
+namespace test_support {
 namespace {
+
+using namespace markup;
 
 // What a reading draws, a unit at a time, so that a run cut into pieces draws the same.
 struct Unit {
@@ -154,4 +156,4 @@ TEST(ReadingInPartsTest, KeepsASurrogatePairInOnePiece) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace test_support

@@ -200,7 +200,7 @@ std::string longResult() {
 TEST(ScriptLiteralLong, JassReadsBackInFullLiterals) {
     const std::string text = longResult();
     const ScriptLiteral literal = scriptLiteral(text, ScriptLanguage::Jass);
-    const auto read = markup_test::readJassStrings(literal.expression);
+    const auto read = test_support::readJassStrings(literal.expression);
     ASSERT_TRUE(read.has_value()) << literal.expression.substr(0, 200);
     EXPECT_EQ(read->value, text);
     ASSERT_GE(read->literalSizes.size(), 6U);
@@ -220,7 +220,7 @@ TEST(ScriptLiteralLong, RandomTextsReadBackInFullLiterals) {
         "\"",       "\\",          "\r\n", "\r", "\n", "\t", "\b", "\f", "\x01", "\xF0\x9F\x98\x80",
         "\xC3\xA9", "\xE2\x82\xAC"};
     for (unsigned seed = 1; seed <= 200; ++seed) {
-        testing::RandomDraws draws(seed);
+        test_support::RandomDraws draws(seed);
         const double plainShare = draws.pick({0.0, 0.3, 0.9, 0.99});
         const int characters = draws.between(0, 4000);
         std::string text;
@@ -232,7 +232,7 @@ TEST(ScriptLiteralLong, RandomTextsReadBackInFullLiterals) {
             }
         }
         const auto read =
-            markup_test::readJassStrings(scriptLiteral(text, ScriptLanguage::Jass).expression);
+            test_support::readJassStrings(scriptLiteral(text, ScriptLanguage::Jass).expression);
         ASSERT_TRUE(read.has_value()) << "seed " << seed;
         EXPECT_EQ(read->value, text) << "seed " << seed;
         for (std::size_t i = 0; i < read->literalSizes.size(); ++i) {

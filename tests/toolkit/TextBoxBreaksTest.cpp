@@ -13,7 +13,7 @@
 
 namespace {
 
-using textbox_test::spelled;
+using test_support::spelled;
 using tk::TextBreak;
 
 struct Piece {

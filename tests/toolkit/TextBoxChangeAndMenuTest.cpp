@@ -18,8 +18,8 @@
 
 namespace {
 
-using textbox_test::spelled;
-using textbox_test::TextBoxTest;
+using test_support::spelled;
+using test_support::TextBoxTest;
 
 class TextBoxChange;
 

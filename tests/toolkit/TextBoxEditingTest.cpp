@@ -24,8 +24,8 @@
 
 namespace {
 
-using textbox_test::spelled;
-using textbox_test::TextBoxTest;
+using test_support::spelled;
+using test_support::TextBoxTest;
 
 constexpr int kLong = static_cast<int>(tk::TextLines::kMaxBlockLength);
 

@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace textbox_test {
+namespace test_support {
 
 // "a\r\n\u00a0" for a, CR, LF, NBSP: every code unit outside printable ASCII is spelled out.
 inline std::string spelled(const QString& text) {
@@ -104,4 +104,4 @@ protected:
     tk::TextBox* other = nullptr;
 };
 
-}  // namespace textbox_test
+}  // namespace test_support

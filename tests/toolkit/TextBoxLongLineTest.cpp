@@ -15,7 +15,7 @@
 
 namespace {
 
-using textbox_test::TextBoxTest;
+using test_support::TextBoxTest;
 
 const QString kSentence = QStringLiteral("Tintwright colours every character of this line. ");
 

@@ -11,8 +11,8 @@
 
 namespace {
 
-using textbox_test::spelled;
-using textbox_test::TextBoxTest;
+using test_support::spelled;
+using test_support::TextBoxTest;
 
 TEST_F(TextBoxTest, IsNoPlainTextEdit) {
     QObject* object = box;

@@ -17,8 +17,8 @@
 
 namespace {
 
-using textbox_test::spelled;
-using textbox_test::TextBoxTest;
+using test_support::spelled;
+using test_support::TextBoxTest;
 
 constexpr int kLong = static_cast<int>(tk::TextLines::kMaxBlockLength);
 
@@ -120,6 +120,26 @@ TEST_F(TextBoxTest, RandomStringsReadBackAsSet) {
         }
         box->setText(text);
         ASSERT_EQ(spelled(box->text()), spelled(text)) << "round " << round;
+    }
+}
+
+// The start of the text, read after an edit from the blocks it lies in, is the start of the
+// whole text: cut inside a CR LF, at each kind of break, inside a line longer than a block and
+// past the end.
+TEST_F(TextBoxTest, TextStartIsTheStartOfTheTextAfterAnEdit) {
+    const QString set =
+        QStringLiteral("ab\r\ncd\ref\n") + markupLine(kLong + 5) + QStringLiteral("\r\nend");
+    const qsizetype cuts[] = {0,          1,          3,          4,          5,         6,
+                              7,          8,          9,          10,         11,        kLong,
+                              kLong + 11, kLong + 16, kLong + 17, kLong + 30, 10 * kLong};
+    for (const qsizetype cut : cuts) {
+        box->setText(set);
+        caretAt(0);
+        QTest::keyClicks(box, QStringLiteral("x"));
+        const QString whole = QStringLiteral("x") + set;
+        EXPECT_EQ(spelled(box->textStart(cut)), spelled(whole.left(cut))) << cut;
+        ASSERT_EQ(spelled(box->text()), spelled(whole));
+        EXPECT_EQ(spelled(box->textStart(cut)), spelled(whole.left(cut))) << "listed " << cut;
     }
 }
 

@@ -42,9 +42,9 @@ public:
     QList<QWidget*> tabStops() const override;
 
     // How the swatch click asks for a colour: the colour dialog module by default; tests give
-    // their own. An empty chooser brings the default back.
-    using ColorChooser = std::function<ColorPickResult(QWidget* owner, std::int16_t centreFlag)>;
-    void setColorChooser(ColorChooser chooser);
+    // their own. An empty request brings the default back.
+    using ColourRequest = std::function<ColorPickResult(QWidget* owner, std::int16_t centreFlag)>;
+    void setColourRequest(ColourRequest request);
 
 protected:
     // The editor takes no focus of its own: given the focus, it hands it on to the swatch, the
@@ -71,7 +71,7 @@ private:
     tk::ScrollBar* green_;
     tk::ScrollBar* blue_;
     tk::PictureBox* color_;
-    ColorChooser chooser_;
+    ColourRequest requestColour_;
 };
 
 }  // namespace editor

@@ -4,7 +4,7 @@
 // everything in memory: the custom colours are handed in and read back by whoever opens it.
 #pragma once
 
-#include "editor/core/ColourField.h"
+#include "editor/core/HsvGeometry.h"
 
 #include <QColor>
 #include <QDialog>

@@ -3,7 +3,7 @@
 // it with the mouse or the arrow keys; the dialog decides what follows.
 #pragma once
 
-#include "editor/core/ColourField.h"
+#include "editor/core/HsvGeometry.h"
 
 #include <QImage>
 #include <QWidget>

@@ -4,8 +4,9 @@
 #pragma once
 
 #include "mainwindow/core/OutputHistory.h"
+#include "mainwindow/core/WindowBuilders.h"
+#include "markup/GradientDesign.h"
 #include "markup/ScriptLiteral.h"
-#include "markup/WindowBuilders.h"
 #include "toolkit/Form.h"
 
 #include <QString>
@@ -33,7 +34,7 @@ class GradientDesigner;
 class MapStringsWindow;
 class OutputHistoryWindow;
 
-class COlorMain : public tk::Form, public markup::BuilderOwner {
+class COlorMain : public tk::Form, public core::BuilderOwner {
     Q_OBJECT
 public:
     explicit COlorMain(QWidget* parent = nullptr);
@@ -55,7 +56,7 @@ public:
 
 private:
     std::u16string gradientCaption() const override;
-    std::int16_t channel(markup::Editor which, markup::Channel channel) const override;
+    std::int16_t channel(core::Editor which, core::Channel channel) const override;
     std::int64_t inputLength() const override;
 
     void createControls();
@@ -92,8 +93,9 @@ private:
     void openDesigner();
     // The designer, made (hidden) when it was never opened.
     GradientDesigner* madeDesigner();
-    void designerBuild();
-    void designerAdd();
+    QString designBuilt(const markup::GradientDesign& design) const;
+    void designerBuild(const markup::GradientDesign& design);
+    void designerAdd(const markup::GradientDesign& design);
     void designerFromEditors();
 
     // The output history: each command that writes the output keeps what it replaces when no

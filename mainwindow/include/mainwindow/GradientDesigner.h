@@ -3,14 +3,17 @@
 // space and the way its hue turns, hard steps, presets, Reverse, Spread evenly, the writing
 // options, designs saved to and opened from a file the user names, a tintwright-cli command line
 // copied for a POSIX shell, cmd.exe or PowerShell and pasted back, and a line of the input drawn as
-// the game draws it with the gradient. The main window owns it, hands it the editors' colours and
-// the input, and runs its Build and Add as commands beside Build It and Add To. Escape closes it.
+// the game draws it with the gradient. The design lives in a DesignModel that the stop bar and the
+// fields show and edit. The main window owns the designer, hands it the editors' colours and the
+// input box, and runs its Build and Add, which carry the design, as commands beside Build It and
+// Add To. Escape closes it.
 #pragma once
 
 #include "editor/ColorPickResult.h"
+#include "mainwindow/core/DesignModel.h"
+#include "mainwindow/core/ShellLines.h"
 #include "markup/Colour.h"
 #include "markup/GradientDesign.h"
-#include "markup/ShellLines.h"
 
 #include <QString>
 #include <QWidget>
@@ -24,6 +27,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+
+namespace tk {
+class TextBox;
+}
 
 namespace mainwindow {
 
@@ -41,14 +48,17 @@ public:
 
     // Two stops, at 0 and 1, and the alpha; the colour space and the options stay as they are.
     void takeEditorColours(markup::Rgb start, markup::Rgb end, std::uint8_t alpha);
-    // The input box's text, for the drawn line and the copied command line.
-    void showInput(const QString& input);
+    // The input box whose first line is drawn and whose text the copied command line carries.
+    // Only while the designer is shown does it follow the box, and then it reads no more of the
+    // text than the line it draws; the whole text is read for a copy alone. The box outlives the
+    // designer.
+    void followInput(const tk::TextBox* input);
 
     const markup::GradientDesign& design() const;
     QString markupFor(const QString& text) const;
     // The tintwright-cli command, for the shell chosen beside "Copy as command line", that writes
     // markupFor(text); a text that shell cannot carry gives the reason instead.
-    markup::ShellLine commandLineFor(const QString& text) const;
+    core::ShellLine commandLineFor(const QString& text) const;
     // The last thing the designer said: a file saved or opened, a line refused.
     QString message() const;
 
@@ -59,17 +69,20 @@ public:
     void setFileChooser(FileChooser chooser);
 
     // How a stop's colour is chosen: the colour dialog module by default; tests give their own.
-    using ColorChooser =
+    using ColourRequest =
         std::function<editor::ColorPickResult(QWidget* owner, std::int16_t centreFlag)>;
-    void setColorChooser(ColorChooser chooser);
+    void setColourRequest(ColourRequest request);
 
 signals:
-    void buildRequested();
-    void addRequested();
+    // The design to colour the input with, into the output or appended to it.
+    void buildRequested(const markup::GradientDesign& design);
+    void addRequested(const markup::GradientDesign& design);
     void editorColoursRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void createControls();
@@ -80,6 +93,10 @@ private:
     void followDesign();
     void followSelection();
     void drawLine();
+    void followShownInput();
+    void readShownInput();
+    // The bar and the fields show a change of the model made outside the bar.
+    void designEdited();
     void changeDesign(const std::function<void(markup::GradientDesign&)>& change);
     void setSelectedColour(markup::Rgb colour);
     void takeTypedPosition();
@@ -120,10 +137,12 @@ private:
     QPushButton* build_ = nullptr;
     QPushButton* add_ = nullptr;
 
-    QString input_;
+    core::DesignModel model_;
+    const tk::TextBox* input_ = nullptr;
+    QMetaObject::Connection inputChange_;
     // The input's first line as the designer draws it.
     QString drawnLine_;
-    ColorChooser chooser_;
+    ColourRequest requestColour_;
     FileChooser fileChooser_;
 };
 

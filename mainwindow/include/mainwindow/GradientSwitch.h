@@ -3,7 +3,7 @@
 // translated captions and the builders are handed the English one it stands for.
 #pragma once
 
-#include "markup/WindowBuilders.h"
+#include "mainwindow/core/WindowBuilders.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -12,9 +12,8 @@
 
 namespace mainwindow {
 
-inline const QString kGradientsOff =
-    QString::fromStdU16String(std::u16string(markup::kGradientsOff));
-inline const QString kGradientsOn = QString::fromStdU16String(std::u16string(markup::kGradientsOn));
+inline const QString kGradientsOff = QString::fromStdU16String(std::u16string(core::kGradientsOff));
+inline const QString kGradientsOn = QString::fromStdU16String(std::u16string(core::kGradientsOn));
 
 // The captions as the window shows them in the language in use.
 inline QString shownGradientsOff() {

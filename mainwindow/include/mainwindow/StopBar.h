@@ -1,13 +1,14 @@
 // The designer's stop bar: a strip painted with the gradient as it will be written and a handle
-// under it for each stop. It holds the design and the selected stop and turns mouse and keys into
-// the stop edits of markup/StopBar.h: a click on the strip adds a stop in the colour found there,
-// a drag moves a stop, Delete removes the selected one (never the last), Left/Right select,
+// under it for each stop. It shows the design and the selected stop of the designer's model and
+// turns mouse and keys into the model's edits: a click on the strip adds a stop in the colour found
+// there, a drag moves a stop, Delete removes the selected one (never the last), Left/Right select,
 // Shift+Left/Right move by 0.01, Insert adds one after the selected; a double-click on a handle
 // and Enter ask for the colour dialog.
 #pragma once
 
+#include "mainwindow/core/DesignModel.h"
+#include "mainwindow/core/StopArithmetic.h"
 #include "markup/GradientDesign.h"
-#include "markup/StopBar.h"
 
 #include <QWidget>
 
@@ -28,13 +29,11 @@ public:
     // How far from a handle's centre a click still takes that handle.
     static constexpr int kReach = 6;
 
-    explicit StopBar(QWidget* parent = nullptr);
+    // The model outlives the bar.
+    explicit StopBar(core::DesignModel& model, QWidget* parent = nullptr);
 
-    const markup::GradientDesign& design() const { return design_; }
-    // Every change of the stops, the space or the options goes through here; the selection is
-    // kept within the stops.
-    void setDesign(const markup::GradientDesign& design);
-    std::size_t selected() const { return selected_; }
+    const markup::GradientDesign& design() const { return model_.design(); }
+    std::size_t selected() const { return model_.selected(); }
     void select(std::size_t index);
     // The selected stop to `position` (clamped to 0..1), past any stop it crosses, as a drag
     // moves it.
@@ -43,7 +42,7 @@ public:
     void removeSelected();
 
     // The strip's pixels in the widget's coordinates.
-    markup::StripGeometry strip() const;
+    core::StripGeometry strip() const;
     // Where the selected stop's handle is drawn, in the widget's coordinates.
     QRect handleRect(std::size_t index) const;
 
@@ -66,10 +65,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void edited(std::size_t selected);
+    void edited();
 
-    markup::GradientDesign design_;
-    std::size_t selected_ = 0;
+    core::DesignModel& model_;
     bool dragging_ = false;
 };
 

@@ -1,7 +1,7 @@
 // Colour plans: which colour each character of a text gets, before any markup is written. The
 // writers (Writers.h) turn one plan into the classic codes, HTML font tags or compact codes. A
-// plan comes from the window's two colours (WindowBuilders.cpp), from a multi-stop gradient, or
-// from a preset, a named gradient that map makers reach for.
+// plan comes from the window's two colours (planned in mainwindow/core), from a multi-stop
+// gradient, or from a preset, a named gradient that map makers reach for.
 #pragma once
 
 #include <cstddef>

@@ -62,11 +62,4 @@ std::u16string designMarkup(const GradientDesign& design, std::u16string_view te
 std::vector<std::string> commandLineArguments(const GradientDesign& design,
                                               std::string_view utf8Text);
 
-// One word for a POSIX shell: as it is when it holds only characters no shell treats specially,
-// otherwise in single quotes, each single quote in it written '\''.
-std::string shellQuoted(std::string_view word);
-
-// The program and its arguments, each quoted, separated by spaces.
-std::string shellCommand(std::string_view program, const std::vector<std::string>& arguments);
-
 }  // namespace markup

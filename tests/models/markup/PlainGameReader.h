@@ -11,13 +11,13 @@
 
 #include "markup/Colour.h"
 
-namespace markup::testing {
+namespace test_support {
 
 struct DrawnUnit {
     // A drawn code unit, or a line break when `lineBreak` holds the break as written.
     char16_t unit = 0;
     std::u16string lineBreak;
-    std::optional<Argb> colour;
+    std::optional<markup::Argb> colour;
     bool operator==(const DrawnUnit&) const = default;
 };
 
@@ -26,7 +26,7 @@ struct PlainReading {
     // One letter per thing read, in order: c a code, r a reset, d a drawn unit other than
     // whitespace, w drawn whitespace, b a line break.
     std::string marks;
-    std::optional<Argb> endColour;
+    std::optional<markup::Argb> endColour;
     std::size_t codes = 0;
     std::size_t resets = 0;
 };
@@ -83,10 +83,10 @@ inline PlainReading plainRead(std::u16string_view text) {
                 value = value * 16 + static_cast<unsigned>(plainHexValue(digit) & 15);
             }
             if (allHex) {
-                reading.endColour =
-                    Argb{static_cast<std::uint8_t>(value >> 24),
-                         {static_cast<std::uint8_t>(value >> 16),
-                          static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)}};
+                reading.endColour = markup::Argb{
+                    static_cast<std::uint8_t>(value >> 24),
+                    {static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
+                     static_cast<std::uint8_t>(value)}};
                 ++reading.codes;
                 reading.marks += 'c';
                 at += 10;
@@ -114,4 +114,4 @@ inline PlainReading plainRead(std::u16string_view text) {
     return reading;
 }
 
-}  // namespace markup::testing
+}  // namespace test_support

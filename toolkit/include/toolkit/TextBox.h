@@ -25,6 +25,8 @@ public:
     // Exactly the UTF-16 string last set, with the user's edits applied; Enter typed by the user
     // is CR LF.
     QString text() const;
+    // text().left(units), at the cost of the blocks that start lies in.
+    QString textStart(qsizetype units) const;
     // Replaces the whole text; raises no KeyUp. It cannot be undone in the box.
     void setText(const QString& text);
     // The same as setText(text() + tail), at the cost of the tail alone while the box holds a text

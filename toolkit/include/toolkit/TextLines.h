@@ -36,6 +36,9 @@ public:
     // cut it, only the tail is laid into it, which costs the tail instead of the whole text.
     void appendText(const QString& tail);
     QString text() const;
+    // The first `units` units of text() (all of it when shorter), read from the blocks they lie
+    // in alone: a window that shows the start of a long text does not pay for the whole.
+    QString textStart(qsizetype units) const;
     qsizetype textLength() const;
 
     // Where a position of the document falls in the text.

@@ -8,12 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "mainwindow/core/FakeOwner.h"
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/Characters.h"
-#include "markup/FakeOwner.h"
-#include "markup/WindowBuilders.h"
 
-namespace markup::testing {
+namespace test_support {
 namespace {
+
+using namespace markup;
+using namespace mainwindow::core;
 
 // Pieces a random text is made of: letters, markup characters, a line break, a surrogate pair
 // and lone surrogates.
@@ -62,17 +65,17 @@ TEST(BuilderProperty, GradientCodesStayWithinEachChannelsRange) {
     std::mt19937 random(20240601);
     std::uniform_int_distribution<int> stored(1, 256);
     const auto randomColour = [&] {
-        return Rgb{static_cast<std::int16_t>(stored(random)),
-                   static_cast<std::int16_t>(stored(random)),
-                   static_cast<std::int16_t>(stored(random))};
+        return StoredRgb{static_cast<std::int16_t>(stored(random)),
+                         static_cast<std::int16_t>(stored(random)),
+                         static_cast<std::int16_t>(stored(random))};
     };
 
     for (int round = 0; round < 500; ++round) {
         const std::u16string text = randomText(random);
-        const Rgb start = randomColour();
-        const Rgb end = randomColour();
+        const StoredRgb start = randomColour();
+        const StoredRgb end = randomColour();
         const auto trans = static_cast<std::int16_t>(stored(random));
-        const FakeOwner owner = FakeOwner::holding(kGradientsOn, text, start, end);
+        const FakeOwner owner = FakeOwner::holding(kGradientsOnCaption, text, start, end);
         const std::u16string game = builtIT(owner, text, start.red, start.blue, start.green, trans);
         const std::u16string html =
             builtIThtml(owner, text, start.red, start.blue, start.green, trans);
@@ -107,4 +110,4 @@ TEST(BuilderProperty, GradientCodesStayWithinEachChannelsRange) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace test_support

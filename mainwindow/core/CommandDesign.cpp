@@ -1,13 +1,20 @@
-#include "markup/CommandDesign.h"
+#include "mainwindow/core/CommandDesign.h"
 
 #include <charconv>
 #include <cstdlib>
 
+#include "mainwindow/core/StopArithmetic.h"
 #include "markup/ColourNames.h"
 #include "markup/ColourPlan.h"
-#include "markup/StopBar.h"
 
-namespace markup {
+namespace mainwindow::core {
+
+using markup::GradientDesign;
+using markup::HueDirection;
+using markup::kMaxStops;
+using markup::readColour;
+using markup::spaceNamed;
+
 namespace {
 
 CommandDesign refused(std::string problem) {
@@ -162,4 +169,4 @@ CommandDesign designOfCommand(const std::vector<std::string>& words) {
     return {std::move(design), std::move(text), {}};
 }
 
-}  // namespace markup
+}  // namespace mainwindow::core

@@ -4,10 +4,12 @@
 
 #include <vector>
 
-#include "markup/StopBar.h"
+#include "mainwindow/core/StopArithmetic.h"
 
-namespace markup {
+namespace mainwindow::core {
 namespace {
+
+using namespace markup;
 
 GradientDesign design(std::vector<DesignStop> stops, ColourSpace space = ColourSpace::Rgb) {
     GradientDesign made;
@@ -167,4 +169,4 @@ TEST(StopEdits, ReversingMirrorsThePositionsAndSpreadingEvensThem) {
 }
 
 }  // namespace
-}  // namespace markup
+}  // namespace mainwindow::core

@@ -1,11 +1,14 @@
-#include "markup/ShellLines.h"
+#include "mainwindow/core/ShellLines.h"
 
 #include <algorithm>
 
-#include "markup/GradientDesign.h"
-
-namespace markup {
+namespace mainwindow::core {
 namespace {
+
+bool shellSafe(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("@%+=:,./_-").find(c) != std::string_view::npos;
+}
 
 bool holds(std::string_view set, char c) {
     return set.find(c) != std::string_view::npos;
@@ -353,4 +356,28 @@ ShellWords splitShellLine(Shell shell, std::string_view line) {
     return splitPosix(line);
 }
 
-}  // namespace markup
+std::string shellQuoted(std::string_view word) {
+    if (!word.empty() && std::all_of(word.begin(), word.end(), shellSafe)) {
+        return std::string(word);
+    }
+    std::string quoted = "'";
+    for (const char c : word) {
+        if (c == '\'') {
+            quoted += "'\\''";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
+}
+
+std::string shellCommand(std::string_view program, const std::vector<std::string>& arguments) {
+    std::string command = shellQuoted(program);
+    for (const std::string& argument : arguments) {
+        command += ' ';
+        command += shellQuoted(argument);
+    }
+    return command;
+}
+
+}  // namespace mainwindow::core

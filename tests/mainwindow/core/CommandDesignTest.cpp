@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "markup/CommandDesign.h"
+#include "mainwindow/core/CommandDesign.h"
 
-namespace markup {
+namespace mainwindow::core {
 namespace {
+
+using namespace markup;
 
 using Words = std::vector<std::string>;
 
@@ -130,4 +132,4 @@ TEST(CommandDesignReading, RefusesWhatItCannotTakeAndSaysWhy) {
 }
 
 }  // namespace
-}  // namespace markup
+}  // namespace mainwindow::core

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace markup {
+namespace mainwindow::core {
 
 enum class Shell { Posix, Cmd, PowerShell };
 
@@ -30,4 +30,11 @@ struct ShellWords {
 };
 ShellWords splitShellLine(Shell shell, std::string_view line);
 
-}  // namespace markup
+// One word for a POSIX shell: as it is when it holds only characters no shell treats specially,
+// otherwise in single quotes, each single quote in it written '\''.
+std::string shellQuoted(std::string_view word);
+
+// The program and its arguments, each quoted, separated by spaces.
+std::string shellCommand(std::string_view program, const std::vector<std::string>& arguments);
+
+}  // namespace mainwindow::core

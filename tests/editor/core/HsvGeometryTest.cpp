@@ -1,4 +1,4 @@
-#include "editor/core/ColourField.h"
+#include "editor/core/HsvGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ TEST(HsvConversionTest, EveryColourComesBackWithinTwo) {
 }
 
 // A field of 360 by 256 pixels has a pixel for every hue and saturation.
-TEST(ColourFieldTest, AFullSizeFieldHoldsEveryHueAndSaturationOnItsOwnPixel) {
+TEST(HsvGeometryTest, AFullSizeFieldHoldsEveryHueAndSaturationOnItsOwnPixel) {
     for (int hue = 0; hue < 360; ++hue) {
         for (int saturation = 0; saturation < 256; ++saturation) {
             const FieldPoint at = editor::pointOfHueSaturation(hue, saturation, 360, 256);
@@ -85,7 +85,7 @@ TEST(ColourFieldTest, AFullSizeFieldHoldsEveryHueAndSaturationOnItsOwnPixel) {
     }
 }
 
-TEST(ColourFieldTest, ASmallFieldRunsEdgeToEdgeAndPointsOutsideTakeTheEdge) {
+TEST(HsvGeometryTest, ASmallFieldRunsEdgeToEdgeAndPointsOutsideTakeTheEdge) {
     EXPECT_EQ(editor::pointOfHueSaturation(0, 255, 100, 50), (FieldPoint{0, 0}));
     EXPECT_EQ(editor::pointOfHueSaturation(359, 0, 100, 50), (FieldPoint{99, 49}));
     // 180 * 99 / 359 = 49.6 and 127 * 49 / 255 = 24.4.
@@ -100,7 +100,7 @@ TEST(ColourFieldTest, ASmallFieldRunsEdgeToEdgeAndPointsOutsideTakeTheEdge) {
     EXPECT_EQ(editor::hueSaturationAt({3, 3}, 1, 0, 7), (Hsv{0, 255, 7}));
 }
 
-TEST(ColourFieldTest, TheValueStripRunsFromFullAtTheTopToNoneAtTheBottom) {
+TEST(HsvGeometryTest, TheValueStripRunsFromFullAtTheTopToNoneAtTheBottom) {
     EXPECT_EQ(editor::yOfValue(255, 200), 0);
     EXPECT_EQ(editor::yOfValue(0, 200), 199);
     EXPECT_EQ(editor::valueAt(-4, 200), 255);
@@ -110,7 +110,7 @@ TEST(ColourFieldTest, TheValueStripRunsFromFullAtTheTopToNoneAtTheBottom) {
     }
 }
 
-TEST(ColourFieldTest, KeyboardStepsStopAtTheEnds) {
+TEST(HsvGeometryTest, KeyboardStepsStopAtTheEnds) {
     EXPECT_EQ(editor::steppedHueSaturation({355, 250, 9}, 10, 10), (Hsv{359, 255, 9}));
     EXPECT_EQ(editor::steppedHueSaturation({3, 4, 9}, -10, -10), (Hsv{0, 0, 9}));
     EXPECT_EQ(editor::steppedHueSaturation({100, 100, 9}, 1, -1), (Hsv{101, 99, 9}));

@@ -1,10 +1,20 @@
-#include "markup/StopBar.h"
+#include "mainwindow/core/StopArithmetic.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-namespace markup {
+namespace mainwindow::core {
+
+using markup::DesignStop;
+using markup::Gradient;
+using markup::gradientColours;
+using markup::GradientDesign;
+using markup::gradientOf;
+using markup::kMaxStops;
+using markup::PairColour;
+using markup::positionWritten;
+using markup::Rgb;
 
 namespace {
 
@@ -151,4 +161,4 @@ void spreadEvenly(std::vector<DesignStop>& stops) {
     }
 }
 
-}  // namespace markup
+}  // namespace mainwindow::core

@@ -14,7 +14,7 @@
 #include "markup/ColourPlan.h"
 #include "markup/Writers.h"
 
-namespace markup {
+namespace mainwindow::core {
 
 // The two captions of the gradient toggle. The toggle's caption is the gradient switch: the
 // builders write one code per character exactly when it reads kGradientsOn.
@@ -54,15 +54,15 @@ std::u16string builtIT(const BuilderOwner& owner, std::u16string_view text, std:
 std::u16string builtIThtml(const BuilderOwner& owner, std::u16string_view text, std::int16_t Red,
                            std::int16_t blue, std::int16_t green, std::int16_t trans) noexcept;
 
-// builtIT (CodeForm::Classic) or builtIThtml (CodeForm::Html) in two steps, for a caller that
-// holds the result in storage of its own: the build makes every read of the owner and plans the
-// codes when it is made, size() is the length of the result in code units, and writeTo writes the
-// result into storage of exactly that length (and nothing into any other). Never throws: a build
-// that fails is one of size 0, as the builders return nothing for it. The build points into
+// builtIT (markup::CodeForm::Classic) or builtIThtml (markup::CodeForm::Html) in two steps, for a
+// caller that holds the result in storage of its own: the build makes every read of the owner and
+// plans the codes when it is made, size() is the length of the result in code units, and writeTo
+// writes the result into storage of exactly that length (and nothing into any other). Never throws:
+// a build that fails is one of size 0, as the builders return nothing for it. The build points into
 // `text`, which must outlive it.
 class WindowBuild {
 public:
-    WindowBuild(CodeForm form, const BuilderOwner& owner, std::u16string_view text,
+    WindowBuild(markup::CodeForm form, const BuilderOwner& owner, std::u16string_view text,
                 std::int16_t Red, std::int16_t blue, std::int16_t green,
                 std::int16_t trans) noexcept;
 
@@ -70,9 +70,9 @@ public:
     void writeTo(std::span<char16_t> storage) const noexcept;
 
 private:
-    CodeForm form_;
-    RunPlan plan_;
+    markup::CodeForm form_;
+    markup::RunPlan plan_;
     std::size_t size_ = 0;
 };
 
-}  // namespace markup
+}  // namespace mainwindow::core

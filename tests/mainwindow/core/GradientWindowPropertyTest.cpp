@@ -7,13 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "mainwindow/core/FakeOwner.h"
+#include "mainwindow/core/WindowBuilders.h"
 #include "markup/ColourPlan.h"
-#include "markup/FakeOwner.h"
-#include "markup/WindowBuilders.h"
 #include "markup/Writers.h"
 
-namespace markup::testing {
+namespace test_support {
 namespace {
+
+using namespace markup;
+using namespace mainwindow::core;
 
 // Letters, markup characters, whitespace, line breaks, a surrogate pair and lone surrogates.
 const std::u16string_view kPieces[] = {u"a",      u"Z",      u" ",           u"\t", u"|",
@@ -49,9 +52,9 @@ TEST(GradientWindowProperty, TwoRgbStopsWriteWhatTheWindowWrites) {
         Gradient gradient;
         gradient.stops = {start, end};
         gradient.alpha = alpha;
-        const Rgb from{stored(start.red), stored(start.green), stored(start.blue)};
-        const Rgb to{stored(end.red), stored(end.green), stored(end.blue)};
-        const FakeOwner owner = FakeOwner::holding(kGradientsOn, text, from, to);
+        const StoredRgb from{stored(start.red), stored(start.green), stored(start.blue)};
+        const StoredRgb to{stored(end.red), stored(end.green), stored(end.blue)};
+        const FakeOwner owner = FakeOwner::holding(kGradientsOnCaption, text, from, to);
         SCOPED_TRACE(::testing::Message() << "round " << round << ", " << text.size() << " units");
         ASSERT_EQ(writeClassic(gradientPlan(gradient, text)),
                   builtIT(owner, text, from.red, from.blue, from.green, stored(alpha)));
@@ -59,4 +62,4 @@ TEST(GradientWindowProperty, TwoRgbStopsWriteWhatTheWindowWrites) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace test_support

@@ -1,4 +1,4 @@
-#include "editor/core/ColourField.h"
+#include "editor/core/HsvGeometry.h"
 
 #include <algorithm>
 #include <cmath>

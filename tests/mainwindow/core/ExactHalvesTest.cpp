@@ -10,17 +10,20 @@
 #include <string>
 #include <string_view>
 
-#include "markup/FakeOwner.h"
-#include "markup/WindowBuilders.h"
+#include "mainwindow/core/FakeOwner.h"
+#include "mainwindow/core/WindowBuilders.h"
 
-namespace markup::testing {
+namespace test_support {
 namespace {
+
+using namespace markup;
+using namespace mainwindow::core;
 
 struct Row {
     const char* name;
     std::size_t length;
-    Rgb start;
-    Rgb end;
+    StoredRgb start;
+    StoredRgb end;
     // 1-based, counted in characters of the text "abc...zabc...".
     std::size_t character;
     std::u16string_view game;
@@ -42,7 +45,7 @@ std::u16string letters(std::size_t length) {
 class ExactHalves : public ::testing::TestWithParam<Row> {
 protected:
     FakeOwner owner() const {
-        return FakeOwner::holding(kGradientsOn, text, GetParam().start, GetParam().end);
+        return FakeOwner::holding(kGradientsOnCaption, text, GetParam().start, GetParam().end);
     }
 
     std::u16string text = letters(GetParam().length);
@@ -117,4 +120,4 @@ INSTANTIATE_TEST_SUITE_P(Rows, ExactHalves, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace test_support

@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "markup/ShellLines.h"
+#include "mainwindow/core/ShellLines.h"
 
-namespace markup {
+namespace mainwindow::core {
 namespace {
 
 using Words = std::vector<std::string>;
@@ -192,5 +193,26 @@ TEST(ShellLineSplitting, ReadsBackEveryLineTheQuotingWrites) {
     }
 }
 
+TEST(ShellQuoting, QuotesEveryWordAShellWouldChange) {
+    const struct {
+        std::string_view word;
+        std::string_view quoted;
+    } rows[] = {
+        {"--per-line", "--per-line"},
+        {"#000000@0.5", "'#000000@0.5'"},
+        {"", "''"},
+        {"a b", "'a b'"},
+        {"it's", "'it'\\''s'"},
+        {"$(reboot) `x` \\n *?", "'$(reboot) `x` \\n *?'"},
+        {"two\nlines", "'two\nlines'"},
+        {"\xC3\xA9", "'\xC3\xA9'"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(shellQuoted(row.word), row.quoted) << row.word;
+    }
+    EXPECT_EQ(shellCommand("tintwright-cli", {"-c", "#FF0000", "--", "it's"}),
+              "tintwright-cli -c '#FF0000' -- 'it'\\''s'");
+}
+
 }  // namespace
-}  // namespace markup
+}  // namespace mainwindow::core

@@ -7,20 +7,23 @@
 #include <string>
 #include <string_view>
 
-#include "markup/FakeOwner.h"
-#include "markup/WindowBuilders.h"
+#include "mainwindow/core/FakeOwner.h"
+#include "mainwindow/core/WindowBuilders.h"
 
-namespace markup::testing {
+namespace test_support {
 namespace {
+
+using namespace markup;
+using namespace mainwindow::core;
 
 struct Row {
     const char* name;
-    std::u16string_view caption = kGradientsOn;
+    std::u16string_view caption = kGradientsOnCaption;
     std::u16string_view text;
-    Rgb start;
-    Rgb end;
+    StoredRgb start;
+    StoredRgb end;
     // Red, green, blue as passed to the builder; ColorControl1's channels when absent.
-    std::optional<Rgb> params;
+    std::optional<StoredRgb> params;
     std::int16_t trans = 256;
     // The owner's length of Text1; the text's character count when absent.
     std::optional<std::int64_t> length;
@@ -44,23 +47,23 @@ protected:
         fake.failing = row.failing;
         return fake;
     }
-    Rgb params() const { return GetParam().params.value_or(GetParam().start); }
+    StoredRgb params() const { return GetParam().params.value_or(GetParam().start); }
 };
 
 TEST_P(Builders, GameMarkup) {
-    const Rgb p = params();
+    const StoredRgb p = params();
     EXPECT_EQ(builtIT(owner(), GetParam().text, p.red, p.blue, p.green, GetParam().trans),
               GetParam().game);
 }
 
 TEST_P(Builders, HtmlMarkup) {
-    const Rgb p = params();
+    const StoredRgb p = params();
     EXPECT_EQ(builtIThtml(owner(), GetParam().text, p.red, p.blue, p.green, GetParam().trans),
               GetParam().html);
 }
 
-constexpr Rgb kBlack{1, 1, 1};
-constexpr Rgb kRed{256, 1, 1};
+constexpr StoredRgb kBlack{1, 1, 1};
+constexpr StoredRgb kRed{256, 1, 1};
 
 // GCC 12 warns about every field a designated initializer leaves to its default member
 // initializer, which is what these rows are written to do.
@@ -75,14 +78,14 @@ const Row kRows[] = {
      .html = u"<font color='#000000'>a</font><font color='#400000'>b</font>"
              u"<font color='#7F0000'>c</font><font color='#BF0000'>d</font>"},
     {.name = "WorkedExampleSolid",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"abcd",
      .start = kBlack,
      .end = kRed,
      .game = u"|cFF000000abcd|r",
      .html = u"<font color='#000000'>abcd</font>"},
     {.name = "SolidEmptyText",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"",
      .start = kRed,
      .game = u"|cFFFF0000|r",
@@ -156,7 +159,7 @@ const Row kRows[] = {
      .game = u"|cFF000000ab|r",
      .html = u"<font color='#000000'>ab</font>"},
     {.name = "SolidCopiesMarkupInTheText",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"a|cFF000000|r<b>&amp;",
      .start = kBlack,
      .game = u"|cFF000000a|cFF000000|r<b>&amp;|r",
@@ -210,48 +213,51 @@ const Row kRows[] = {
      .end = kRed,
      .length = 0},
     {.name = "SolidAtTheTopOfTheRange",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"x",
      .start = {256, 256, 256},
      .game = u"|cFFFFFFFFx|r",
      .html = u"<font color='#FFFFFF'>x</font>"},
     {.name = "SolidIndexZeroWritesNoDigits",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"x",
-     .params = Rgb{0, 1, 1},
+     .params = StoredRgb{0, 1, 1},
      .game = u"|cFF0000x|r",
      .html = u"<font color='#0000'>x</font>"},
     {.name = "SolidAlphaZeroWritesNoDigits",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"x",
      .trans = 0,
      .game = u"|c000000x|r",
      .html = u"<font color='#000000'>x</font>"},
     {.name = "SolidRedAboveRange",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"x",
-     .params = Rgb{257, 1, 1}},
-    {.name = "SolidRedBelowRange", .caption = kGradientsOff, .text = u"x", .params = Rgb{-1, 1, 1}},
+     .params = StoredRgb{257, 1, 1}},
+    {.name = "SolidRedBelowRange",
+     .caption = kGradientsOffCaption,
+     .text = u"x",
+     .params = StoredRgb{-1, 1, 1}},
     {.name = "SolidGreenAboveRange",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"x",
-     .params = Rgb{1, 257, 1}},
+     .params = StoredRgb{1, 257, 1}},
     {.name = "SolidBlueBelowRange",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"x",
-     .params = Rgb{1, 1, -1}},
+     .params = StoredRgb{1, 1, -1}},
     {.name = "SolidAlphaAboveRange",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"x",
      .trans = 257,
      .html = u"<font color='#000000'>x</font>"},
     {.name = "SolidAlphaMinusOne",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"x",
      .trans = -1,
      .html = u"<font color='#000000'>x</font>"},
     {.name = "SolidAlpha300",
-     .caption = kGradientsOff,
+     .caption = kGradientsOffCaption,
      .text = u"x",
      .trans = 300,
      .html = u"<font color='#000000'>x</font>"},
@@ -271,28 +277,28 @@ const Row kRows[] = {
      .text = u"ab",
      .start = kBlack,
      .end = kRed,
-     .params = Rgb{250, 1, 1},
+     .params = StoredRgb{250, 1, 1},
      .game = u"|cFFF90000a|r",
      .html = u"<font color='#F90000'>a</font>"},
     {.name = "PassBelowRangeDropsItsCodeAndTheNextKeepsItsCharacter",
      .text = u"ab",
      .start = kBlack,
      .end = kRed,
-     .params = Rgb{-100, 1, 1},
+     .params = StoredRgb{-100, 1, 1},
      .game = u"|cFF1B0000b|r",
      .html = u"<font color='#1B0000'>b</font>"},
     {.name = "RangeIsTestedOnTheRoundedValueAtTheTop",
      .text = u"ab",
      .start = {1, 1, 1},
      .end = {2, 1, 1},
-     .params = Rgb{256, 1, 1},
+     .params = StoredRgb{256, 1, 1},
      .game = u"|cFFFF0000a|r|cFFFF0000b|r",
      .html = u"<font color='#FF0000'>a</font><font color='#FF0000'>b</font>"},
     {.name = "RangeIsTestedOnTheRoundedValueAtTheBottom",
      .text = u"ab",
      .start = {2, 1, 1},
      .end = {1, 1, 1},
-     .params = Rgb{0, 1, 1},
+     .params = StoredRgb{0, 1, 1},
      .game = u"|cFF0000a|r|cFF0000b|r",
      .html = u"<font color='#0000'>a</font><font color='#0000'>b</font>"},
     {.name = "UnreadableCaptionMeansSolid",
@@ -329,9 +335,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, Builders, ::testing::ValuesIn(kRows),
 
 // Red, blue, green come in that order and are written red, green, blue.
 TEST(BuilderParameters, AreTakenRedBlueGreenAndWrittenRedGreenBlue) {
-    for (const auto caption : {kGradientsOff, kGradientsOn}) {
+    for (const auto caption : {kGradientsOffCaption, kGradientsOnCaption}) {
         SCOPED_TRACE(std::string(caption.begin(), caption.end()));
-        const Rgb colour{256, 16, 1};
+        const StoredRgb colour{256, 16, 1};
         const FakeOwner owner = FakeOwner::holding(caption, u"x", colour, colour);
         EXPECT_EQ(builtIT(owner, u"x", 256, 1, 16, 256), u"|cFFFF0F00x|r");
         EXPECT_EQ(builtIThtml(owner, u"x", 256, 1, 16, 256), u"<font color='#FF0F00'>x</font>");
@@ -343,7 +349,8 @@ TEST(BuilderParameters, AreTakenRedBlueGreenAndWrittenRedGreenBlue) {
 // fail, however large the values get.
 TEST(BuilderLengthReads, ALengthThatGrowsBetweenReadsLeavesOnlyPassesInRange) {
     const auto owner = [] {
-        FakeOwner fake = FakeOwner::holding(kGradientsOn, u"ab", {-32768, 1, 1}, {32767, 1, 1});
+        FakeOwner fake =
+            FakeOwner::holding(kGradientsOnCaption, u"ab", {-32768, 1, 1}, {32767, 1, 1});
         fake.lengthsByRead = {1, 1, 1, 70000};
         return fake;
     };
@@ -352,4 +359,4 @@ TEST(BuilderLengthReads, ALengthThatGrowsBetweenReadsLeavesOnlyPassesInRange) {
 }
 
 }  // namespace
-}  // namespace markup::testing
+}  // namespace test_support

@@ -1,86 +1,23 @@
-#include "markup/WindowBuilders.h"
+#include "WindowPlanner.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <exception>
+#include <optional>
 
 #include "markup/Characters.h"
-#include "markup/Colour.h"
-#include "markup/ColourPlan.h"
-#include "markup/Writers.h"
 
-namespace markup {
+namespace mainwindow::core {
+
+using markup::characterUnits;
+using markup::ColourRun;
+using markup::HexPairTable;
+using markup::isHighSurrogate;
+using markup::PairColour;
+using markup::RunPlan;
+using markup::steppedChannel;
 
 namespace {
-
-// Skip-on-failure mode of the markup builders: their work is divided into units, and a unit in
-// which anything fails is abandoned whole while the next unit runs. Nothing is reported.
-// Thrown inside a unit for a failure that is not an exception of its own (a division by zero).
-class UnitFailure : public std::exception {
-public:
-    const char* what() const noexcept override { return "markup unit failed"; }
-};
-
-// Runs one unit. A unit computes into locals and assigns or appends only as its last act, so a
-// throw anywhere before leaves the builder's state as it was.
-template <class Unit>
-void runUnit(Unit&& unit) noexcept {
-    try {
-        unit();
-    } catch (...) {
-        // The unit is skipped; the builder goes on with the next one.
-    }
-}
-
-double stepOver(std::int16_t start, std::int16_t end, std::int64_t count) {
-    if (count == 0) {
-        throw UnitFailure();
-    }
-    return static_cast<double>(end - start) / static_cast<double>(count);
-}
-
-bool writable(double index) {
-    return index >= 0 && index < HexPairTable::kEntries;
-}
-
-struct Channels {
-    double red = 0;
-    double green = 0;
-    double blue = 0;
-    bool operator==(const Channels&) const = default;
-};
-
-// What the builders read of the window, in the window's order: the gradient switch, then each
-// channel's start, end and step (the input's length read for each), then the number of passes,
-// the length read once more. A read that fails leaves its value at 0, and a step that fails (a
-// text of no characters) stays 0.
-struct WindowReading {
-    bool gradient = false;
-    Channels steps;
-    std::int64_t passes = 0;
-};
-
-WindowReading readWindow(const BuilderOwner& owner) noexcept {
-    WindowReading reading;
-    // A caption that cannot be read never compares equal, so it means solid mode.
-    runUnit([&] { reading.gradient = owner.gradientCaption() == kGradientsOn; });
-    if (!reading.gradient) {
-        return reading;
-    }
-    const auto stepOf = [&](Channel channel, double& step) {
-        std::int16_t start = 0;
-        std::int16_t end = 0;
-        runUnit([&] { start = owner.channel(Editor::Start, channel); });
-        runUnit([&] { end = owner.channel(Editor::End, channel); });
-        runUnit([&] { step = stepOver(start, end, owner.inputLength()); });
-    };
-    stepOf(Channel::Red, reading.steps.red);
-    stepOf(Channel::Green, reading.steps.green);
-    stepOf(Channel::Blue, reading.steps.blue);
-    runUnit([&] { reading.passes = std::max<std::int64_t>(owner.inputLength(), 0); });
-    return reading;
-}
 
 // True when a high surrogate lies among the units, so that some character of them may be two.
 // In whole blocks of a fixed count, which the compiler does many units at a time: a long text is
@@ -136,13 +73,6 @@ private:
     std::size_t position_ = 0;
 };
 
-// The window's colour plan: with the gradient switch off, one code around the whole text; with it
-// on, one code per character, each channel stepping linearly from ColorControl1 towards
-// ColorControl2 by (end - start) / n. builtIT and builtIThtml write this plan.
-// Red, blue, green are the start colour's stored values in that order, trans the alpha index. A
-// code whose channels do not all lie in 0..256 is left out, its character with it. The plan keeps
-// trans as its alpha; whether that can be written is the writer's check.
-//
 // Each channel's value moves monotonically with the pass, so a colour holds for one stretch of
 // passes and the passes that can be written are one stretch too: the plan finds where each colour
 // ends by searching, a few roundings for a run of any length, instead of rounding every pass.
@@ -162,35 +92,54 @@ public:
         TextCursor cursor(text);
         std::int64_t pass = 0;
         while (pass < passes_) {
-            const auto block =
-                static_cast<std::size_t>(std::min(passes_ - pass, std::int64_t{kBlock}));
-            if (block > 1 && changingBlock(plan, cursor, pass, block)) {
-                pass += static_cast<std::int64_t>(block);
-                continue;
-            }
-            const Channels colour = at(pass);
-            if (writable(colour)) {
-                const std::int64_t end =
-                    endOf(pass, [&](const Channels& c) { return c == colour; });
-                addRun(plan, cursor, static_cast<std::size_t>(end - pass), colour);
-                pass = end;
-            } else if (goneForGood(colour)) {
+            const std::optional<std::int64_t> next = planStep(plan, cursor, pass);
+            if (!next) {
                 break;
-            } else {
-                // Some channel has yet to come into 0..256: the passes up to where every one has
-                // are left out, their characters with them.
-                const std::int64_t end =
-                    endOf(pass, [&](const Channels& c) { return comingIn(c); });
-                std::size_t characters = 0;
-                cursor.take(static_cast<std::size_t>(end - pass), characters);
-                pass = end;
             }
+            pass = *next;
         }
         return plan;
     }
 
 private:
     static constexpr std::size_t kBlock = 64;
+
+    // Plans the passes of one step from `pass` on and gives back the pass after them, or nullopt
+    // once no later pass can be written. A step is a short block whose colour changes within it,
+    // rounded at once; or a run of one colour; or the passes left out until every channel has
+    // come into 0..256.
+    std::optional<std::int64_t> planStep(RunPlan& plan, TextCursor& cursor,
+                                         std::int64_t pass) const {
+        const auto block = static_cast<std::size_t>(std::min(passes_ - pass, std::int64_t{kBlock}));
+        if (block > 1 && changingBlock(plan, cursor, pass, block)) {
+            return pass + static_cast<std::int64_t>(block);
+        }
+        const Channels colour = at(pass);
+        if (writable(colour)) {
+            return planRun(plan, cursor, pass, colour);
+        }
+        if (goneForGood(colour)) {
+            return std::nullopt;
+        }
+        return skipComingIn(cursor, pass);
+    }
+
+    // The run of `colour` from `pass` to where the colour changes, which it gives back.
+    std::int64_t planRun(RunPlan& plan, TextCursor& cursor, std::int64_t pass,
+                         const Channels& colour) const {
+        const std::int64_t end = endOf(pass, [&](const Channels& c) { return c == colour; });
+        addRun(plan, cursor, static_cast<std::size_t>(end - pass), colour);
+        return end;
+    }
+
+    // Some channel has yet to come into 0..256: the passes up to where every one has are left
+    // out, their characters with them. Gives back the first pass that can be written.
+    std::int64_t skipComingIn(TextCursor& cursor, std::int64_t pass) const {
+        const std::int64_t end = endOf(pass, [&](const Channels& c) { return comingIn(c); });
+        std::size_t characters = 0;
+        cursor.take(static_cast<std::size_t>(end - pass), characters);
+        return end;
+    }
 
     // A short text changes colour every few characters, where finding each run's end costs more
     // than rounding every pass. So a block of `count` passes (at most kBlock) whose colour
@@ -284,7 +233,7 @@ private:
     }
 
     static bool writable(const Channels& c) {
-        return markup::writable(c.red) && markup::writable(c.green) && markup::writable(c.blue);
+        return core::writable(c.red) && core::writable(c.green) && core::writable(c.blue);
     }
 
     // Once a channel's value has left 0..256 in the direction it moves, no later pass brings it
@@ -360,69 +309,11 @@ private:
     std::int64_t passes_;
 };
 
-// Solid mode: one code around the whole text, when its channels can be written. Throws
-// std::bad_alloc alone.
-RunPlan solidPlan(std::u16string_view text, std::int16_t Red, std::int16_t blue, std::int16_t green,
-                  std::int16_t trans) {
-    RunPlan plan;
-    plan.alpha = trans;
-    if (writable(Red) && writable(green) && writable(blue)) {
-        plan.runs.push_back({text,
-                             1,
-                             {static_cast<std::uint16_t>(Red), static_cast<std::uint16_t>(green),
-                              static_cast<std::uint16_t>(blue)}});
-    }
-    return plan;
-}
-
-// The window's build in a string of its own: what builtIT and builtIThtml share. A failure to
-// allocate the string leaves the result empty. The string is filled with zeros before it is
-// written: appending the codes through a buffer instead writes each unit once but costs more in
-// the parting of the runs than the filling does.
-std::u16string written(const WindowBuild& build) noexcept {
-    std::u16string output;
-    runUnit([&] {
-        std::u16string built(build.size(), u'\0');
-        build.writeTo(built);
-        output = std::move(built);
-    });
-    return output;
-}
-
 }  // namespace
 
-std::u16string builtIT(const BuilderOwner& owner, std::u16string_view text, std::int16_t Red,
-                       std::int16_t blue, std::int16_t green, std::int16_t trans) noexcept {
-    return written(WindowBuild(CodeForm::Classic, owner, text, Red, blue, green, trans));
+RunPlan gradientRuns(const WindowReading& reading, Channels base, std::u16string_view text,
+                     std::int16_t trans) {
+    return WindowPlanner(reading, base).plan(text, trans);
 }
 
-std::u16string builtIThtml(const BuilderOwner& owner, std::u16string_view text, std::int16_t Red,
-                           std::int16_t blue, std::int16_t green, std::int16_t trans) noexcept {
-    return written(WindowBuild(CodeForm::Html, owner, text, Red, blue, green, trans));
-}
-
-// The plan and its length are one unit: a failure in it (no memory, a length beyond a size_t)
-// leaves the build empty.
-WindowBuild::WindowBuild(CodeForm form, const BuilderOwner& owner, std::u16string_view text,
-                         std::int16_t Red, std::int16_t blue, std::int16_t green,
-                         std::int16_t trans) noexcept
-    : form_(form) {
-    const WindowReading reading = readWindow(owner);
-    runUnit([&] {
-        RunPlan plan = reading.gradient
-                           ? WindowPlanner(reading, {double(Red), double(green), double(blue)})
-                                 .plan(text, trans)
-                           : solidPlan(text, Red, blue, green, trans);
-        const std::size_t size = writtenLength(form, plan);
-        plan_ = std::move(plan);
-        size_ = size;
-    });
-}
-
-void WindowBuild::writeTo(std::span<char16_t> storage) const noexcept {
-    if (storage.size() == size_) {
-        writeRuns(form_, plan_, storage);
-    }
-}
-
-}  // namespace markup
+}  // namespace mainwindow::core

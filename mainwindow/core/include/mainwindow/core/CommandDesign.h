@@ -8,15 +8,15 @@
 
 #include "markup/GradientDesign.h"
 
-namespace markup {
+namespace mainwindow::core {
 
 // The design and the text in UTF-8, or nullopt and a sentence saying which word cannot be read
 // and why: an option the designer does not hold, a value out of range, no colour.
 struct CommandDesign {
-    std::optional<GradientDesign> design;
+    std::optional<markup::GradientDesign> design;
     std::string text;
     std::string problem;
 };
 CommandDesign designOfCommand(const std::vector<std::string>& words);
 
-}  // namespace markup
+}  // namespace mainwindow::core
