@@ -1,6 +1,7 @@
 // Throughput of the game markup builder, solid and gradient, against a plain copy of as many code
 // units as the gradient build writes, and of multi-stop gradient plans written in the classic and
-// the compact form. Items and bytes count output code units, so the rates compare directly.
+// the compact form, and of Fit against one build of the form it takes. Items and bytes count
+// output code units (Fit's: its input's), so the rates compare directly.
 #include <benchmark/benchmark.h>
 
 #include "support/BenchOwner.h"
@@ -12,6 +13,8 @@
 #include <string_view>
 
 #include "mainwindow/core/WindowBuilders.h"
+#include "markup/ByteBudget.h"
+#include "markup/Characters.h"
 #include "markup/ColourPlan.h"
 #include "markup/Writers.h"
 
@@ -115,6 +118,49 @@ void BM_RainbowRgbCompact(benchmark::State& state) {
     planAndWrite(state, markup::ColourSpace::Rgb, true);
 }
 
+// Fit of an output box holding a classic gradient build, against one build of the form it takes
+// in the same run: a budget the drawn text alone is over (refused, with the one colour's size),
+// and a budget the compact form just fits.
+std::u16string classicBuildOf(std::int64_t characters) {
+    const markup::Gradient redBlue{{{0xFF, 0, 0}, {0, 0, 0xFF}}, {}, markup::ColourSpace::Rgb};
+    return markup::writeClassic(markup::gradientPlan(redBlue, textOf(characters)));
+}
+
+void fitOutput(benchmark::State& state, bool compactFits) {
+    const std::u16string output = classicBuildOf(state.range(0));
+    const std::size_t budget =
+        compactFits ? markup::utf8Bytes(markup::compactMarkup(output)) : std::size_t{4096};
+    for (auto _ : state) {
+        markup::TextFit fit = markup::fitText(output, budget);
+        benchmark::DoNotOptimize(fit.markup.data());
+        benchmark::ClobberMemory();
+    }
+    reportOutput(state, output.size());
+}
+
+void oneBuild(benchmark::State& state, int tolerance) {
+    const std::u16string output = classicBuildOf(state.range(0));
+    for (auto _ : state) {
+        std::u16string markup = markup::compactMarkup(output, tolerance);
+        benchmark::DoNotOptimize(markup.data());
+        benchmark::ClobberMemory();
+    }
+    reportOutput(state, output.size());
+}
+
+void BM_FitOverBudget(benchmark::State& state) {
+    fitOutput(state, false);
+}
+void BM_OneColourBuildBaseline(benchmark::State& state) {
+    oneBuild(state, markup::kSolidTolerance);
+}
+void BM_FitCompact(benchmark::State& state) {
+    fitOutput(state, true);
+}
+void BM_CompactBuildBaseline(benchmark::State& state) {
+    oneBuild(state, 0);
+}
+
 BENCHMARK(BM_SolidGameMarkup)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
 BENCHMARK(BM_GradientGameMarkup)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
 BENCHMARK(BM_GradientGameMarkupIntoStorage)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
@@ -122,6 +168,10 @@ BENCHMARK(BM_CopyBaseline)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
 BENCHMARK(BM_RainbowRgbClassic)->Arg(24)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
 BENCHMARK(BM_RainbowOklabClassic)->Arg(24)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
 BENCHMARK(BM_RainbowRgbCompact)->Arg(24)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
+BENCHMARK(BM_FitOverBudget)->Arg(100'000)->Arg(630'000);
+BENCHMARK(BM_OneColourBuildBaseline)->Arg(100'000)->Arg(630'000);
+BENCHMARK(BM_FitCompact)->Arg(100'000)->Arg(630'000);
+BENCHMARK(BM_CompactBuildBaseline)->Arg(100'000)->Arg(630'000);
 
 }  // namespace
 

@@ -1,12 +1,14 @@
 #include "cli/DirectLines.h"
 
 #include <algorithm>
-#include <cstring>
+#include <span>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "cli/Utf8.h"
+#include "markup/CodeStream.h"
 #include "markup/Writers.h"
 
 namespace cli {
@@ -15,160 +17,25 @@ namespace {
 
 using markup::takesNoCode;
 
-// The shape of each form's codes, known here so that the copy of a code is a few fixed-size
-// moves rather than calls of a size found at run time: the head, the closing, and the slot of
-// whole 16-byte blocks that holds a head, one byte of text and a closing. slotsOf checks them
-// against the code writer.
-struct Shape {
-    std::size_t head;
-    std::size_t closing;
-    std::size_t slot;
+// The units of the character at `at` of a line not yet checked: 0 where it is not UTF-8, which
+// stops the writing; with kAsciiOnly 0 at any byte that is not ASCII, for a line that is first
+// taken to have as many characters as bytes. A type of its own, so that the writer's loop has it
+// inline.
+template <bool kAsciiOnly>
+struct LineCharacter {
+    std::size_t operator()(std::string_view line, std::size_t at) const {
+        if (static_cast<unsigned char>(line[at]) < 0x80) {
+            return 1;
+        }
+        return kAsciiOnly ? 0 : utf8SequenceLength(line, at);
+    }
 };
-constexpr Shape kClassic{10, 2, 16};  // |cAARRGGBB, |r
-constexpr Shape kHtml{22, 7, 32};     // <font color='#RRGGBB'>, </font>
 
-constexpr Shape shapeOf(markup::CodeForm form) {
-    return form == markup::CodeForm::Classic ? kClassic : kHtml;
-}
-
-// Writes a code for each character of the line: the character's slot is copied whole, with the
-// closing after a one-byte text, and a longer character is written over the slot's text and
-// closing and followed by the closing again. A slot runs up to slot - head - closing - 1 bytes
-// past the code, which the caller leaves room for. Checks each longer character as it goes and
-// returns nullptr at the first sequence that is not UTF-8; with kAsciiOnly, at the first byte
-// that is not ASCII.
-template <Shape kShape, bool kSkipWhitespace, bool kAsciiOnly>
-char* putCodes(char* to, const char* slot, std::string_view line) {
-    const char* const bytes = line.data();
-    const std::size_t size = line.size();
-    for (std::size_t at = 0; at < size; slot += kShape.slot) {
-        if (kSkipWhitespace && takesNoCode(bytes[at])) {
-            *to++ = bytes[at++];
-            continue;
-        }
-        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
-            std::memcpy(to, slot, kShape.slot);
-            to[kShape.head] = bytes[at++];
-            to += kShape.head + 1 + kShape.closing;
-            continue;
-        }
-        const std::size_t length = kAsciiOnly ? 0 : utf8SequenceLength(line, at);
-        if (length == 0) {
-            return nullptr;
-        }
-        std::memcpy(to, slot, kShape.head);
-        to += kShape.head;
-        for (std::size_t k = 0; k < length; ++k) {
-            to[k] = bytes[at + k];
-        }
-        std::memcpy(to + length, slot + kShape.head + 1, kShape.closing);
-        to += length + kShape.closing;
-        at += length;
-    }
-    return to;
-}
-
-template <Shape kShape, bool kAsciiOnly>
-char* putCodes(char* to, const char* slot, std::string_view line, bool skipWhitespace) {
-    return skipWhitespace ? putCodes<kShape, true, kAsciiOnly>(to, slot, line)
-                          : putCodes<kShape, false, kAsciiOnly>(to, slot, line);
-}
-
-template <bool kAsciiOnly>
-char* putCodes(markup::CodeForm form, char* to, const char* slot, std::string_view line,
-               bool skipWhitespace) {
-    return form == markup::CodeForm::Classic
-               ? putCodes<kClassic, kAsciiOnly>(to, slot, line, skipWhitespace)
-               : putCodes<kHtml, kAsciiOnly>(to, slot, line, skipWhitespace);
-}
-
-// The compact writer's choices for a line of one colour per character with no bar and no line
-// break: a code where the drawn colour changes, none for spaces and tabs, and a reset at the end.
-// Whitespace waiting for the next drawn character goes before the next code as long as it stood
-// in the colour then in force, and after it from the first that did not; the same before the
-// reset at the end. Writes from `to` on, which has room for a head per character, the line, the
-// reset and a slot, and returns the end; returns nullptr at a bar and at the first sequence that
-// is not UTF-8, and with kAsciiOnly at the first byte that is not ASCII.
-template <bool kAsciiOnly>
-char* putCompact(char* to, const char* slots, std::string_view line) {
-    // Compact codes are classic codes, whole: a head with its digits and no closing.
-    constexpr std::size_t slot = kClassic.slot;
-    constexpr std::size_t head = kClassic.head;
-    // The colour digits of a head, which tell its drawn colour from another's.
-    const auto colourOf = [&](std::size_t character) {
-        std::uint64_t digits = 0;
-        std::memcpy(&digits, slots + character * slot + 2, sizeof digits);
-        return digits;
-    };
-    const char* const bytes = line.data();
-    // The digits of the colour in force; none are zero bytes, so 0 is no colour yet.
-    std::uint64_t inForce = 0;
-    // The whitespace waiting runs from the last drawn character to `at`: where it starts in the
-    // line and the index of its first character.
-    std::size_t blankFrom = 0;
-    std::size_t blankCharacter = 0;
-    std::size_t character = 0;
-    const auto putBlanks = [&](std::size_t from, std::size_t end) {
-        for (; from < end; ++from) {
-            *to++ = bytes[from];
-        }
-    };
-    // The whitespace from `blankFrom` to `end`, with `code` put before the first of it that did
-    // not stand in the colour in force.
-    const auto putBlanksAround = [&](std::size_t end, const char* code, auto codeBytes) {
-        std::size_t split = blankFrom;
-        for (std::size_t k = 0; split < end && colourOf(blankCharacter + k) == inForce; ++k) {
-            ++split;
-        }
-        putBlanks(blankFrom, split);
-        std::memcpy(to, code, codeBytes());
-        to += codeBytes();
-        putBlanks(split, end);
-    };
-    std::size_t at = 0;
-    while (at < line.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[at]);
-        if (lead <= ' ' && takesNoCode(bytes[at])) {
-            ++at;
-            ++character;
-            continue;
-        }
-        const std::size_t length = lead < 0x80 ? 1 : kAsciiOnly ? 0 : utf8SequenceLength(line, at);
-        if (lead == '|' || length == 0) {
-            return nullptr;
-        }
-        const std::uint64_t colour = colourOf(character);
-        const char* const code = slots + character * slot;
-        if (colour == inForce) {
-            putBlanks(blankFrom, at);
-        } else if (blankFrom == at) {
-            // The whole slot at once; the character and what follows overwrite its tail.
-            std::memcpy(to, code, slot);
-            to += head;
-            inForce = colour;
-        } else {
-            putBlanksAround(at, code, std::integral_constant<std::size_t, head>());
-            inForce = colour;
-        }
-        if (length == 1) {
-            *to++ = bytes[at++];
-        } else {
-            for (std::size_t k = 0; k < length; ++k) {
-                to[k] = bytes[at + k];
-            }
-            to += length;
-            at += length;
-        }
-        ++character;
-        blankFrom = at;
-        blankCharacter = character;
-    }
-    if (inForce != 0) {
-        putBlanksAround(line.size(), "|r", std::integral_constant<std::size_t, 2>());
-    } else {
-        putBlanks(blankFrom, line.size());
-    }
-    return to;
+template <class Shape>
+std::string slotsOf(std::int16_t alpha, std::span<const markup::PairColour> colours) {
+    std::string slots;
+    markup::appendSlots<char, Shape>(slots, alpha, colours);
+    return slots;
 }
 
 }  // namespace
@@ -180,27 +47,13 @@ DirectLines::DirectLines(markup::Gradient gradient, Form form, bool skipWhitespa
       skipWhitespace_(skipWhitespace),
       alpha_(static_cast<std::int16_t>(gradient_.alpha + 1)),
       closing_(markup::codeClosingBytes(form_)),
-      kept_(kKeptLengths + 1) {
-    if (closing_.size() != shapeOf(form_).closing) {
-        throw std::logic_error("the code writer's closing changed length");
-    }
-}
+      kept_(kKeptLengths + 1) {}
 
 std::string DirectLines::slotsOf(std::size_t characters) const {
-    const Shape shape = shapeOf(form_);
-    std::string slots;
-    for (const markup::PairColour& colour :
-         markup::gradientColours(gradient_, static_cast<std::int64_t>(characters))) {
-        const std::string head = markup::codeHeadBytes(form_, alpha_, colour);
-        // Every colour of a gradient has both digits in each pair, so all heads are as long.
-        if (head.size() != shape.head) {
-            throw std::logic_error("the code writer's heads changed length");
-        }
-        std::string slot = head + ' ' + closing_;
-        slot.resize(shape.slot);
-        slots.append(slot);
-    }
-    return slots;
+    const std::vector<markup::PairColour> colours =
+        markup::gradientColours(gradient_, static_cast<std::int64_t>(characters));
+    return form_ == markup::CodeForm::Classic ? cli::slotsOf<markup::GameCodeShape>(alpha_, colours)
+                                              : cli::slotsOf<markup::FontTagShape>(alpha_, colours);
 }
 
 const std::string& DirectLines::slotsMade(std::size_t characters) {
@@ -218,7 +71,10 @@ void DirectLines::appendSolid(std::string_view line, OutputBuffer& out) {
         out.append(line);
         return;
     }
-    out.append(std::string_view(slotsFor(1)).substr(0, shapeOf(form_).head));
+    const std::size_t head = form_ == markup::CodeForm::Classic
+                                 ? markup::kFullHeadLength<markup::GameCodeShape>
+                                 : markup::kFullHeadLength<markup::FontTagShape>;
+    out.append(std::string_view(slotsFor(1)).substr(0, head));
     out.append(line);
     out.append(closing_);
 }
@@ -238,14 +94,14 @@ bool DirectLines::append(std::string_view line, OutputBuffer& out) {
         return true;
     }
     // Room for a code around every byte (a slot copied whole runs past its code).
-    const Shape shape = shapeOf(form_);
-    char* const start = out.room(line.size() * (shape.head + 1 + shape.closing) + shape.slot);
+    char* const start = out.room(markup::slotCodesRoom(form_, line.size()));
     const auto put = [&](auto asciiOnly, std::size_t characters) {
         const char* const slots = slotsFor(characters).data();
+        const LineCharacter<asciiOnly()> length;
         if (compact_) {
-            return putCompact<asciiOnly()>(start, slots, line);
+            return markup::putCompactCodes(start, slots, line, length);
         }
-        return putCodes<asciiOnly()>(form_, start, slots, line, skipWhitespace_);
+        return markup::putSlotCodes(form_, skipWhitespace_, start, slots, line, length);
     };
     // A line of a list is most likely ASCII, whose characters are its bytes: it is written with
     // the codes of that many characters at once, and counted and written again only when it

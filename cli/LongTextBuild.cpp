@@ -67,62 +67,44 @@ ColouringRequest LongTextBuild::unfitted(Form form) const {
 }
 
 // The request for the finest form --fit finds that fits, each form counted a piece at a time
-// without being kept, in the order a whole plan tries them: the form asked for, the classic
-// and the compact form, then the compact form with near colours merged at the least
-// tolerance that fits, and in one colour (told, as a fit is, when it is not the form asked
-// for). Bands are a step of a whole plan only. Why none fits when none does.
+// without being kept: the form asked for, then the steps of the fitting ladder (told, as a fit
+// is, when it is not the form asked for). Why none fits when none does.
 std::variant<ColouringRequest, std::string> LongTextBuild::fittingRequest(
     std::string_view bytes) const {
     const std::size_t budget = *context_.request.maxBytes;
-    const auto bytesOf = [&](const ColouringRequest& request, bool stopOver) {
+    const auto bytesOf = [&](const ColouringRequest& request, std::size_t stopAbove) {
         std::size_t counted = 0;
         PiecewiseBuild(request, *context_.gradient).write(bytes, [&](std::string_view piece) {
             counted += piece.size();
-            return !stopOver || counted <= budget;
+            return counted <= stopAbove;
         });
         return counted;
     };
     const ColouringRequest askedRequest = unfitted(context_.request.form);
-    const std::size_t asked = bytesOf(askedRequest, false);
+    const std::size_t asked = bytesOf(askedRequest, markup::kCountWhole);
     if (asked <= budget) {
         return askedRequest;
     }
-    const auto fitted = [&](const ColouringRequest& request, markup::FitForm form, int tolerance,
-                            std::size_t counted) {
-        context_.tell("fitted as " + markup::fitReport(form, tolerance, 0, asked, counted, budget));
+    // The request for each step of the ladder; bands are a step of a whole plan only.
+    const auto requestFor = [&](const markup::FitStep& step) {
+        ColouringRequest request =
+            unfitted(step.form == markup::FitForm::Classic ? Form::Classic : Form::Compact);
+        request.mergeTolerance = step.tolerance;
         return request;
     };
-    for (const auto& [form, fitForm] : {std::pair{Form::Classic, markup::FitForm::Classic},
-                                        std::pair{Form::Compact, markup::FitForm::Compact}}) {
-        const ColouringRequest request = unfitted(form);
-        if (const std::size_t counted = bytesOf(request, true); counted <= budget) {
-            return fitted(request, fitForm, 0, counted);
-        }
+    std::size_t solidBytes = 0;
+    const auto step = markup::climbFitLadder(
+        budget, [] { return std::size_t{0}; },
+        [&](const markup::FitStep& rung, std::size_t stopAbove) {
+            return bytesOf(requestFor(rung), stopAbove);
+        },
+        solidBytes);
+    if (!step) {
+        return markup::noFormFits(solidBytes, budget);
     }
-    ColouringRequest merged = unfitted(Form::Compact);
-    const auto mergedAt = [&](int tolerance) {
-        merged.mergeTolerance = tolerance;
-        return merged;
-    };
-    // The search ends on the last tolerance that fitted, so its count is the last kept.
-    std::size_t mergedBytes = 0;
-    if (const auto tolerance = markup::leastFittingTolerance([&](int t) {
-            const std::size_t counted = bytesOf(mergedAt(t), true);
-            if (counted > budget) {
-                return false;
-            }
-            mergedBytes = counted;
-            return true;
-        })) {
-        return fitted(mergedAt(*tolerance), markup::FitForm::Merged, *tolerance, mergedBytes);
-    }
-    // The one-colour form is the last: its whole size says by how much nothing fits.
-    const ColouringRequest solid = mergedAt(markup::kSolidTolerance);
-    const std::size_t counted = bytesOf(solid, false);
-    if (counted <= budget) {
-        return fitted(solid, markup::FitForm::Solid, markup::kSolidTolerance, counted);
-    }
-    return markup::noFormFits(counted, budget);
+    context_.tell("fitted as " +
+                  markup::fitReport(step->form, step->tolerance, 0, asked, step->bytes, budget));
+    return requestFor(*step);
 }
 
 // The build is read as it is written, a piece at a time, wherever its pieces are cut: the

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
+#include <span>
 #include "cli/Utf8.h"
 #include "markup/Characters.h"
+
+#include "markup/CodeStream.h"
 #include "markup/ColourPlan.h"
 #include "markup/Writers.h"
 
@@ -15,6 +20,12 @@ namespace {
 
 // The raw text of a solid build goes out in slices of this many bytes.
 constexpr std::size_t kSliceBytes = 1024 * 1024;
+
+// The bytes of the character a checked text has at a lead byte.
+std::size_t utf8LeadLength(char lead) {
+    const auto byte = static_cast<unsigned char>(lead);
+    return byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+}
 
 bool startsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
@@ -29,33 +40,14 @@ std::size_t nextCharacter(std::string_view text, std::size_t at) {
     return at;
 }
 
-// Whether none of the `count` characters before `at` is a bar.
-bool noBarWithin(std::string_view text, std::size_t at, int count) {
-    for (int characters = 0; characters < count && at > 0; ++characters) {
-        do {
-            --at;
-        } while (at > 0 && !startsCharacter(text[at]));
-        if (text[at] == '|') {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Whether a piece of the compact form of one code around the text may end before the character
-// that starts at `at` (see markup::compactPieceEnd): it is not the LF of a CR LF, and none of the
-// 9 characters before it is a bar.
-bool compactSolidCut(std::string_view text, std::size_t at) {
-    return at > 0 && !(text[at - 1] == '\r' && text[at] == '\n') && noBarWithin(text, at, 9);
-}
-
 }  // namespace
 
 PiecewiseBuild::PiecewiseBuild(const ColouringRequest& request, const markup::Gradient& gradient,
                                std::size_t pieceCharacters)
     : request_(request),
       gradient_(gradient),
-      pieceCharacters_(std::max<std::size_t>(pieceCharacters, 1)) {}
+      pieceCharacters_(std::max<std::size_t>(pieceCharacters, 1)),
+      form_(request.form == Form::Html ? markup::CodeForm::Html : markup::CodeForm::Classic) {}
 
 // What the compact writer settles is gathered as UTF-8 for the piece's one call of the sink. A
 // long stretch of blanks that waited for a code comes out in slices, which go on at once, as the
@@ -104,12 +96,22 @@ bool PiecewiseBuild::build(std::string_view text, const Sink& sink) const {
         return request_.form == Form::Compact ? buildCompactSolid(text, sink)
                                               : buildSolid(text, sink);
     }
-    const auto characters = static_cast<std::int64_t>(countUtf8(text).characters);
+    // The text is checked, so its characters are its lead bytes, counted without a check.
+    const auto characters = static_cast<std::int64_t>(utf8Leads(text));
     // The compact writer carries its open run and what waits for the next code from one piece
     // to the next, so that its pieces give what the whole plan gives wherever they are cut.
     std::optional<markup::CompactPieces> compact;
     if (request_.form == Form::Compact) {
         compact.emplace(request_.mergeTolerance);
+    }
+    if (!compact) {
+        if (form_ == markup::CodeForm::Classic) {
+            return request_.skipSpace
+                       ? buildCodes<markup::GameCodeShape, true>(text, characters, sink)
+                       : buildCodes<markup::GameCodeShape, false>(text, characters, sink);
+        }
+        return request_.skipSpace ? buildCodes<markup::FontTagShape, true>(text, characters, sink)
+                                  : buildCodes<markup::FontTagShape, false>(text, characters, sink);
     }
     std::u16string units;
     std::string bytes;
@@ -124,13 +126,9 @@ bool PiecewiseBuild::build(std::string_view text, const Sink& sink) const {
         appendUtf16(text.substr(begin, end - begin), units);
         const markup::ColourPlan plan = markup::gradientPlan(gradient_, units, characters, first);
         bytes.clear();
-        if (compact) {
-            compact->next(plan, put);
-            if (end == text.size()) {
-                compact->finish(put);
-            }
-        } else {
-            appendUtf8(writePlan(request_, plan), bytes);
+        compact->next(plan, put);
+        if (end == text.size()) {
+            compact->finish(put);
         }
         if (!going || !sink(bytes)) {
             return false;
@@ -139,6 +137,55 @@ bool PiecewiseBuild::build(std::string_view text, const Sink& sink) const {
         begin = end;
     } while (begin < text.size());
     return true;
+}
+
+// A code per character, written from the text's bytes run by run: the colours of a stretch of
+// the text depend only on where its characters stand in the whole, and come as runs of one
+// colour, each written from one slot. The sink takes a piece at a time, as every form's does.
+template <class Shape, bool kSkipWhitespace>
+bool PiecewiseBuild::buildCodes(std::string_view text, std::int64_t characters,
+                                const Sink& sink) const {
+    // No plan is made, only the runs, so they are looked for over many pieces at once.
+    const auto pieceCharacters = static_cast<std::int64_t>(pieceCharacters_);
+    const std::int64_t stretchCharacters = 16 * pieceCharacters;
+    const auto alpha = static_cast<std::int16_t>(gradient_.alpha + 1);
+    const auto checkedCharacter = [](std::string_view checked, std::size_t at) {
+        return utf8LeadLength(checked[at]);
+    };
+    std::vector<markup::GradientRun> runs;
+    std::string slot;
+    std::string bytes(markup::slotCodesRoom(form_, 4 * pieceCharacters_), '\0');
+    char* out = bytes.data();
+    std::int64_t leftInPiece = pieceCharacters;
+    const auto handOn = [&] {
+        const std::string_view piece(bytes.data(), static_cast<std::size_t>(out - bytes.data()));
+        out = bytes.data();
+        leftInPiece = pieceCharacters;
+        return sink(piece);
+    };
+    if (characters == 0) {
+        return handOn();
+    }
+    std::size_t at = 0;
+    for (std::int64_t first = 0; first < characters; first += stretchCharacters) {
+        markup::gradientRuns(gradient_, characters, first,
+                             std::min(characters - first, stretchCharacters), runs);
+        for (const markup::GradientRun& run : runs) {
+            slot.clear();
+            markup::appendSlots<char, Shape>(slot, alpha, std::span(&run.colour, 1));
+            for (std::int64_t left = run.characters; left > 0;) {
+                const std::int64_t written = std::min(left, leftInPiece);
+                at = markup::putSlotRun<Shape, kSkipWhitespace>(out, slot.data(), text, at, written,
+                                                                checkedCharacter);
+                left -= written;
+                leftInPiece -= written;
+                if (leftInPiece == 0 && !handOn()) {
+                    return false;
+                }
+            }
+        }
+    }
+    return leftInPiece == pieceCharacters || handOn();
 }
 
 // One code around the whole text, or the text bare when it is whitespace that takes no code (an
@@ -182,7 +229,7 @@ bool PiecewiseBuild::buildCompactSolid(std::string_view text, const Sink& sink) 
         for (std::size_t k = 0; k < pieceCharacters_ && end < text.size(); ++k) {
             end = nextCharacter(text, end);
         }
-        while (end < text.size() && !compactSolidCut(text, end)) {
+        while (end < text.size() && !markup::compactPieceMayEnd(text, end)) {
             end = nextCharacter(text, end);
         }
         units.clear();

@@ -8,6 +8,7 @@
 #include "cli/Utf8.h"
 #include "cli/VisibleControls.h"
 #include "markup/Characters.h"
+#include "markup/CodeShape.h"
 
 namespace cli {
 
@@ -73,10 +74,8 @@ void appendTableEscaped(std::u16string_view text, std::string& bytes, std::strin
 }
 
 void appendHexColour(const markup::Argb& colour, std::string& out) {
-    char digits[9];
-    std::snprintf(digits, sizeof digits, "%02X%02X%02X%02X", colour.alpha, colour.rgb.red,
-                  colour.rgb.green, colour.rgb.blue);
-    out.append(digits);
+    char digits[8];
+    out.append(digits, markup::putArgbDigits(digits, colour));
 }
 
 }  // namespace

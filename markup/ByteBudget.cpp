@@ -9,50 +9,29 @@
 namespace markup {
 namespace {
 
-// A form of the steps after the compact one that fits.
-struct Coarser {
-    FitForm form;
-    int tolerance;
-    std::size_t bands;
+// Builds only the step that fits: what counting a step's bytes built is kept while it is the
+// last step that fitted, which is the step the ladder ends on.
+struct LastFitting {
+    FitStep step;
     std::u16string markup;
-};
+    bool kept = false;
 
-// Down the steps after the compact form: the least merge tolerance that fits, the most bands
-// that fit, one colour. `solidBytes` gets the one-colour form's bytes when nothing fits.
-template <class Merged, class Banded>
-std::optional<Coarser> coarserFit(std::size_t maxBytes, std::size_t bandable, Merged&& merged,
-                                  Banded&& banded, std::size_t& solidBytes) {
-    std::u16string fitting;
-    const auto keepIfFits = [&](std::u16string markup) {
-        if (utf8Bytes(markup) > maxBytes) {
-            return false;
+    std::size_t keep(const FitStep& counted, std::u16string built, std::size_t maxBytes) {
+        const std::size_t bytes = utf8Bytes(built);
+        if (bytes <= maxBytes) {
+            step = counted;
+            step.bytes = bytes;
+            markup = std::move(built);
+            kept = true;
         }
-        fitting = std::move(markup);
-        return true;
-    };
-    // The last form that fitted is the one the search ends on: each search moves its fitting
-    // end only on a form that fits.
-    if (const auto tolerance =
-            leastFittingTolerance([&](int t) { return keepIfFits(merged(t)); })) {
-        return Coarser{FitForm::Merged, *tolerance, 0, std::move(fitting)};
+        return bytes;
     }
-    // As many bands as characters are the compact form, which did not fit.
-    if (bandable > 2 && keepIfFits(banded(2))) {
-        std::size_t most = 2;
-        std::size_t over = bandable;
-        while (over - most > 1) {
-            const std::size_t middle = most + (over - most) / 2;
-            (keepIfFits(banded(middle)) ? most : over) = middle;
-        }
-        return Coarser{FitForm::Bands, 0, most, std::move(fitting)};
+
+    bool holds(const FitStep& chosen) const {
+        return kept && chosen.form == step.form && chosen.tolerance == step.tolerance &&
+               chosen.bands == step.bands;
     }
-    std::u16string solid = merged(kSolidTolerance);
-    solidBytes = utf8Bytes(solid);
-    if (solidBytes <= maxBytes) {
-        return Coarser{FitForm::Solid, kSolidTolerance, 0, std::move(solid)};
-    }
-    return std::nullopt;
-}
+};
 
 bool isBandBlank(char16_t unit) {
     return unit == u' ' || unit == u'\t';
@@ -146,36 +125,36 @@ std::optional<std::string> budgetProblem(std::u16string_view markup, std::size_t
 }
 
 Fit fitToBudget(const ColourPlan& plan, std::size_t maxBytes, WriteOptions classic) {
-    Fit fit;
-    const auto tryForm = [&](FitForm form, std::u16string markup) {
-        fit.bytes = utf8Bytes(markup);
-        if (fit.bytes > maxBytes) {
-            return false;
-        }
-        fit = {true, form, std::move(markup), 0, 0, fit.bytes, {}};
-        return true;
-    };
-    if (tryForm(FitForm::Classic, writeClassic(plan, classic)) ||
-        tryForm(FitForm::Compact, writeCompact(plan))) {
-        return fit;
-    }
     const std::u16string drawn = writeClassic(plan);
+    LastFitting last;
+    const auto bytesOf = [&](const FitStep& step, std::size_t) {
+        switch (step.form) {
+            case FitForm::Classic:
+                return last.keep(step, writeClassic(plan, classic), maxBytes);
+            case FitForm::Bands:
+                return last.keep(step, bandedMarkup(drawn, step.bands), maxBytes);
+            case FitForm::Compact:
+            case FitForm::Merged:
+            case FitForm::Solid:
+                break;
+        }
+        return last.keep(step, writeCompact(plan, step.tolerance), maxBytes);
+    };
+    Fit fit;
     std::size_t solidBytes = 0;
-    auto coarser = coarserFit(
-        maxBytes, bandCharacters(drawn),
-        [&](int tolerance) { return writeCompact(plan, tolerance); },
-        [&](std::size_t bands) { return bandedMarkup(drawn, bands); }, solidBytes);
-    if (!coarser) {
+    const auto step = climbFitLadder(
+        maxBytes, [&] { return bandCharacters(drawn); }, bytesOf, solidBytes);
+    if (!step) {
         fit.bytes = solidBytes;
         fit.problem = noFormFits(solidBytes, maxBytes);
         return fit;
     }
     fit.fits = true;
-    fit.form = coarser->form;
-    fit.tolerance = coarser->tolerance;
-    fit.bands = coarser->bands;
-    fit.markup = std::move(coarser->markup);
-    fit.bytes = utf8Bytes(fit.markup);
+    fit.form = step->form;
+    fit.tolerance = step->tolerance;
+    fit.bands = step->bands;
+    fit.bytes = step->bytes;
+    fit.markup = std::move(last.markup);
     return fit;
 }
 
@@ -184,42 +163,100 @@ std::string noFormFits(std::size_t solidBytes, std::size_t maxBytes) {
            " bytes, over the limit of " + std::to_string(maxBytes);
 }
 
+namespace {
+
+// The bytes of the drawn characters and line breaks of `gameText`, which every form of it writes
+// at least: a "|n" or a CR LF takes 2.
+std::size_t drawnBytes(std::u16string_view gameText) {
+    std::size_t bytes = 0;
+    forEachDrawnPiece(gameText, [&](const DrawnPiece& piece) {
+        bytes += utf8Bytes(gameText.substr(piece.begin, piece.length));
+    });
+    return bytes;
+}
+
+// Whether the drawn text alone is over `maxBytes`, read from the start a piece at a time, each
+// ending where no markup stands across the cut (so the pieces draw what the whole draws): a long
+// text far over a budget is told from its first pieces.
+bool drawnTextOver(std::u16string_view gameText, std::size_t maxBytes) {
+    std::size_t bytes = 0;
+    while (!gameText.empty()) {
+        const std::size_t end = compactPieceEnd(gameText);
+        bytes += drawnBytes(gameText.substr(0, end));
+        if (bytes > maxBytes) {
+            return true;
+        }
+        gameText.remove_prefix(end);
+    }
+    return false;
+}
+
+}  // namespace
+
 TextFit fitText(std::u16string_view gameText, std::size_t maxBytes) {
     TextFit fit;
     fit.bytesBefore = utf8Bytes(gameText);
-    const auto tryForm = [&](FitForm form, std::u16string markup) {
-        fit.bytesAfter = utf8Bytes(markup);
-        if (fit.bytesAfter > maxBytes) {
-            return false;
-        }
+    const auto fitsAs = [&](const FitStep& step, std::u16string markup) {
         fit.fits = true;
-        fit.form = form;
+        fit.form = step.form;
+        fit.tolerance = step.tolerance;
+        fit.bands = step.bands;
+        fit.bytesAfter = step.bytes;
         fit.markup = std::move(markup);
-        return true;
-    };
-    if (tryForm(FitForm::Classic, std::u16string(gameText)) ||
-        tryForm(FitForm::Compact, compactMarkup(gameText))) {
         return fit;
+    };
+    if (fit.bytesBefore <= maxBytes) {
+        return fitsAs({FitForm::Classic, 0, 0, fit.bytesBefore}, std::u16string(gameText));
     }
-    std::size_t solidBytes = 0;
-    auto coarser = coarserFit(
-        maxBytes, bandCharacters(gameText),
-        [&](int tolerance) { return compactMarkup(gameText, tolerance); },
-        [&](std::size_t bands) { return bandedMarkup(gameText, bands); }, solidBytes);
-    if (!coarser) {
+    const auto tooLong = [&](std::size_t solidBytes) {
         fit.bytesAfter = solidBytes;
         fit.problem = "even in one colour the text takes " + std::to_string(solidBytes) +
                       " bytes, over the limit of " + std::to_string(maxBytes) +
                       ": only a shorter text fits";
         return fit;
+    };
+    // A compact step is written until it is over the budget, so that the step that fits is
+    // written once and one that does not stops early; only the one colour's is counted whole
+    // when it does not fit, for the report.
+    LastFitting last;
+    const auto compactBytes = [&](const FitStep& step, std::size_t stopAbove) {
+        if (auto markup = compactMarkupWithin(gameText, step.tolerance, maxBytes)) {
+            return last.keep(step, std::move(*markup), maxBytes);
+        }
+        return stopAbove == kCountWhole ? compactMarkupBytes(gameText, step.tolerance)
+                                        : maxBytes + 1;
+    };
+    const FitStep compact{FitForm::Compact};
+    const std::size_t compactCount = compactBytes(compact, maxBytes);
+    if (compactCount <= maxBytes) {
+        return fitsAs({FitForm::Compact, 0, 0, compactCount}, std::move(last.markup));
     }
-    fit.fits = true;
-    fit.form = coarser->form;
-    fit.tolerance = coarser->tolerance;
-    fit.bands = coarser->bands;
-    fit.markup = std::move(coarser->markup);
-    fit.bytesAfter = utf8Bytes(fit.markup);
-    return fit;
+    // When the text alone is over, every step is: only the one colour's size is counted, for
+    // the report.
+    if (drawnTextOver(gameText, maxBytes)) {
+        return tooLong(compactMarkupBytes(gameText, kSolidTolerance));
+    }
+    const auto bytesOf = [&](const FitStep& step, std::size_t stopAbove) {
+        switch (step.form) {
+            case FitForm::Classic:
+                return fit.bytesBefore;
+            case FitForm::Compact:
+                return compactCount;
+            case FitForm::Bands:
+                return last.keep(step, bandedMarkup(gameText, step.bands), maxBytes);
+            case FitForm::Merged:
+            case FitForm::Solid:
+                break;
+        }
+        return compactBytes(step, stopAbove);
+    };
+    std::size_t solidBytes = 0;
+    const auto step = climbFitLadder(
+        maxBytes, [&] { return bandCharacters(gameText); }, bytesOf, solidBytes);
+    if (!step) {
+        return tooLong(solidBytes);
+    }
+    return fitsAs(*step, std::move(last.markup));
 }
 
 std::string fitFormName(FitForm form, int tolerance, std::size_t bands) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "markup/Characters.h"
+#include "markup/CodeShape.h"
 #include "markup/Colour.h"
 #include "markup/Reader.h"
 #include "markup/Writers.h"
@@ -96,13 +97,8 @@ std::vector<std::size_t> bytesBefore(std::u16string_view text) {
 }
 
 void appendCode(const Argb& colour, std::u16string& line) {
-    constexpr std::u16string_view hex = u"0123456789ABCDEF";
-    line += u"|c";
-    for (const std::uint8_t byte :
-         {colour.alpha, colour.rgb.red, colour.rgb.green, colour.rgb.blue}) {
-        line += hex[byte >> 4];
-        line += hex[byte & 15];
-    }
+    char16_t code[kGameCodeHead];
+    line.append(code, putGameCodeHead(code, colour));
 }
 
 // True when `line` draws exactly items[first..last] of `text`: the same characters and breaks

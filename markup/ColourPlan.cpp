@@ -305,6 +305,105 @@ ColourPlan gradientPlan(const Gradient& gradient, std::u16string_view piece,
     return plan;
 }
 
+void gradientColours(const Gradient& gradient, std::int64_t characters, std::int64_t first,
+                     std::span<PairColour> colours) {
+    if (const auto problem = gradientProblem(gradient)) {
+        throw std::invalid_argument(*problem);
+    }
+    if (gradient.stops.size() == 1) {
+        std::fill(colours.begin(), colours.end(), pairColourOf(gradient.stops.front()));
+        return;
+    }
+    const bool banded = gradient.steps.any();
+    const StepBands bands(gradient.steps, characters);
+    const std::int64_t steps = banded           ? bands.bands() - 1
+                               : gradient.toEnd ? characters - 1
+                                                : characters;
+    const StopColours stopColours(gradient, steps);
+    EvenPlaces evenPlaces(steps, gradient.stops.size());
+    std::int64_t character = first;
+    for (PairColour& colour : colours) {
+        const std::int64_t along = banded ? bands.bandOf(character) : character;
+        colour = stopColours.at(gradient.positions.empty()
+                                    ? evenPlaces.of(along)
+                                    : positionedPlace(along, steps, gradient.positions));
+        ++character;
+    }
+}
+
+void gradientRuns(const Gradient& gradient, std::int64_t characters, std::int64_t first,
+                  std::int64_t count, std::vector<GradientRun>& runs) {
+    runs.clear();
+    if (count <= 0) {
+        return;
+    }
+    if (const auto problem = gradientProblem(gradient)) {
+        throw std::invalid_argument(*problem);
+    }
+    const auto add = [&](const PairColour& colour, std::int64_t length) {
+        if (!runs.empty() && runs.back().colour == colour) {
+            runs.back().characters += length;
+        } else {
+            runs.push_back({colour, length});
+        }
+    };
+    if (gradient.stops.size() == 1) {
+        add(pairColourOf(gradient.stops.front()), count);
+        return;
+    }
+    const bool banded = gradient.steps.any();
+    const StepBands bands(gradient.steps, characters);
+    const std::int64_t steps = banded           ? bands.bands() - 1
+                               : gradient.toEnd ? characters - 1
+                                                : characters;
+    const StopColours stopColours(gradient, steps);
+    const std::int64_t end = first + count;
+    if (gradient.space != ColourSpace::Rgb || !gradient.positions.empty() || steps == 0) {
+        EvenPlaces evenPlaces(steps, gradient.stops.size());
+        for (std::int64_t character = first; character < end; ++character) {
+            const std::int64_t along = banded ? bands.bandOf(character) : character;
+            add(stopColours.at(gradient.positions.empty()
+                                   ? evenPlaces.of(along)
+                                   : positionedPlace(along, steps, gradient.positions)),
+                1);
+        }
+        return;
+    }
+    // In rgb with the stops evenly spread, each channel between two stops is stepped from the
+    // first by a fixed amount and rounded, so it only ever moves one way: two characters of one
+    // segment in one colour have that colour all between them. A run is then found by doubling
+    // the step from its first character while the colour holds and halving back, a few colours
+    // worked out per run instead of one per character.
+    const auto segments = static_cast<std::int64_t>(gradient.stops.size()) - 1;
+    const auto placeOf = [&](std::int64_t character) {
+        const std::int64_t along = (banded ? bands.bandOf(character) : character) * segments;
+        const std::int64_t segment = std::min(along / steps, segments - 1);
+        return Place{static_cast<std::size_t>(segment),
+                     static_cast<double>(along - segment * steps), static_cast<double>(steps)};
+    };
+    for (std::int64_t character = first; character < end;) {
+        const Place place = placeOf(character);
+        const PairColour colour = stopColours.at(place);
+        const auto holds = [&](std::int64_t at) {
+            const Place other = placeOf(at);
+            return other.segment == place.segment && stopColours.at(other) == colour;
+        };
+        std::int64_t last = character;
+        std::int64_t step = 1;
+        while (last + step < end && holds(last + step)) {
+            last += step;
+            step *= 2;
+        }
+        std::int64_t over = std::min(last + step, end);
+        while (over - last > 1) {
+            const std::int64_t middle = last + (over - last) / 2;
+            (holds(middle) ? last : over) = middle;
+        }
+        add(colour, last + 1 - character);
+        character = last + 1;
+    }
+}
+
 std::vector<PairColour> gradientColours(const Gradient& gradient, std::int64_t characters) {
     // The colours depend on the number of characters alone, so those of a text of as many plain
     // characters are the colours of every text of that length.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "markup/CodeShape.h"
 #include "markup/Writers.h"
 
 namespace markup {
@@ -32,9 +33,8 @@ std::u16string gradientMarkup(const GradientDesign& design, const Gradient& grad
 }
 
 std::string hexColour(Rgb colour) {
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "#%02X%02X%02X", colour.red, colour.green, colour.blue);
-    return digits;
+    char digits[7] = {'#'};
+    return std::string(digits, putRgbDigits(digits + 1, colour));
 }
 
 // The shortest decimal that reads back as the same double.

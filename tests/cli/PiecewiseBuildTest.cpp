@@ -118,6 +118,45 @@ TEST(PiecewiseBuildTest, WritesWhatTheWholePlanWrites) {
     }
 }
 
+// A long text's codes are written run by run, its runs found over many pieces at once and cut
+// where the pieces end: texts of thousands of characters, over gradients whose runs are long
+// (two close stops, hard steps, many stops), against the whole plan.
+TEST(PiecewiseBuildTest, LongTextsWrittenInRunsAreWhatTheWholePlanWrites) {
+    using markup::ColourSpace;
+    const markup::Rgb red{0xFF, 0, 0}, blue{0, 0, 0xFF}, gold{0xFF, 0xD7, 0};
+    const std::vector<markup::Gradient> runsOfMany{
+        {{{10, 10, 10}, {14, 12, 11}}, {}, ColourSpace::Rgb, false, 0xFF},
+        {{red, blue, gold},
+         {},
+         ColourSpace::Rgb,
+         true,
+         0x40,
+         markup::HueDirection::Shorter,
+         {5, 0}},
+        {{red, gold, blue, red, gold}, {}, ColourSpace::Rgb, false, 0xFF},
+    };
+    std::mt19937 random(7);
+    for (const markup::Gradient& gradient : runsOfMany) {
+        std::string text;
+        while (text.size() < 30000) {
+            text += randomText(random);
+        }
+        for (const Form form : {Form::Classic, Form::Html}) {
+            for (const bool skipSpace : {false, true}) {
+                cli::ColouringRequest request;
+                request.form = form;
+                request.skipSpace = skipSpace;
+                const std::string whole = wholeBuild(request, gradient, text);
+                for (const std::size_t piece : {3, 1000}) {
+                    ASSERT_EQ(piecewiseBuild(request, gradient, text, piece), whole)
+                        << "form " << static_cast<int>(form) << ", skip " << skipSpace << ", stops "
+                        << gradient.stops.size() << ", pieces of " << piece;
+                }
+            }
+        }
+    }
+}
+
 // Under a budget the build is written whole at its size and not at all a byte below, in every
 // form and whatever the pieces.
 TEST(PiecewiseBuildTest, KeepsToTheBudget) {

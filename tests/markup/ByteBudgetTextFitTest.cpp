@@ -103,6 +103,33 @@ TEST(FittingAText, TypedTextWithoutCodesOrTooLongIsRefusedWithTheReason) {
     EXPECT_EQ(plain.bytesBefore, 5u);
 }
 
+// Long texts, whose steps are counted a piece at a time: one whose drawn text alone is over the
+// budget is refused with the one colour's size, and one of many codes of one colour fits
+// compact at its exact size and not a byte below.
+TEST(FittingAText, LongTextsAreCountedBeforeOneFormIsBuilt) {
+    const std::u16string long100k = u"|cFFFF0000" + std::u16string(100000, u'a') + u"|r";
+    const TextFit over = fitText(long100k, 4096);
+    EXPECT_FALSE(over.fits);
+    EXPECT_EQ(over.bytesAfter, 100012u);
+    EXPECT_EQ(over.problem,
+              "even in one colour the text takes 100012 bytes, over the limit of 4096: only a "
+              "shorter text fits");
+
+    std::u16string codes;
+    for (int k = 0; k < 6000; ++k) {
+        codes += u"|cFF102030x|r";
+    }
+    const std::u16string compact = u"|cFF102030" + std::u16string(6000, u'x') + u"|r";
+    const TextFit fits = fitText(codes, 6012);
+    EXPECT_TRUE(fits.fits);
+    EXPECT_EQ(fits.form, FitForm::Compact);
+    EXPECT_EQ(fits.markup, compact);
+    EXPECT_EQ(fits.bytesAfter, 6012u);
+    const TextFit under = fitText(codes, 6011);
+    EXPECT_FALSE(under.fits);
+    EXPECT_EQ(under.bytesAfter, 6012u);
+}
+
 TEST(FittingAText, NamesEachFormInWords) {
     EXPECT_EQ(fitFormName(FitForm::Classic, 0), "classic");
     EXPECT_EQ(fitFormName(FitForm::Merged, 4), "compact, near colours merged (tolerance 4)");

@@ -1,9 +1,9 @@
-// The lines of a --per-line build, written straight from the input's UTF-8 bytes to the output's:
-// the markup is ASCII and each character's bytes are copied after its code's head, so no line
-// goes through UTF-16 or a colour plan. The colours of a gradient depend on the length of a line
-// alone, so the codes are made once per length. Writes what the plan writers write for the same
-// line; in the compact form a line with a bar, whose drawing the compact writer must keep from
-// reading as markup, goes through the plan and that writer.
+// The lines of a --per-line build, written straight from the input's UTF-8 bytes to the output's
+// by markup's slot writer (markup/CodeStream.h), so no line goes through UTF-16 or a colour plan.
+// The colours of a gradient depend on the length of a line alone, so the slots are made once per
+// length and kept for the short lengths of a list. Writes what the plan writers write for the
+// same line; in the compact form a line with a bar, whose drawing the compact writer must keep
+// from reading as markup, goes through the plan and that writer.
 #pragma once
 
 #include <cstddef>

@@ -1,8 +1,9 @@
 // The build of one long text (a whole input, or a long line of --per-line) written a piece at a
-// time: the text is held once, as the UTF-8 it came in, and each piece of it is turned into
-// UTF-16, planned, written and handed on as UTF-8 before the next is made, so that what a build
-// takes beyond its text stays at a few pieces however long the text is. Writes what colourText
-// writes for the same request and text.
+// time: the text is held once, as the UTF-8 it came in, and each piece is written and handed on
+// before the next is made, so that what a build takes beyond its text stays at a few pieces
+// however long the text is. A code per character is written from the text's bytes by markup's
+// slot writer, a run of one colour from one slot; the compact form of a piece goes through
+// UTF-16 and the compact writer. Writes what colourText writes for the same request and text.
 #pragma once
 
 #include <cstddef>
@@ -42,9 +43,12 @@ private:
     const ColouringRequest& request_;
     const markup::Gradient& gradient_;
     std::size_t pieceCharacters_;
+    markup::CodeForm form_;
 
     // Hands the whole build to `sink`; false when the sink stopped it.
     bool build(std::string_view text, const Sink& sink) const;
+    template <class Shape, bool kSkipWhitespace>
+    bool buildCodes(std::string_view text, std::int64_t characters, const Sink& sink) const;
     bool buildSolid(std::string_view text, const Sink& sink) const;
     bool buildCompactSolid(std::string_view text, const Sink& sink) const;
     markup::CompactPieces::Put compactPut(std::string& bytes, bool& going, const Sink& sink) const;

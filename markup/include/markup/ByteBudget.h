@@ -94,6 +94,69 @@ std::optional<int> leastFittingTolerance(Fits&& fits) {
     return fitting;
 }
 
+// A step of the ladder and the UTF-8 bytes its form takes.
+struct FitStep {
+    FitForm form = FitForm::Classic;
+    int tolerance = 0;
+    std::size_t bands = 0;
+    std::size_t bytes = 0;
+};
+
+inline constexpr std::size_t kCountWhole = static_cast<std::size_t>(-1);
+
+// The ladder of fitting, one for a plan, a game text and a long text counted in pieces: the
+// classic form, the compact form, the least merge tolerance that fits, the most bands that fit
+// (where `bandable()`, the characters a band may hold, is more than 2; 0 leaves bands out) and
+// one colour. Each step is only counted: `bytesOf(step, stopAbove)` gives the UTF-8 bytes of
+// the step's form, and may stop counting once over `stopAbove` (any count above it then), so
+// that a step that is far over costs little. The first step that fits with its bytes, or
+// nullopt with the one-colour form's whole count in `solidBytes`; the caller builds only the
+// step it takes.
+template <class Bandable, class BytesOf>
+std::optional<FitStep> climbFitLadder(std::size_t maxBytes, Bandable&& bandable, BytesOf&& bytesOf,
+                                      std::size_t& solidBytes) {
+    const auto fits = [&](FitStep& step) {
+        step.bytes = bytesOf(step, maxBytes);
+        return step.bytes <= maxBytes;
+    };
+    for (FitStep step : {FitStep{FitForm::Classic}, FitStep{FitForm::Compact}}) {
+        if (fits(step)) {
+            return step;
+        }
+    }
+    // The last step that fitted is the one each search ends on: it moves its fitting end only on
+    // a step that fits.
+    FitStep fitting;
+    const auto keepIfFits = [&](FitStep step) {
+        if (!fits(step)) {
+            return false;
+        }
+        fitting = step;
+        return true;
+    };
+    if (leastFittingTolerance([&](int t) { return keepIfFits({FitForm::Merged, t}); })) {
+        return fitting;
+    }
+    // As many bands as characters are the compact form, which did not fit.
+    const std::size_t bandCharacters = bandable();
+    if (bandCharacters > 2 && keepIfFits({FitForm::Bands, 0, 2})) {
+        std::size_t most = 2;
+        std::size_t over = bandCharacters;
+        while (over - most > 1) {
+            const std::size_t middle = most + (over - most) / 2;
+            (keepIfFits({FitForm::Bands, 0, middle}) ? most : over) = middle;
+        }
+        return fitting;
+    }
+    FitStep solid{FitForm::Solid, kSolidTolerance};
+    solid.bytes = bytesOf(solid, kCountWhole);
+    solidBytes = solid.bytes;
+    if (solid.bytes <= maxBytes) {
+        return solid;
+    }
+    return std::nullopt;
+}
+
 // `gameText` drawn in `bands` bands of its characters that are not whitespace, as even in size as
 // whole characters allow, each in the colour of its middle character; whitespace takes the colour
 // of the band it stands in or after. Written compact; a "|n" is written CR LF.

@@ -103,6 +103,22 @@ ColourPlan gradientPlan(const Gradient& gradient, std::u16string_view piece,
 // their colours once. Throws as gradientPlan does.
 std::vector<PairColour> gradientColours(const Gradient& gradient, std::int64_t characters);
 
+// The same colours for the characters from `first` on of a text of `characters` characters, one
+// per entry of `colours`, for a long text written a piece at a time; with one stop every entry
+// is the solid colour.
+void gradientColours(const Gradient& gradient, std::int64_t characters, std::int64_t first,
+                     std::span<PairColour> colours);
+
+// The same colours in runs of one colour, for `count` characters from `first` on of a text of
+// `characters` characters: neighbouring characters of one colour make one run. A long gradient
+// changes colour every few hundred characters, so its runs are few.
+struct GradientRun {
+    PairColour colour;
+    std::int64_t characters = 0;
+};
+void gradientRuns(const Gradient& gradient, std::int64_t characters, std::int64_t first,
+                  std::int64_t count, std::vector<GradientRun>& runs);
+
 // Presets: named gradients as stop lists; a user picks one by name instead of giving its colours.
 struct Preset {
     std::string_view name;

@@ -132,6 +132,55 @@ private:
 inline constexpr std::size_t kCompactPieceUnits = std::size_t{1} << 16;
 std::size_t compactPieceEnd(std::u16string_view gameText, std::size_t atLeast = kCompactPieceUnits);
 
+// The rule of compactPieceEnd at one place, for UTF-16 units and UTF-8 bytes alike: whether a
+// piece may end before the character that starts at `at` (0 < at < text.size()): not between the
+// CR and the LF of a CR LF, and no bar among the 9 characters before it.
+template <class Unit>
+constexpr bool compactPieceMayEnd(std::basic_string_view<Unit> text, std::size_t at) {
+    if (text[at - 1] == Unit{'\r'} && text[at] == Unit{'\n'}) {
+        return false;
+    }
+    // Back one character: over a surrogate pair, or over a UTF-8 sequence's continuation bytes.
+    const auto startBefore = [&](std::size_t end) {
+        std::size_t start = end - 1;
+        if constexpr (sizeof(Unit) == 1) {
+            while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
+                --start;
+            }
+        } else {
+            const auto unit = static_cast<char16_t>(text[start]);
+            if (start > 0 && unit >= 0xDC00 && unit <= 0xDFFF &&
+                static_cast<char16_t>(text[start - 1]) >= 0xD800 &&
+                static_cast<char16_t>(text[start - 1]) <= 0xDBFF) {
+                --start;
+            }
+        }
+        return start;
+    };
+    constexpr int kSettling = 9;
+    for (int characters = 0; characters < kSettling && at > 0; ++characters) {
+        at = startBefore(at);
+        if (text[at] == Unit{'|'}) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The UTF-8 bytes of compactMarkup(gameText, mergeTolerance), counted a piece of at least
+// `pieceUnits` units at a time without holding the result; the count stops once it is over
+// `stopAbove` and returns what it has, more than stopAbove.
+std::size_t compactMarkupBytes(std::u16string_view gameText, int mergeTolerance = 0,
+                               std::size_t stopAbove = static_cast<std::size_t>(-1),
+                               std::size_t pieceUnits = kCompactPieceUnits);
+
+// compactMarkup(gameText, mergeTolerance) when it takes at most `maxBytes` bytes of UTF-8,
+// written a piece at a time and given up as soon as it is over, so that it never holds more than
+// about the budget; nullopt when it is over.
+std::optional<std::u16string> compactMarkupWithin(std::u16string_view gameText, int mergeTolerance,
+                                                  std::size_t maxBytes,
+                                                  std::size_t pieceUnits = kCompactPieceUnits);
+
 // The drawn text of `gameText` without its colours: every colour code and reset taken out, "|n"
 // written as CR LF (what the boxes write for Enter), every other line break kept as written. It
 // reads as the same characters and line breaks: where a drawn bar would begin markup of its own
