@@ -54,7 +54,7 @@ PiecewiseBuild::PiecewiseBuild(const ColouringRequest& request, const markup::Gr
 // pieces may end anywhere; `going` turns false once the sink has stopped the build.
 markup::CompactPieces::Put PiecewiseBuild::compactPut(std::string& bytes, bool& going,
                                                       const Sink& sink) const {
-    return [this, &bytes, &going, &sink](std::u16string_view units) {
+    return [&bytes, &going, &sink](std::u16string_view units) {
         if (!going) {
             return;
         }

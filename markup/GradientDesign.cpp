@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "markup/CodeShape.h"
 #include "markup/Writers.h"
@@ -137,8 +138,12 @@ std::vector<std::string> commandLineArguments(const GradientDesign& design,
     const bool positioned = !evenlySpread(design.stops);
     for (const DesignStop& stop : design.stops) {
         arguments.push_back("-c");
-        arguments.push_back(hexColour(stop.colour) +
-                            (positioned ? "@" + positionText(stop.position) : ""));
+        std::string colour = hexColour(stop.colour);
+        if (positioned) {
+            colour += '@';
+            colour += positionText(stop.position);
+        }
+        arguments.push_back(std::move(colour));
     }
     if (design.space != ColourSpace::Rgb) {
         arguments.push_back("--space");

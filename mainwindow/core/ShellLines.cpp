@@ -318,7 +318,10 @@ ShellLine shellLine(Shell shell, std::string_view program, const std::vector<std
                         "and another in a batch file."};
             }
             for (const std::string& word : all) {
-                line += (line.empty() ? "" : " ") + cmdWord(word);
+                if (!line.empty()) {
+                    line += ' ';
+                }
+                line += cmdWord(word);
             }
             break;
         case Shell::PowerShell:
@@ -334,7 +337,8 @@ ShellLine shellLine(Shell shell, std::string_view program, const std::vector<std
             }
             line = powerShellPlain(program) ? std::string(program) : "& " + powerShellWord(program);
             for (const std::string& word : words) {
-                line += " " + powerShellWord(word);
+                line += ' ';
+                line += powerShellWord(word);
             }
             break;
     }
