@@ -73,7 +73,7 @@ TEST(LineSplitterTest, AnyChunkingSplitsAsTheWholeInput) {
         // A break is looked for in blocks of 32 bytes first: breaks at either edge of a block,
         // none in a whole block, and a CR LF across the blocks' edge.
         {"lines about a block long", std::string(31, 'a') + "\n" + std::string(32, 'b') + "\r\n" +
-                                         std::string(30, 'c') + "\r\n" + std::string(33, 'd') +
+                                         std::string(31, 'c') + "\r\n" + std::string(33, 'd') +
                                          "\r" + std::string(70, 'e') + "\n\n" +
                                          std::string(40, 'f')},
     };
