@@ -70,6 +70,12 @@ TEST(LineSplitterTest, AnyChunkingSplitsAsTheWholeInput) {
         {"final CR", "ab\r"},
         {"one line", "abcdef"},
         {"kinds of break taking turns", "a\nb\rc\r\nd\n\ne\rf\r\r\ng\nh"},
+        // A break is looked for in blocks of 32 bytes first: breaks at either edge of a block,
+        // none in a whole block, and a CR LF across the blocks' edge.
+        {"lines about a block long", std::string(31, 'a') + "\n" + std::string(32, 'b') + "\r\n" +
+                                         std::string(31, 'c') + "\r\n" + std::string(33, 'd') +
+                                         "\r" + std::string(70, 'e') + "\n\n" +
+                                         std::string(40, 'f')},
     };
     for (const auto& [name, input] : inputs) {
         const std::vector<SplitLine> expected = plainSplit(input);

@@ -4,10 +4,16 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace cli {
 
@@ -42,6 +48,24 @@ private:
 
     // The position of the first `byte` from `from` on; the size of `chunk` when there is none.
     static std::size_t find(std::string_view chunk, std::size_t from, char byte) {
+#if defined(__SSE2__)
+        // A line of a list is short: the next 32 bytes are compared inline, which saves the
+        // library call's own setup for each line.
+        if (chunk.size() - from >= 32) {
+            const __m128i wanted = _mm_set1_epi8(byte);
+            const char* const at = chunk.data() + from;
+            const auto matches = [&](std::size_t offset) {
+                const __m128i block =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + offset));
+                return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted)));
+            };
+            const std::uint32_t found = matches(0) | matches(16) << 16;
+            if (found != 0) {
+                return from + static_cast<std::size_t>(std::countr_zero(found));
+            }
+            from += 32;
+        }
+#endif
         const void* found = std::memchr(chunk.data() + from, byte, chunk.size() - from);
         return found == nullptr
                    ? chunk.size()
