@@ -13,19 +13,25 @@ constexpr int kRingWidth = 2;
 
 }  // namespace
 
+// The ring is four filled bands rather than the stroke of a pen two pixels wide: the same pixels
+// at every scale, without the stroker's work on each paint of a control that holds the focus (a
+// text box is painted on every scroll).
 void paintFocusRing(QPainter& painter, const QWidget& control, const QRect& area) {
     if (!control.hasFocus()) {
         return;
     }
-    painter.save();
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(Qt::NoBrush);
-    // A pen of width 2 is centred on its line: the rectangle one pixel in puts the whole ring
-    // inside the area, at every scale.
-    painter.setPen(QPen(control.palette().color(QPalette::Highlight), kRingWidth, Qt::SolidLine,
-                        Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(QRectF(area).adjusted(1, 1, -1, -1));
-    painter.restore();
+    const QColor colour = control.palette().color(QPalette::Highlight);
+    const QRectF edge(area);
+    const qreal across = edge.height() - 2 * kRingWidth;
+    painter.fillRect(QRectF(edge.left(), edge.top(), edge.width(), kRingWidth), colour);
+    painter.fillRect(QRectF(edge.left(), edge.bottom() - kRingWidth, edge.width(), kRingWidth),
+                     colour);
+    painter.fillRect(QRectF(edge.left(), edge.top() + kRingWidth, kRingWidth, across), colour);
+    painter.fillRect(QRectF(edge.right() - kRingWidth, edge.top() + kRingWidth, kRingWidth, across),
+                     colour);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
 void paintFocusRingOnColour(QPainter& painter, const QWidget& control, const QRect& area,

@@ -29,7 +29,13 @@ QString TextBox::textStart(qsizetype units) const {
     return editor_->lines().textStart(units);
 }
 
+// The editor lets go of its caret while the document is replaced. A caret in the document would be
+// carried to the end of the new text, and putting it back at the start repaints the place it
+// left: finding where the end of the text lies lays out every block of two screens below the
+// top, work the view does not need, which also gives the scroll bar a longer range than the same
+// text set in a plain edit.
 void TextBox::setText(const QString& text) {
+    editor_->setTextCursor(QTextCursor());
     editor_->lines().setText(text);
     editor_->setTextCursor(QTextCursor(editor_->document()));
 }

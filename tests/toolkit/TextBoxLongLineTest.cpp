@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -132,6 +133,40 @@ TEST_F(TextBoxAgainstPlain, LinesAroundALongLineWrapAsInThePlainEdit) {
                          QStringLiteral("\r\nlast") + gradientLine(7000);
     setBoth(text);
     EXPECT_EQ(visualLineStarts(*boxView, true), visualLineStarts(*plain, true));
+}
+
+// Lines of 1040 units with a short one between each two, as a gradient build of an input with a
+// break every 80 characters: a line wraps to many rows, so each block laid out beyond the view
+// lengthens the scroll bar's range.
+QString wrappedLines() {
+    QString text;
+    for (int i = 0; i < 300; ++i) {
+        text += gradientLine(1040) + QStringLiteral("\r|r\n");
+    }
+    return text;
+}
+
+// Whatever caret the box had, a new text lays out what the plain edit lays out for it, so the
+// scroll bar's range and every place a drag of the thumb lands are the plain edit's.
+TEST_F(TextBoxAgainstPlain, ANewTextGetsThePlainEditsScrollRange) {
+    const QString text = wrappedLines();
+    const struct {
+        const char* name;
+        int selStart;
+        int selLength;
+    } kBefore[] = {{"CaretAtStart", 0, 0}, {"CaretInside", 50000, 0}, {"AllSelected", 0, -1}};
+    for (const auto& before : kBefore) {
+        SCOPED_TRACE(before.name);
+        box->setText(QStringLiteral("earlier\r\n") + text);
+        select(before.selStart,
+               before.selLength < 0 ? static_cast<int>(box->text().size()) : before.selLength);
+        setBoth(text);
+        EXPECT_EQ(boxView->verticalScrollBar()->maximum(), plain->verticalScrollBar()->maximum());
+        EXPECT_EQ(boxView->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(box->selStart(), 0);
+        EXPECT_EQ(box->selLength(), 0);
+        EXPECT_EQ(box->text(), text);
+    }
 }
 
 // Places where a line of 5200 units without a space used to be held as two blocks, cut in the
