@@ -20,11 +20,11 @@ void OutputHistory::keep(std::u16string text, std::string how, std::int64_t made
     }
 }
 
-void OutputHistory::keepReplaced(const std::u16string& text, std::int64_t madeAt) {
+void OutputHistory::keepReplaced(std::u16string_view text, std::int64_t madeAt) {
     if (!entries_.empty() && entries_.back().text == text) {
         return;
     }
-    keep(text, kEditedByHand, madeAt);
+    keep(std::u16string(text), kEditedByHand, madeAt);
 }
 
 }  // namespace mainwindow::core
