@@ -42,17 +42,14 @@ void appendFormatted(std::u16string& output, const ColourPlan& plan, WriteOption
     }
     const CodeOpening<char16_t, Shape> opening(plan.alpha);
     constexpr std::size_t kBufferUnits = 4096;
-    // Room for the longest code of a text and the slot copy's overrun past it.
-    constexpr std::size_t kCodeRoom = kLongestCodeWithoutText<Shape> + CodeSlot<Shape>::kOverrun;
+    constexpr std::size_t kCodeRoom = kLongestCodeWithoutText<Shape>;
     std::array<char16_t, kBufferUnits> buffer;
     char16_t* out = buffer.data();
     const auto room = [&] { return static_cast<std::size_t>(buffer.data() + kBufferUnits - out); };
-    // The slot of the colour of the code before, made only once a colour comes a second time:
-    // the colours of a many-stop gradient change every few characters.
-    ColourCode<char16_t, Shape> slot;
-    PairColour last;
-    bool lastWritten = false;
-    bool slotMade = false;
+    // The last full code of one unit in the buffer and its colour: the next code of that colour
+    // is copied from it.
+    const char16_t* lastShort = nullptr;
+    PairColour lastColour;
     for (const PlannedCode& planned : plan.codes) {
         const std::u16string_view text = planned.text;
         const PairColour& colour = planned.colour;
@@ -63,6 +60,7 @@ void appendFormatted(std::u16string& output, const ColourPlan& plan, WriteOption
         if (room() < kCodeRoom + text.size()) {
             output.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
             out = buffer.data();
+            lastShort = nullptr;
             if (kCodeRoom + text.size() > kBufferUnits) {
                 const std::size_t start = output.size();
                 output.resize(start + kLongestCodeWithoutText<Shape> + text.size());
@@ -75,27 +73,17 @@ void appendFormatted(std::u16string& output, const ColourPlan& plan, WriteOption
         }
         if (bare) {
             out = std::copy(text.begin(), text.end(), out);
-            continue;
-        }
-        const bool repeated = lastWritten && colour == last;
-        if (!repeated) {
-            last = colour;
-            lastWritten = true;
-            slotMade = false;
-        }
-        if (opening.fullWith(colour) && text.size() == 1) {
-            if (!repeated) {
+        } else if (text.size() == 1 && opening.fullWith(colour)) {
+            if (lastShort != nullptr && colour == lastColour) {
+                out = putRepeatedCode<Shape>(out, lastShort, text.front());
+            } else {
+                lastShort = out;
+                lastColour = colour;
                 out = putPiecedCode(out, opening, colour, text);
-                continue;
             }
-            if (!slotMade) {
-                slot = colourCode(opening, colour);
-                slotMade = true;
-            }
-            out = putSlotCode(out, slot, text.front());
-            continue;
+        } else {
+            out = putCodeAround(out, colourCode(opening, colour), text);
         }
-        out = putCodeAround(out, colourCode(opening, colour), text);
     }
     output.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
 }

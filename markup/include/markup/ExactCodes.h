@@ -98,10 +98,12 @@ ColourCode<Unit, Shape> colourCode(const CodeOpening<Unit, Shape>& opening,
 // Writes the code of `colour` around `text` piece by piece from the opening and the pair digits,
 // nothing past its end; returns that end. Expects opening.fullWith(colour). A code copied from a
 // slot made just before waits for the stores that made it; the pieces do not, which is what the
-// first code of a colour, or the few codes of a short run, want.
+// first code of a colour, or the few codes of a short run, want. Inline in the loops over codes:
+// a call per code costs as much as writing the code.
 template <class Unit, class Shape>
-Unit* putPiecedCode(Unit* to, const CodeOpening<Unit, Shape>& opening, const PairColour& colour,
-                    std::basic_string_view<Unit> text) {
+[[gnu::always_inline]] inline Unit* putPiecedCode(Unit* to, const CodeOpening<Unit, Shape>& opening,
+                                                  const PairColour& colour,
+                                                  std::basic_string_view<Unit> text) {
     using Opening = CodeOpening<Unit, Shape>;
     constexpr auto before = spelled<Unit, Shape::kBeforeText>();
     constexpr auto closing = spelled<Unit, Shape::kClosing>();
@@ -147,22 +149,38 @@ Unit* putCodeAround(Unit* to, const ColourCode<Unit, Shape>& code,
 // Writes `code` around the one unit `unit` as its whole slot: up to CodeSlot<Shape>::kOverrun
 // units past the end it returns, which the caller leaves room for. Expects a full code.
 template <class Unit, class Shape>
-Unit* putSlotCode(Unit* to, const ColourCode<Unit, Shape>& code, Unit unit) {
+[[gnu::always_inline]] inline Unit* putSlotCode(Unit* to, const ColourCode<Unit, Shape>& code,
+                                                Unit unit) {
     using Slot = CodeSlot<Shape>;
     std::memcpy(to, code.units.data(), Slot::kStride * sizeof(Unit));
     to[Slot::kHead] = unit;
     return to + Slot::kHead + 1 + Slot::kClosing;
 }
 
+// Writes again the full code of one unit written at `previous`, around `unit`, nothing past its
+// end; returns that end. A code read back from where it was just written costs no making of a
+// slot, which the colours of a many-stop gradient, each held for a few characters, want.
+template <class Shape, class Unit>
+[[gnu::always_inline]] inline Unit* putRepeatedCode(Unit* to, const Unit* previous, Unit unit) {
+    using Slot = CodeSlot<Shape>;
+    constexpr std::size_t kCode = Slot::kHead + 1 + Slot::kClosing;
+    std::memcpy(to, previous, kCode * sizeof(Unit));
+    to[Slot::kHead] = unit;
+    return to + kCode;
+}
+
 // The codes of a run of `codes` codes of `colour` after `opening`: one code around the whole of
 // `text` when `codes` is 1, else one code per character of `text` (of exactly `codes`
 // characters, each `length(text, at)` units long), or `codes` codes around nothing where `text`
 // is empty. Writes from `to` on and nothing at or past `end`, which must lie at or past the end
-// of the run's codes; returns that end. Expects every index within 0..256.
+// of the run's codes; returns that end. Expects every index within 0..256. Inline in the loop
+// over the runs: a short text's runs hold a few codes each, and a call per run costs as much.
 template <class Unit, class Shape, class Length>
-Unit* putRunCodes(Unit* to, const Unit* end, const CodeOpening<Unit, Shape>& opening,
-                  const PairColour& colour, std::basic_string_view<Unit> text, std::size_t codes,
-                  Length&& length) {
+[[gnu::always_inline]] inline Unit* putRunCodes(Unit* to, const Unit* end,
+                                                const CodeOpening<Unit, Shape>& opening,
+                                                const PairColour& colour,
+                                                std::basic_string_view<Unit> text,
+                                                std::size_t codes, Length&& length) {
     using Slot = CodeSlot<Shape>;
     const bool full = opening.fullWith(colour);
     // Below this many codes a run is written piece by piece rather than from a slot.
@@ -172,7 +190,8 @@ Unit* putRunCodes(Unit* to, const Unit* end, const CodeOpening<Unit, Shape>& ope
             return putPiecedCode(to, opening, colour, text);
         }
         for (std::size_t k = 0; k < codes; ++k) {
-            to = putPiecedCode(to, opening, colour, text.substr(k, 1));
+            to = putPiecedCode(to, opening, colour,
+                               std::basic_string_view<Unit>(text.data() + k, 1));
         }
         return to;
     }
