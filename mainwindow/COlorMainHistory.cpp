@@ -31,7 +31,7 @@ void COlorMain::connectHistory() {
 }
 
 void COlorMain::keepReplacedOutput(const QString& replaced) {
-    history_.keepReplaced(std::u16string(unitsOf(replaced)), now());
+    history_.keepReplaced(unitsOf(replaced), now());
 }
 
 // How an output was made is kept as the window words it, in the language in use.

@@ -1,5 +1,6 @@
 #include "mainwindow/core/OutputHistory.h"
 
+#include <cstring>
 #include <utility>
 
 namespace mainwindow::core {
@@ -20,11 +21,15 @@ void OutputHistory::keep(std::u16string text, std::string how, std::int64_t made
     }
 }
 
-void OutputHistory::keepReplaced(const std::u16string& text, std::int64_t madeAt) {
-    if (!entries_.empty() && entries_.back().text == text) {
+void OutputHistory::keepReplaced(std::u16string_view text, std::int64_t madeAt) {
+    // Compared as bytes: the comparison of UTF-16 strings goes a unit at a time, and the texts
+    // here are the window's whole outputs.
+    if (!entries_.empty() && entries_.back().text.size() == text.size() &&
+        std::memcmp(entries_.back().text.data(), text.data(), text.size() * sizeof(char16_t)) ==
+            0) {
         return;
     }
-    keep(text, kEditedByHand, madeAt);
+    keep(std::u16string(text), kEditedByHand, madeAt);
 }
 
 }  // namespace mainwindow::core

@@ -3,9 +3,11 @@
 // storage of that length is the same, unit for unit. The runs reach every
 // way a run is written: long and short runs of one-unit characters, surrogate pairs and lone
 // surrogates, a solid code around a whole text, codes around nothing, channels written without
-// digits and indices that cannot be written at all.
+// digits and indices that cannot be written at all. The run writer also writes what a plain
+// model of the codes writes, and never a unit outside the storage it is given.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <stdexcept>
@@ -119,6 +121,76 @@ TEST(RunWriters, WriteWhatTheCodesOneByOneWrite) {
                                           << " runs, alpha " << runs.alpha);
         ASSERT_EQ(writtenInStorage(CodeForm::Classic, runs), writeClassic(codes));
         ASSERT_EQ(writtenInStorage(CodeForm::Html, runs), writeHtml(codes));
+    }
+}
+
+// The runs written straight from the rules of the two forms, a string at a time.
+std::u16string plainRuns(CodeForm form, const RunPlan& plan) {
+    const bool classic = form == CodeForm::Classic;
+    const auto inTable = [](int index) { return index >= 0 && index <= 256; };
+    if (classic && !inTable(plan.alpha)) {
+        return {};
+    }
+    const auto pair = [](int index) {
+        if (index == 0) {
+            return std::u16string();
+        }
+        char digits[5];
+        std::snprintf(digits, sizeof digits, "%02X", index - 1);
+        return std::u16string{char16_t(digits[0]), char16_t(digits[1])};
+    };
+    std::u16string out;
+    for (const ColourRun& run : plan.runs) {
+        const PairColour& c = run.colour;
+        if (!inTable(c.red) || !inTable(c.green) || !inTable(c.blue)) {
+            continue;
+        }
+        const std::u16string head =
+            classic ? u"|c" + pair(plan.alpha) + pair(c.red) + pair(c.green) + pair(c.blue)
+                    : u"<font color='#" + pair(c.red) + pair(c.green) + pair(c.blue) + u"'>";
+        const std::u16string closing = classic ? u"|r" : u"</font>";
+        const std::u16string_view text = run.text;
+        if (run.codes == 1) {
+            out += head + std::u16string(text) + closing;
+        } else if (text.empty()) {
+            for (std::size_t k = 0; k < run.codes; ++k) {
+                out += head + closing;
+            }
+        } else {
+            for (std::size_t at = 0; at < text.size();) {
+                const bool pairOfSurrogates = at + 1 < text.size() && text[at] >= 0xD800 &&
+                                              text[at] <= 0xDBFF && text[at + 1] >= 0xDC00 &&
+                                              text[at + 1] <= 0xDFFF;
+                const std::size_t units = pairOfSurrogates ? 2 : 1;
+                out += head + std::u16string(text.substr(at, units)) + closing;
+                at += units;
+            }
+        }
+    }
+    return out;
+}
+
+// The storage lies between guard units wider than a code's slot, the storage itself filled with
+// the same unit beforehand: every unit of it must be written, and no guard touched.
+TEST(RunWriters, WriteThePlainModelAndNothingOutsideTheStorage) {
+    constexpr char16_t kUntouched = u'\xFFFF';
+    constexpr std::size_t kGuard = 64;
+    RandomRuns random(20270102);
+    for (int round = 0; round < 300; ++round) {
+        const std::u16string text = random.text();
+        const RunPlan runs = random.over(text);
+        for (const CodeForm form : {CodeForm::Classic, CodeForm::Html}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "round " << round << ", " << runs.runs.size() << " runs, alpha "
+                         << runs.alpha << (form == CodeForm::Classic ? ", classic" : ", HTML"));
+            const std::u16string expected = plainRuns(form, runs);
+            ASSERT_EQ(writtenLength(form, runs), expected.size());
+            std::u16string storage(kGuard + expected.size() + kGuard, kUntouched);
+            writeRuns(form, runs, std::span<char16_t>(storage.data() + kGuard, expected.size()));
+            ASSERT_EQ(storage.substr(0, kGuard), std::u16string(kGuard, kUntouched));
+            ASSERT_EQ(storage.substr(kGuard + expected.size()), std::u16string(kGuard, kUntouched));
+            ASSERT_EQ(storage.substr(kGuard, expected.size()), expected);
+        }
     }
 }
 

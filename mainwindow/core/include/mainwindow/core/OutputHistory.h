@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 
 namespace mainwindow::core {
 
@@ -29,8 +30,10 @@ public:
     void keep(std::u16string text, std::string how, std::int64_t madeAt);
 
     // Keeps the output a command is about to replace when no entry holds it already as the newest
-    // one: an output edited by hand, or one that was never kept.
-    void keepReplaced(const std::u16string& text, std::int64_t madeAt);
+    // one: an output edited by hand, or one that was never kept. Read in place: the output a
+    // command replaces is most often the newest entry already, and a copy of it would cost as
+    // much as the command's own build.
+    void keepReplaced(std::u16string_view text, std::int64_t madeAt);
 
     const std::deque<HistoryEntry>& entries() const { return entries_; }
     // How many of the oldest entries went to keep within the bound.
