@@ -11,6 +11,7 @@
 #include "markup/Writers.h"
 #include "toolkit/Handler.h"
 #include "toolkit/TextBox.h"
+#include "toolkit/TextEdits.h"
 #include "toolkit/TextLanding.h"
 
 #include <QAction>
@@ -44,16 +45,27 @@ void COlorMain::connectPreview() {
     tk::connectHandler(buildHtmlAction, &QAction::triggered, this, &COlorMain::buildHtml);
 
     connect(Text2, &tk::TextBox::Change, this, &COlorMain::followOutput);
+    // The open preview counts each edit as it is made, at the cost of the units around it. An
+    // edit that closes a group of edits may be told after the box's Change, so the preview is
+    // also shown once the event loop comes round; an edit shown already is not shown again.
+    tk::followEdits(Text2, this, [this](qsizetype at, qsizetype added, qsizetype length) {
+        if (preview_ != nullptr && preview_->isVisible()) {
+            preview_->followEdit(at, added, length);
+            QMetaObject::invokeMethod(this, &COlorMain::followOutput, Qt::QueuedConnection);
+        }
+    });
 }
 
 void COlorMain::openGamePreview() {
     if (preview_ == nullptr) {
-        preview_ = new GamePreview(this);
+        preview_ = new GamePreview(this, [this](qsizetype from, qsizetype to) {
+            return tk::textBetween(Text2, from, to);
+        });
         connect(preview_, &GamePreview::compactRequested, this, &COlorMain::compactOutput);
         connect(preview_, &GamePreview::fitRequested, this, &COlorMain::fitOutput);
         connect(preview_, &GamePreview::historyRequested, this, &COlorMain::openHistory);
     }
-    preview_->showOutput(Text2->text());
+    preview_->showOutput(Text2->text().size());
     preview_->show();
     preview_->raise();
     preview_->activateWindow();
@@ -66,7 +78,7 @@ void COlorMain::followOutput() {
         return;
     }
     if (preview_ != nullptr && preview_->isVisible()) {
-        preview_->showOutput(Text2->text());
+        preview_->showEdits();
     }
 }
 
