@@ -45,15 +45,6 @@ void COlorMain::connectPreview() {
     tk::connectHandler(buildHtmlAction, &QAction::triggered, this, &COlorMain::buildHtml);
 
     connect(Text2, &tk::TextBox::Change, this, &COlorMain::followOutput);
-    // The open preview counts each edit as it is made, at the cost of the units around it. An
-    // edit that closes a group of edits may be told after the box's Change, so the preview is
-    // also shown once the event loop comes round; an edit shown already is not shown again.
-    tk::followEdits(Text2, this, [this](qsizetype at, qsizetype added, qsizetype length) {
-        if (preview_ != nullptr && preview_->isVisible()) {
-            preview_->followEdit(at, added, length);
-            QMetaObject::invokeMethod(this, &COlorMain::followOutput, Qt::QueuedConnection);
-        }
-    });
 }
 
 void COlorMain::openGamePreview() {
@@ -64,6 +55,21 @@ void COlorMain::openGamePreview() {
         connect(preview_, &GamePreview::compactRequested, this, &COlorMain::compactOutput);
         connect(preview_, &GamePreview::fitRequested, this, &COlorMain::fitOutput);
         connect(preview_, &GamePreview::historyRequested, this, &COlorMain::openHistory);
+        // A closed preview follows nothing, and the box then finds no place for an edit.
+        connect(preview_, &GamePreview::hidden, this, [this] {
+            disconnect(previewEdits_);
+            previewEdits_ = {};
+        });
+    }
+    // The open preview counts each edit as it is made, at the cost of the units around it. An
+    // edit that closes a group of edits may be told after the box's Change, so the preview is
+    // also shown once the event loop comes round; an edit shown already is not shown again.
+    if (!previewEdits_) {
+        previewEdits_ =
+            tk::followEdits(Text2, this, [this](qsizetype at, qsizetype added, qsizetype length) {
+                preview_->followEdit(at, added, length);
+                QMetaObject::invokeMethod(this, &COlorMain::followOutput, Qt::QueuedConnection);
+            });
     }
     preview_->showOutput(Text2->text().size());
     preview_->show();

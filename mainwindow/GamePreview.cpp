@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -422,6 +423,15 @@ void GamePreview::showFigures(std::size_t characters, std::size_t bytes) {
         QPalette colours = budgets_[i]->palette();
         colours.setColor(QPalette::WindowText, exceeded[i] ? kOverColour : kWithinColour);
         budgets_[i]->setPalette(colours);
+    }
+}
+
+// A preview hidden with its owner, which is minimized, comes back with it: only a preview the user
+// closed has stopped following.
+void GamePreview::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) {
+        emit hidden();
     }
 }
 

@@ -172,9 +172,8 @@ FollowedTextFigures::FollowedTextFigures(std::size_t pieceUnits)
     : pieceUnits_(std::max<std::size_t>(pieceUnits, 1)) {}
 
 void FollowedTextFigures::reset(std::u16string_view text) {
-    pieces_.clear();
     total_ = {};
-    countPieces(text, 0, 0, text.size(), 0);
+    pieces_ = countPieces(text, 0, 0, text.size());
 }
 
 void FollowedTextFigures::edit(std::size_t at, std::size_t removed, std::size_t added,
@@ -204,20 +203,29 @@ void FollowedTextFigures::edit(std::size_t at, std::size_t removed, std::size_t 
         total_ -= pieces_[last].figures;
         ++last;
     }
-    pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(first),
-                  pieces_.begin() + static_cast<std::ptrdiff_t>(last));
     const std::size_t newEnd = end - removed + added;
-    if (newEnd == start) {
-        return;
+    std::vector<Piece> counted;
+    if (newEnd > start) {
+        const std::size_t windowStart = start - std::min(start, kContext);
+        const std::size_t windowEnd = std::min(newUnits, newEnd + kContext);
+        const std::u16string window = read(windowStart, windowEnd);
+        counted = countPieces(window, windowStart, start, newEnd);
     }
-    const std::size_t windowStart = start - std::min(start, kContext);
-    const std::size_t windowEnd = std::min(newUnits, newEnd + kContext);
-    const std::u16string window = read(windowStart, windowEnd);
-    countPieces(window, windowStart, start, newEnd, first);
+    // A key typed or deleted mostly counts as many pieces again as it took: they are replaced
+    // where they stand, and the pieces after them stay where they are.
+    const auto place = pieces_.begin() + static_cast<std::ptrdiff_t>(first);
+    const std::size_t kept = std::min(counted.size(), last - first);
+    std::copy_n(counted.begin(), kept, place);
+    pieces_.erase(place + static_cast<std::ptrdiff_t>(kept),
+                  pieces_.begin() + static_cast<std::ptrdiff_t>(last));
+    pieces_.insert(pieces_.begin() + static_cast<std::ptrdiff_t>(first + kept),
+                   counted.begin() + static_cast<std::ptrdiff_t>(kept), counted.end());
 }
 
-void FollowedTextFigures::countPieces(std::u16string_view window, std::size_t windowStart,
-                                      std::size_t from, std::size_t to, std::size_t before) {
+std::vector<FollowedTextFigures::Piece> FollowedTextFigures::countPieces(std::u16string_view window,
+                                                                         std::size_t windowStart,
+                                                                         std::size_t from,
+                                                                         std::size_t to) {
     std::vector<Piece> counted;
     for (std::size_t start = from; start < to;) {
         // The last piece takes a short remainder with it, so that edits make no crumbs.
@@ -231,8 +239,7 @@ void FollowedTextFigures::countPieces(std::u16string_view window, std::size_t wi
         counted.push_back(piece);
         start = end;
     }
-    pieces_.insert(pieces_.begin() + static_cast<std::ptrdiff_t>(before), counted.begin(),
-                   counted.end());
+    return counted;
 }
 
 }  // namespace markup

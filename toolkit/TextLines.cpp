@@ -1,6 +1,7 @@
 #include "toolkit/TextLines.h"
 
 #include <QAbstractUndoItem>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTextBlock>
@@ -199,7 +200,8 @@ qsizetype TextLines::textLength() const {
     }
     // Each block break takes one position of the document.
     qsizetype length = document_->characterCount() - 1;
-    for (int number = 1; number < document_->blockCount(); ++number) {
+    const int blocks = document_->blockCount();
+    for (int number = 1; number < blocks; ++number) {
         length += breakLength(breakBefore(number)) - 1;
     }
     return length;
@@ -284,7 +286,10 @@ TextBreak TextLines::breakBefore(int blockNumber) const {
 // the breaks of the blocks after it, up to the last one the range reaches, are replaced. An undo
 // or redo brings back the breaks its step holds.
 void TextLines::followChange(int from, int removed, int added) {
-    if (!followBreaks(from, removed, added)) {
+    // Where the edit lies in the text costs a walk over the blocks, paid only while someone
+    // follows the edits.
+    if (!followBreaks(from, removed, added) ||
+        !isSignalConnected(QMetaMethod::fromSignal(&TextLines::edited))) {
         return;
     }
     if (countedAnew_) {

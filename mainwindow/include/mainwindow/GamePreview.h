@@ -63,9 +63,12 @@ signals:
     void fitRequested(std::size_t maxBytes);
     // The user pressed "History…".
     void historyRequested();
+    // The preview was closed or hidden.
+    void hidden();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void chooseBudget(int index);

@@ -78,9 +78,9 @@ private:
         TextFigures figures;
     };
     // Counts the units [from, to) of the text, of which `window` holds those from `windowStart`
-    // on, into pieces inserted before the piece numbered `before`.
-    void countPieces(std::u16string_view window, std::size_t windowStart, std::size_t from,
-                     std::size_t to, std::size_t before);
+    // on, into pieces, and adds them to the total.
+    std::vector<Piece> countPieces(std::u16string_view window, std::size_t windowStart,
+                                   std::size_t from, std::size_t to);
 
     std::size_t pieceUnits_;
     std::vector<Piece> pieces_;
