@@ -3,6 +3,7 @@
 #include "markup/Characters.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace markup {
 namespace {
