@@ -299,7 +299,9 @@ void TextLines::followChange(int from, int removed, int added) {
     }
     // The text before the block holding `from`, and the break in front of it, stood there before.
     const qsizetype at = textPosition(from);
-    emit edited(at, textPosition(from + added) - at, textLength());
+    // Within one block a position of the document is one unit of the text.
+    const bool oneBlock = document_->findBlock(from) == document_->findBlock(from + added);
+    emit edited(at, oneBlock ? added : textPosition(from + added) - at, textLength());
 }
 
 bool TextLines::followBreaks(int from, int removed, int added) {
