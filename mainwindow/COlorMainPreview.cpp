@@ -11,6 +11,7 @@
 #include "markup/Writers.h"
 #include "toolkit/Handler.h"
 #include "toolkit/TextBox.h"
+#include "toolkit/TextEdits.h"
 #include "toolkit/TextLanding.h"
 
 #include <QAction>
@@ -48,12 +49,29 @@ void COlorMain::connectPreview() {
 
 void COlorMain::openGamePreview() {
     if (preview_ == nullptr) {
-        preview_ = new GamePreview(this);
+        preview_ = new GamePreview(this, [this](qsizetype from, qsizetype to) {
+            return tk::textBetween(Text2, from, to);
+        });
         connect(preview_, &GamePreview::compactRequested, this, &COlorMain::compactOutput);
         connect(preview_, &GamePreview::fitRequested, this, &COlorMain::fitOutput);
         connect(preview_, &GamePreview::historyRequested, this, &COlorMain::openHistory);
+        // A closed preview follows nothing, and the box then finds no place for an edit.
+        connect(preview_, &GamePreview::hidden, this, [this] {
+            disconnect(previewEdits_);
+            previewEdits_ = {};
+        });
     }
-    preview_->showOutput(Text2->text());
+    // The open preview counts each edit as it is made, at the cost of the units around it. An
+    // edit that closes a group of edits may be told after the box's Change, so the preview is
+    // also shown once the event loop comes round; an edit shown already is not shown again.
+    if (!previewEdits_) {
+        previewEdits_ =
+            tk::followEdits(Text2, this, [this](qsizetype at, qsizetype added, qsizetype length) {
+                preview_->followEdit(at, added, length);
+                QMetaObject::invokeMethod(this, &COlorMain::followOutput, Qt::QueuedConnection);
+            });
+    }
+    preview_->showOutput(Text2->text().size());
     preview_->show();
     preview_->raise();
     preview_->activateWindow();
@@ -66,7 +84,7 @@ void COlorMain::followOutput() {
         return;
     }
     if (preview_ != nullptr && preview_->isVisible()) {
-        preview_->showOutput(Text2->text());
+        preview_->showEdits();
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -26,6 +27,10 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace mainwindow {
 namespace {
@@ -108,7 +113,7 @@ QString budgetCaption(const markup::GameBudget& budget, bool verified, std::size
 
 }  // namespace
 
-GamePreview::GamePreview(QWidget* owner)
+GamePreview::GamePreview(QWidget* owner, ReadOutput read)
     : QWidget(owner, Qt::Window),
       canvas_(new GameCanvas),
       scroller_(new QScrollArea(this)),
@@ -123,7 +128,8 @@ GamePreview::GamePreview(QWidget* owner)
       linesReport_(new QLabel(this)),
       lineList_(new QListWidget(this)),
       copyLine_(new QPushButton(this)),
-      history_(new QPushButton(tr("History\u2026"), this)) {
+      history_(new QPushButton(tr("History\u2026"), this)),
+      read_(std::move(read)) {
     setObjectName(QStringLiteral("GamePreview"));
     setWindowTitle(tr("Game Preview"));
     setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
@@ -243,12 +249,14 @@ GamePreview::GamePreview(QWidget* owner)
     chooseBudget(0);
     lineList_->hide();
     showChosenLine();
-    showOutput(QString());
+    showOutput(0);
 }
 
 void GamePreview::splitIntoLines() {
     const std::size_t budget = static_cast<std::size_t>(fitBytes_->value());
-    const markup::ChatLines split = markup::splitIntoLines(unitsOf(output_), budget);
+    const qsizetype length = static_cast<qsizetype>(counted_.figures().units);
+    const QString output = length > 0 ? read_(0, length) : QString();
+    const markup::ChatLines split = markup::splitIntoLines(unitsOf(output), budget);
     lines_.clear();
     lineList_->clear();
     // Only the long sentence of a refusal wraps; the count of lines stays one line beside the
@@ -316,8 +324,58 @@ void GamePreview::showFitReport(const QString& report) {
     fitReport_->setText(report);
 }
 
-void GamePreview::showOutput(const QString& output) {
-    output_ = output;
+void GamePreview::showOutput(qsizetype length) {
+    counted_.reset(unitsOf(length > 0 ? read_(0, length) : QString()));
+    drawingStale_ = true;
+    unshown_ = true;
+    showEdits();
+}
+
+void GamePreview::followEdit(qsizetype at, qsizetype added, qsizetype length) {
+    const markup::TextFigures& before = counted_.figures();
+    const auto removed =
+        static_cast<std::size_t>(static_cast<qsizetype>(before.units) + added - length);
+    counted_.edit(
+        static_cast<std::size_t>(at), removed, static_cast<std::size_t>(added),
+        [this](std::size_t from, std::size_t to) {
+            return read_(static_cast<qsizetype>(from), static_cast<qsizetype>(to)).toStdU16String();
+        });
+    drawingStale_ = drawingStale_ || static_cast<std::size_t>(at) < drawnUpTo_ ||
+                    counted_.figures().kind() != drawnKind_;
+    unshown_ = true;
+}
+
+// No code or tag read before a place looks further ahead than this: a drawing that stops being
+// shown that far before the end of what was read is the drawing of the whole.
+constexpr std::size_t kReadAhead = markup::FollowedTextFigures::kContext;
+
+void GamePreview::drawOutput() {
+    const markup::TextFigures& figures = counted_.figures();
+    const std::size_t length = figures.units;
+    // Gradient output takes 13 units a character; most outputs are drawn from the first read.
+    std::size_t read = std::min<std::size_t>(length, 16 * kShownCharacters);
+    while (true) {
+        const QString start = read > 0 ? read_(0, static_cast<qsizetype>(read)) : QString();
+        markup::DrawnText drawn =
+            markup::readDrawnText(unitsOf(start), {kShownCharacters, kShownLines}, figures.kind());
+        if (read == length || (drawn.cut && drawn.keptUpTo + kReadAhead <= read)) {
+            drawnKind_ = figures.kind();
+            // A drawing of all of the output changes with any edit.
+            drawnUpTo_ = read == length ? std::numeric_limits<std::size_t>::max()
+                                        : drawn.keptUpTo + kReadAhead;
+            drawnCut_ = drawn.cut;
+            drawnCharacters_ = drawn.shownCharacters;
+            canvas_->showDrawnText(start, drawn);
+            return;
+        }
+        read = std::min(length, 2 * read);
+    }
+}
+
+void GamePreview::showEdits() {
+    if (!std::exchange(unshown_, false)) {
+        return;
+    }
     // Lines cut from the output before are not its lines any more. Only a report that shows
     // something is cleared, so that a new output repaints no empty caption.
     if (!lines_.isEmpty() || !linesReport_->text().isEmpty()) {
@@ -327,18 +385,19 @@ void GamePreview::showOutput(const QString& output) {
         linesReport_->clear();
         showChosenLine();
     }
-    const markup::DrawnText drawn =
-        markup::readDrawnText(unitsOf(output), {kShownCharacters, kShownLines});
-    canvas_->showDrawnText(output, drawn);
-
-    cutNote_->setVisible(drawn.cut);
-    if (drawn.cut) {
+    const markup::TextFigures& figures = counted_.figures();
+    if (drawingStale_) {
+        drawOutput();
+        drawingStale_ = false;
+    }
+    cutNote_->setVisible(drawnCut_);
+    if (drawnCut_) {
         cutNote_->setText(tr("Showing the first %1 of %2 drawn characters")
-                              .arg(drawn.shownCharacters)
-                              .arg(drawn.drawnCharacters));
+                              .arg(drawnCharacters_)
+                              .arg(figures.drawnCharacters()));
     }
     // The compact writer rewrites colour codes; font tags are left for the user to keep as built.
-    const bool html = drawn.kind == markup::MarkupKind::Html;
+    const bool html = drawnKind_ == markup::MarkupKind::Html;
     compact_->setEnabled(!html);
     fit_->setEnabled(!html);
     split_->setEnabled(!html);
@@ -352,7 +411,7 @@ void GamePreview::showOutput(const QString& output) {
         html ? tr("Compact rewrites game colour codes; HTML font tags stay as built")
              : tr("Rewrites the output with one colour code per run of one colour; "
                   "Undo brings it back"));
-    showFigures(drawn.textCharacters, drawn.textBytes);
+    showFigures(figures.characters, figures.bytes);
 }
 
 void GamePreview::showFigures(std::size_t characters, std::size_t bytes) {
@@ -364,6 +423,15 @@ void GamePreview::showFigures(std::size_t characters, std::size_t bytes) {
         QPalette colours = budgets_[i]->palette();
         colours.setColor(QPalette::WindowText, exceeded[i] ? kOverColour : kWithinColour);
         budgets_[i]->setPalette(colours);
+    }
+}
+
+// A preview hidden with its owner, which is minimized, comes back with it: only a preview the user
+// closed has stopped following.
+void GamePreview::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) {
+        emit hidden();
     }
 }
 

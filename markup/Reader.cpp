@@ -471,6 +471,7 @@ public:
         if (piece.kind == DrawnPiece::Kind::Break) {
             if (keeping_ && drawn_.lines.size() == limits_.lines) {
                 keeping_ = false;
+                drawn_.keptUpTo = piece.begin;
             } else if (keeping_) {
                 drawn_.lines.emplace_back();
             }
@@ -486,14 +487,15 @@ public:
         }
         const std::size_t room = limits_.characters - drawn_.shownCharacters;
         const std::size_t kept = size.characters < room ? size.characters : room;
+        const std::size_t keptUnits = unitsOfCharacters(slice, kept);
         if (kept > 0) {
-            drawn_.lines.back().push_back(
-                {piece.begin, unitsOfCharacters(slice, kept), drawnColour(piece.colour)});
+            drawn_.lines.back().push_back({piece.begin, keptUnits, drawnColour(piece.colour)});
             drawn_.shownCharacters += kept;
         }
         if (kept < size.characters) {
             drawn_.cut = true;
             keeping_ = false;
+            drawn_.keptUpTo = piece.begin + keptUnits;
         }
     }
 
@@ -502,6 +504,9 @@ public:
         drawn_.drawnCharacters = count_.characters;
         drawn_.textCharacters = count_.characters + unitsBetween;
         drawn_.textBytes = count_.bytes + unitsBetween;
+        if (keeping_) {
+            drawn_.keptUpTo = text_.size();
+        }
         return std::move(drawn_);
     }
 
@@ -572,6 +577,22 @@ MarkupKind markupKindOf(std::u16string_view text) {
         return MarkupKind::Html;
     }
     return MarkupKind::Game;
+}
+
+DrawnText readDrawnText(std::u16string_view text, DrawnTextLimits limits, MarkupKind kind) {
+    if (kind == MarkupKind::Html) {
+        DrawnTextGatherer html(text, limits, MarkupKind::Html);
+        readHtmlInto(text, html);
+        return std::move(html).finish();
+    }
+    DrawnTextGatherer game(text, limits, MarkupKind::Game);
+    readInto(text, game);
+    if (const auto stopped = game.stoppedAt()) {
+        DrawnCount rest{text.substr(*stopped)};
+        readInto(rest.text, rest);
+        game.addRest(rest);
+    }
+    return std::move(game).finish();
 }
 
 DrawnText readDrawnText(std::u16string_view text, DrawnTextLimits limits) {

@@ -1,6 +1,7 @@
 #include "toolkit/TextLines.h"
 
 #include <QAbstractUndoItem>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTextBlock>
@@ -69,6 +70,7 @@ void TextLines::setText(const QString& text) {
     listBreaks(pieces, 0);
     state_ = State::Listed;
     cutAsSet_ = true;
+    emit edited(0, text.size(), text.size());
     emit changed();
 }
 
@@ -121,6 +123,7 @@ void TextLines::appendText(const QString& tail) {
     text_ = old + tail;
     // The tail's first line goes on in the text's last block.
     listBreaks(pieces, 1);
+    emit edited(old.size(), tail.size(), text_.size());
     emit changed();
 }
 
@@ -170,13 +173,35 @@ QString TextLines::textStart(qsizetype units) const {
     return start;
 }
 
+QString TextLines::textBetween(qsizetype from, qsizetype to) const {
+    if (state_ != State::Edited) {
+        return text_.sliced(from, to - from);
+    }
+    QString slice;
+    qsizetype start = 0;  // where the current block's break begins in the text
+    int number = 0;
+    for (QTextBlock block = document_->begin(); block.isValid() && start < to;
+         block = block.next(), ++number) {
+        const QStringView breakUnits = breakCharacters(breakBefore(number));
+        const qsizetype end = start + breakUnits.size() + block.length() - 1;
+        if (end > from) {
+            const QString units = breakUnits.toString() + block.text();
+            const qsizetype first = std::max<qsizetype>(from - start, 0);
+            slice += QStringView(units).sliced(first, std::min(to, end) - start - first);
+        }
+        start = end;
+    }
+    return slice;
+}
+
 qsizetype TextLines::textLength() const {
     if (state_ != State::Edited) {
         return text_.size();
     }
     // Each block break takes one position of the document.
     qsizetype length = document_->characterCount() - 1;
-    for (int number = 1; number < document_->blockCount(); ++number) {
+    const int blocks = document_->blockCount();
+    for (int number = 1; number < blocks; ++number) {
         length += breakLength(breakBefore(number)) - 1;
     }
     return length;
@@ -261,10 +286,30 @@ TextBreak TextLines::breakBefore(int blockNumber) const {
 // the breaks of the blocks after it, up to the last one the range reaches, are replaced. An undo
 // or redo brings back the breaks its step holds.
 void TextLines::followChange(int from, int removed, int added) {
+    // Where the edit lies in the text costs a walk over the blocks, paid only while someone
+    // follows the edits.
+    if (!followBreaks(from, removed, added) ||
+        !isSignalConnected(QMetaMethod::fromSignal(&TextLines::edited))) {
+        return;
+    }
+    if (countedAnew_) {
+        const qsizetype length = textLength();
+        emit edited(0, length, length);
+        return;
+    }
+    // The text before the block holding `from`, and the break in front of it, stood there before.
+    const qsizetype at = textPosition(from);
+    // Within one block a position of the document is one unit of the text.
+    const bool oneBlock = document_->findBlock(from) == document_->findBlock(from + added);
+    emit edited(at, oneBlock ? added : textPosition(from + added) - at, textLength());
+}
+
+bool TextLines::followBreaks(int from, int removed, int added) {
+    countedAnew_ = false;
     std::vector<BreaksEdit> restoring = std::exchange(restoring_, {});
     const NewBlocks inserted = std::exchange(inserted_, {});
     if (ownChange_ || (removed == 0 && added == 0)) {
-        return;
+        return false;
     }
     state_ = State::Edited;
     cutAsSet_ = false;
@@ -277,7 +322,7 @@ void TextLines::followChange(int from, int removed, int added) {
         if (breaks_.size() != static_cast<std::size_t>(document_->blockCount())) {
             countEveryBreakAsCrLf();
         }
-        return;
+        return true;
     }
 
     const QTextBlock first = document_->findBlock(from);
@@ -287,14 +332,14 @@ void TextLines::followChange(int from, int removed, int added) {
     const int lastOld = lastNew + static_cast<int>(breaks_.size()) - document_->blockCount();
     if (!first.isValid() || lastOld < firstNumber || lastOld >= static_cast<int>(breaks_.size())) {
         countEveryBreakAsCrLf();
-        return;
+        return true;
     }
     BreaksEdit edit;
     edit.first = firstNumber + 1;
     edit.removed.assign(breaks_.begin() + edit.first, breaks_.begin() + lastOld + 1);
     edit.inserted = breaksAfterChange(edit.removed, edit.first, lastNew - firstNumber, inserted);
     if (edit.inserted == edit.removed) {
-        return;
+        return true;
     }
     replaceBreaks(edit);
     // The step joins the edit's own step of undo, which Qt has closed before telling the change.
@@ -302,6 +347,7 @@ void TextLines::followChange(int from, int removed, int added) {
     cursor.joinPreviousEditBlock();
     document_->appendUndoItem(new BreaksStep(this, std::move(edit)));
     cursor.endEditBlock();
+    return true;
 }
 
 // Only insert() makes blocks; Qt's own edits only remove them. A change holds at most one
@@ -351,6 +397,7 @@ void TextLines::announceChange() {
 // Blocks that came without a known break (Qt made them, or they predate this object) read as
 // the line break of a multi-line box.
 void TextLines::countEveryBreakAsCrLf() {
+    countedAnew_ = true;
     breaks_.assign(static_cast<std::size_t>(document_->blockCount()), TextBreak::CrLf);
     breaks_.front() = TextBreak::Join;
 }

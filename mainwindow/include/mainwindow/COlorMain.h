@@ -196,6 +196,8 @@ private:
 
     // Made when first opened.
     GamePreview* preview_ = nullptr;
+    // The output box's edits told to the preview while it is open.
+    QMetaObject::Connection previewEdits_;
     GradientDesigner* designer_ = nullptr;
     OutputHistoryWindow* historyWindow_ = nullptr;
     MapStringsWindow* mapStrings_ = nullptr;

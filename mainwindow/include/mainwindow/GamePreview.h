@@ -7,6 +7,7 @@
 #pragma once
 
 #include "markup/ByteBudget.h"
+#include "markup/TextFigures.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -33,10 +35,23 @@ public:
     static constexpr std::size_t kShownCharacters = 6000;
     static constexpr std::size_t kShownLines = 400;
 
-    explicit GamePreview(QWidget* owner);
+    // Units [from, to) of the output as it is now.
+    using ReadOutput = std::function<QString(qsizetype from, qsizetype to)>;
 
-    // Also clears the report of the last fit, which told about the output before.
-    void showOutput(const QString& output);
+    // The preview reads the output through `read`, and only the start of it that it draws, and
+    // the units around each edit for its figures.
+    GamePreview(QWidget* owner, ReadOutput read);
+
+    // Counts the output of `length` units anew and shows it. Also clears the report of the last
+    // fit, which told about the output before.
+    void showOutput(qsizetype length);
+    // The units [at, at + added) of the output stand where others stood, and it is now `length`
+    // units long: the figures follow at the cost of the units around the edit, and the drawing
+    // is read again at the next showEdits() if the edit reaches what it shows.
+    void followEdit(qsizetype at, qsizetype added, qsizetype length);
+    // Shows the output as the edits since it was last shown left it, as showOutput does; nothing
+    // when it is shown as it is already.
+    void showEdits();
 
     // What the last fit did, or why it changed nothing.
     void showFitReport(const QString& report);
@@ -48,9 +63,12 @@ signals:
     void fitRequested(std::size_t maxBytes);
     // The user pressed "History…".
     void historyRequested();
+    // The preview was closed or hidden.
+    void hidden();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void chooseBudget(int index);
@@ -63,6 +81,9 @@ private:
     void showChosenLine();
 
     void showFigures(std::size_t characters, std::size_t bytes);
+    // Reads the start of the output that the canvas draws, enough of it to draw what the whole
+    // would, and hands it to the canvas.
+    void drawOutput();
 
     GameCanvas* canvas_;
     QScrollArea* scroller_;
@@ -79,8 +100,18 @@ private:
     QListWidget* lineList_;
     QPushButton* copyLine_;
     QPushButton* history_;
-    // The output the lines were cut from, and the lines.
-    QString output_;
+    ReadOutput read_;
+    markup::FollowedTextFigures counted_;
+    // The kind of markup the drawing was read as, and the unit from which on no edit changes it.
+    markup::MarkupKind drawnKind_ = markup::MarkupKind::Game;
+    std::size_t drawnUpTo_ = 0;
+    bool drawingStale_ = true;
+    // Edits followed since the output was last shown.
+    bool unshown_ = true;
+    // Whether the drawing leaves some of the output out, and the characters it shows.
+    bool drawnCut_ = false;
+    std::size_t drawnCharacters_ = 0;
+    // The lines cut from the output.
     QStringList lines_;
 };
 

@@ -168,6 +168,10 @@ struct DrawnText {
     std::size_t drawnCharacters = 0;
     // True when characters or lines of the text were left out.
     bool cut = false;
+    // Where the text stops being shown: the place of the first character or break left out, or
+    // the end of the text. What is shown depends on no unit from keptUpTo + 24 on, since no code
+    // or tag read before it looks further ahead.
+    std::size_t keptUpTo = 0;
     // The whole text's characters and UTF-8 bytes, markup included, as characterCount and
     // utf8Bytes count them; counted in the same reading, for a preview that shows them too.
     std::size_t textCharacters = 0;
@@ -179,5 +183,9 @@ struct DrawnText {
 MarkupKind markupKindOf(std::u16string_view text);
 
 DrawnText readDrawnText(std::u16string_view text, DrawnTextLimits limits);
+
+// The same reading as the markup of the kind given, for a part of a longer text whose kind is
+// known from the whole.
+DrawnText readDrawnText(std::u16string_view text, DrawnTextLimits limits, MarkupKind kind);
 
 }  // namespace markup

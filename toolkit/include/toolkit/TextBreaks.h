@@ -26,8 +26,9 @@ enum class TextBreak : unsigned char {
 QStringView breakCharacters(TextBreak kind);
 
 // How many UTF-16 units the break counts in the text.
-inline qsizetype breakLength(TextBreak kind) {
-    return breakCharacters(kind).size();
+// Inline, as the walks over the blocks that find a place in the text ask it of every block.
+constexpr qsizetype breakLength(TextBreak kind) {
+    return kind == TextBreak::Join ? 0 : kind == TextBreak::CrLf ? 2 : 1;
 }
 
 // True for a character that a Qt document would turn into a block break.

@@ -39,6 +39,8 @@ public:
     // The first `units` units of text() (all of it when shorter), read from the blocks they lie
     // in alone: a window that shows the start of a long text does not pay for the whole.
     QString textStart(qsizetype units) const;
+    // text().sliced(from, to - from), at the cost of the blocks before `to`.
+    QString textBetween(qsizetype from, qsizetype to) const;
     qsizetype textLength() const;
 
     // Where a position of the document falls in the text.
@@ -55,6 +57,10 @@ public:
     bool joinedToPrevious(const QTextBlock& block) const;
 
 signals:
+    // After every change of the text, before changed(): the units [at, at + added) of the text
+    // stand where others stood, and the text is now `length` units long; all before and after
+    // them is as it was. Setting the text is one such change of all of it.
+    void edited(qsizetype at, qsizetype added, qsizetype length);
     // After every change of the text: once for setText, once for each edit, undo or redo.
     void changed();
 
@@ -73,6 +79,8 @@ private:
     };
 
     void followChange(int from, int removed, int added);
+    // Takes the change into the list of breaks; false when it changed no text.
+    bool followBreaks(int from, int removed, int added);
     void announceChange();
     void countEveryBreakAsCrLf();
     void replaceBreaks(const BreaksEdit& edit);
@@ -100,6 +108,7 @@ private:
     std::vector<BreaksEdit> restoring_;  // what undo or redo brings back with the next change
     bool changePending_ = false;  // followChange took in a change that changed() has not told
     bool cutAsSet_ = false;       // the blocks are those setText makes of text_, no edit since
+    bool countedAnew_ = false;    // the last change lost track of the breaks and read them anew
 };
 
 }  // namespace tk
