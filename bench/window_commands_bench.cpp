@@ -1,4 +1,5 @@
-// The window's commands on a large input, each from the click to the output painted: Build It,
+// The window's commands on a large input, each from the click to the output landed and painted
+// (the long work beside the event loop included): Build It,
 // Add To, the HTML build, and the Game Preview's Fit against its Compact. Under the largest
 // budget Fit takes, it chooses the compact form for the smaller output and finds none that fits
 // the larger one. The output goes back to the same Build It output before each click, outside
@@ -33,6 +34,7 @@ struct BuiltWindow {
     explicit BuiltWindow(std::int64_t size)
         : characters(size), prepared(inputOf(size)), output(prepared.find<tk::TextBox>("Text2")) {
         click(prepared.find<tk::Button>("Command1"));
+        settle();
         built = output->text();
         prepared.window.findChild<QAction*>(QStringLiteral("GamePreviewAction"))->trigger();
         QCoreApplication::processEvents();
@@ -58,8 +60,17 @@ struct BuiltWindow {
                 click(preview->findChild<QPushButton*>(QStringLiteral("Compact")));
                 break;
         }
+        settle();
         output->repaint();
         QCoreApplication::processEvents();
+    }
+
+    // A command on a large text runs beside the event loop: it is done once its result has
+    // landed in the output box.
+    void settle() {
+        while (prepared.window.longWorkRunning()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
     }
 
     std::int64_t characters;

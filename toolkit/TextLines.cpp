@@ -99,7 +99,7 @@ qsizetype firstLineLength(QStringView text) {
 // meet, or a line of the tail, is long enough to be cut; then the whole text is set again. The
 // document's undo is switched off for the insertion, which clears it, as setting the text does.
 void TextLines::appendText(const QString& tail) {
-    const QString old = text();
+    QString old = text();
     const bool meetsInABreak = old.endsWith(u'\r') && tail.startsWith(u'\n');
     if (!cutAsSet_ || meetsInABreak ||
         lastLineLength(old) + firstLineLength(tail) > kMaxBlockLength) {
@@ -120,10 +120,15 @@ void TextLines::appendText(const QString& tail) {
         cursor.insertText(tail);
         document_->setUndoRedoEnabled(undoable);
     }
-    text_ = old + tail;
+    // The text grows in place: with text_ let go, `old` holds its units alone, so a long text
+    // landed a part at a time is not copied whole for each part.
+    const qsizetype at = old.size();
+    text_ = QString();
+    old.append(tail);
+    text_ = std::move(old);
     // The tail's first line goes on in the text's last block.
     listBreaks(pieces, 1);
-    emit edited(old.size(), tail.size(), text_.size());
+    emit edited(at, tail.size(), text_.size());
     emit changed();
 }
 
