@@ -1,5 +1,7 @@
 #include "markup/Reader.h"
 
+#include "FontTags.h"
+
 #include <array>
 #include <bit>
 #include <concepts>
@@ -298,40 +300,6 @@ private:
     std::size_t held_ = 0;
 };
 
-constexpr std::u16string_view kOpening = u"<font color=";
-constexpr std::u16string_view kClosing = u"</font>";
-// "<font color=" + quote + "#" + 6 digits + quote + ">".
-constexpr std::size_t kOpeningTagUnits = kOpening.size() + 10;
-
-// `text` holds `lowerCase` at `at`, letters in either case.
-bool holdsAt(std::u16string_view text, std::size_t at, std::u16string_view lowerCase) {
-    if (text.size() - at < lowerCase.size()) {
-        return false;
-    }
-    for (std::size_t k = 0; k < lowerCase.size(); ++k) {
-        char16_t unit = text[at + k];
-        if (unit >= u'A' && unit <= u'Z') {
-            unit = static_cast<char16_t>(unit + (u'a' - u'A'));
-        }
-        if (unit != lowerCase[k]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::optional<Argb> openingTagAt(std::u16string_view text, std::size_t at) {
-    if (!holdsAt(text, at, kOpening) || text.size() - at < kOpeningTagUnits) {
-        return std::nullopt;
-    }
-    const char16_t* const tag = text.data() + at + kOpening.size();
-    const char16_t quote = tag[0];
-    if ((quote != u'\'' && quote != u'"') || tag[1] != u'#' || tag[8] != quote || tag[9] != u'>') {
-        return std::nullopt;
-    }
-    return readHexColour(tag + 2, 6);
-}
-
 // The reading of readHtmlFontTags, handing each piece to `visit` as it is read; with `part`,
 // the reading of one part of a longer text, inside the tags the parts before left open.
 template <class Visitor>
@@ -374,18 +342,18 @@ ReadingTotals readHtmlInto(std::u16string_view text, Visitor&& visit,
             skip(length);
         } else if (unit != u'<') {
             ++at;
-        } else if (const auto tagColour = openingTagAt(text, at)) {
+        } else if (const auto tagColour = detail::fontOpeningAt(text, at)) {
             endRun();
             open.push_back(*tagColour);
             ++codes;
-            skip(kOpeningTagUnits);
-        } else if (holdsAt(text, at, kClosing)) {
+            skip(detail::kFontOpeningUnits);
+        } else if (detail::holdsAt(text, at, detail::kFontClosing)) {
             endRun();
             if (!open.empty()) {
                 open.pop_back();
             }
             ++resets;
-            skip(kClosing.size());
+            skip(detail::kFontClosing.size());
         } else {
             ++at;
         }

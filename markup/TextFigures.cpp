@@ -1,5 +1,6 @@
 #include "markup/TextFigures.h"
 
+#include "FontTags.h"
 #include "markup/Characters.h"
 
 #include <algorithm>
@@ -10,43 +11,6 @@ namespace {
 
 constexpr bool isLetter(char16_t unit, char16_t lowerCase) {
     return static_cast<char16_t>(unit | 0x20) == lowerCase;
-}
-
-// `text` holds `lowerCase` at `at`, letters in either case.
-bool holdsAt(std::u16string_view text, std::size_t at, std::u16string_view lowerCase) {
-    if (text.size() - at < lowerCase.size()) {
-        return false;
-    }
-    for (std::size_t k = 0; k < lowerCase.size(); ++k) {
-        char16_t unit = text[at + k];
-        if (unit >= u'A' && unit <= u'Z') {
-            unit = static_cast<char16_t>(unit + (u'a' - u'A'));
-        }
-        if (unit != lowerCase[k]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-constexpr std::u16string_view kOpening = u"<font color=";
-constexpr std::u16string_view kClosing = u"</font>";
-// "<font color=" + quote + "#" + 6 digits + quote + ">".
-constexpr std::size_t kOpeningTagUnits = kOpening.size() + 10;
-
-bool isHexDigit(char16_t unit) {
-    return (unit >= u'0' && unit <= u'9') || (unit >= u'a' && unit <= u'f') ||
-           (unit >= u'A' && unit <= u'F');
-}
-
-bool openingTagAt(std::u16string_view text, std::size_t at) {
-    if (!holdsAt(text, at, kOpening) || text.size() - at < kOpeningTagUnits) {
-        return false;
-    }
-    const std::u16string_view tag = text.substr(at + kOpening.size(), 10);
-    const char16_t quote = tag[0];
-    return (quote == u'\'' || quote == u'"') && tag[1] == u'#' && tag[8] == quote &&
-           tag[9] == u'>' && std::all_of(tag.begin() + 2, tag.begin() + 8, isHexDigit);
 }
 
 // A "|c" that is no colour code and has fewer than 8 characters after it: the game leaves its
@@ -126,11 +90,11 @@ void countUnits(std::u16string_view text, std::size_t from, std::size_t to, Text
                 }
                 break;
             case u'<':
-                if (openingTagAt(text, at)) {
+                if (detail::fontOpeningAt(text, at)) {
                     ++figures.htmlCodes;
-                    figures.htmlMarkupUnits += kOpeningTagUnits;
-                } else if (holdsAt(text, at, kClosing)) {
-                    figures.htmlMarkupUnits += kClosing.size();
+                    figures.htmlMarkupUnits += detail::kFontOpeningUnits;
+                } else if (detail::holdsAt(text, at, detail::kFontClosing)) {
+                    figures.htmlMarkupUnits += detail::kFontClosing.size();
                 }
                 break;
             default:
