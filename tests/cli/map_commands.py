@@ -28,9 +28,18 @@ workspace = tempfile.TemporaryDirectory(prefix="tintwright-maps-")
 failures = []
 
 
+# The program's own exit statuses. Under Wine on a loaded machine a start now and then ends at once
+# with a status of Wine's (66 was seen, never when the test ran alone): such a run is tried
+# again, at most three times, and the last is what the test checks.
+STATUSES = range(0, 5)
+
+
 def run(args, stdin=b""):
-    done = subprocess.run(PROGRAM + ["map"] + args, input=stdin, capture_output=True,
-                          timeout=60)
+    for _ in range(3):
+        done = subprocess.run(PROGRAM + ["map"] + args, input=stdin, capture_output=True,
+                              timeout=60)
+        if not EMULATOR or done.returncode in STATUSES:
+            break
     return done.returncode, done.stdout, done.stderr
 
 
