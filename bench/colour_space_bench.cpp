@@ -14,18 +14,11 @@
 #include "markup/ColourPlan.h"
 #include "markup/ColourSpaces.h"
 #include "markup/Writers.h"
+#include "support/BenchText.h"
 
 namespace {
 
-std::u16string textOf(std::int64_t characters) {
-    constexpr std::u16string_view line = u"Tintwright colours every character.\r\n";
-    std::u16string text;
-    text.reserve(static_cast<std::size_t>(characters));
-    while (text.size() < static_cast<std::size_t>(characters)) {
-        text += line.substr(0, static_cast<std::size_t>(characters) - text.size());
-    }
-    return text;
-}
+using test_support::textOf;
 
 enum class Form { Classic, Compact, Html };
 

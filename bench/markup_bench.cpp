@@ -17,20 +17,13 @@
 #include "markup/Characters.h"
 #include "markup/ColourPlan.h"
 #include "markup/Writers.h"
+#include "support/BenchText.h"
 
 namespace {
 
 using test_support::BenchOwner;
 
-std::u16string textOf(std::int64_t characters) {
-    constexpr std::u16string_view line = u"Tintwright colours every character.\r\n";
-    std::u16string text;
-    text.reserve(static_cast<std::size_t>(characters));
-    while (text.size() < static_cast<std::size_t>(characters)) {
-        text += line.substr(0, static_cast<std::size_t>(characters) - text.size());
-    }
-    return text;
-}
+using test_support::textOf;
 
 void reportOutput(benchmark::State& state, std::size_t outputUnits) {
     const auto units = static_cast<std::int64_t>(outputUnits);
